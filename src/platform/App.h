@@ -1,0 +1,57 @@
+// What the game asks of the device: links, quitting, reachability, share requests, keeping the
+// screen awake, the frame rate, and the local clock.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+
+namespace vo {
+
+struct ShareRequest {
+    std::string type = "text/plain";
+    std::string subject, title, text, stream;
+    bool chooser = false;
+};
+
+enum class Reachability { NotReachable = 0, ViaCarrier = 1, ViaLocalArea = 2 };
+
+// Implemented by each back end.
+class SystemBackend {
+public:
+    virtual ~SystemBackend() = default;
+    virtual DateTime Now() = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void Share(const ShareRequest& request) = 0;
+    virtual void Quit() = 0;
+};
+
+class AppServices {
+public:
+    SystemBackend* backend = nullptr;
+    Reachability reachability = Reachability::ViaLocalArea;
+    bool keepAwake = false;
+    int targetFrameRate = 60;
+    bool quitRequested = false;
+
+    DateTime Now() const;
+    // Only http and https links are opened; anything else is refused with a log line.
+    bool OpenUrl(std::string_view url);
+    void Share(const ShareRequest& r);
+    void Quit();
+};
+
+class Application {
+public:
+    static void OpenURL(std::string_view url);
+    static void Quit();
+    static Reachability internetReachability();
+    static DateTime Now();
+    static void Share(const ShareRequest& r);
+    static void SetTargetFrameRate(int fps);
+    static void SetKeepAwake(bool on);
+};
+
+}  // namespace vo

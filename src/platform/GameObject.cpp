@@ -1,0 +1,169 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/World.h"
+
+namespace vo {
+
+GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+    transform.owner = this;
+}
+
+GameObject::~GameObject() {
+    Invalidate();
+    for (auto* c : children_) delete c;
+    children_.clear();
+    for (auto& c : components_) c->go_ = nullptr;
+    components_.clear();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
+    Component* raw = c.get();
+    raw->go_ = this;
+    raw->phases_ = phases;
+    components_.push_back(std::move(c));
+    world_->Register(raw);
+    if (!activeInHierarchy_) return;  // Awake waits for the first activation
+    raw->awoken_ = true;
+    raw->Awake();
+    if (raw->destroyed_ || !activeInHierarchy_) return;
+    if (raw->enabled_ && !raw->enabledState_) {
+        raw->enabledState_ = true;
+        raw->OnEnable();
+        world_->QueueStart(raw);
+    }
+}
+
+void GameObject::PropagateActive(bool parentActive) {
+    activeInHierarchy_ = parentActive && activeSelf_;
+    for (auto* ch : children_) ch->PropagateActive(activeInHierarchy_);
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    const bool before = activeInHierarchy_;
+    activeSelf_ = on;
+    PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
+    if (before == activeInHierarchy_) return;
+    if (activeInHierarchy_)
+        world_->OnActivated(this);
+    else
+        world_->OnDeactivated(this);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (!newParent) newParent = world_->sceneRoot();
+    if (newParent == parent_ || newParent == this) return;
+    for (auto* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            world_->log.Write("SetParent refused: \"" + name + "\" cannot become a child of its own child");
+            return;
+        }
+    Affine before = WorldMatrix();
+    float z = WorldZ();
+    float rot = transform.rotation();
+    Vec3 scale = transform.lossyScale();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = newParent;
+    parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        Affine inv = parent_->WorldMatrix().Inverse();
+        Vec2 local = inv.Apply({before.tx, before.ty});
+        transform.localPosition = {local.x, local.y, z - parent_->WorldZ()};
+        transform.localRotation = rot - parent_->transform.rotation();
+        Vec3 ps = parent_->transform.lossyScale();
+        transform.localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                                scale.z};
+    }
+    const bool before_active = activeInHierarchy_;
+    PropagateActive(parent_->activeInHierarchy_);
+    if (before_active != activeInHierarchy_) {
+        if (activeInHierarchy_)
+            world_->OnActivated(this);
+        else
+            world_->OnDeactivated(this);
+    }
+}
+
+bool GameObject::SendMessage(std::string_view message) {
+    bool handled = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroyed_ && c->OnMessage(message)) handled = true;
+    }
+    return handled;
+}
+
+Affine GameObject::WorldMatrix() const {
+    Affine local = Affine::TRS(transform.localPosition.xy(), transform.localRotation,
+                               transform.localScale.xy());
+    return parent_ ? parent_->WorldMatrix() * local : local;
+}
+
+float GameObject::WorldZ() const {
+    return transform.localPosition.z + (parent_ ? parent_->WorldZ() : 0.f);
+}
+
+// ---- Transform ----
+
+Vec3 Transform::position() const {
+    Affine m = owner->WorldMatrix();
+    return {m.tx, m.ty, owner->WorldZ()};
+}
+
+void Transform::SetPosition(Vec3 p) {
+    GameObject* par = owner->parent_;
+    if (!par) {
+        localPosition = p;
+        return;
+    }
+    Vec2 local = par->WorldMatrix().Inverse().Apply(p.xy());
+    localPosition = {local.x, local.y, p.z - par->WorldZ()};
+}
+
+float Transform::rotation() const {
+    return localRotation + (owner->parent_ ? owner->parent_->transform.rotation() : 0.f);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale;
+    if (owner->parent_) {
+        Vec3 p = owner->parent_->transform.lossyScale();
+        s = {s.x * p.x, s.y * p.y, s.z * p.z};
+    }
+    return s;
+}
+
+GameObject* Transform::parent() const { return owner->parent_; }
+
+GameObject* Transform::Find(std::string_view path) const {
+    const GameObject* cur = owner;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto* ch : cur->children_)
+            if (ch->name == part && !ch->destroyPending_) {
+                next = ch;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+int Transform::childCount() const { return static_cast<int>(owner->children_.size()); }
+
+GameObject* Transform::GetChild(int i) const {
+    if (i < 0 || i >= childCount()) return nullptr;
+    return owner->children_[static_cast<size_t>(i)];
+}
+
+}  // namespace vo

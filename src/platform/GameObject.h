@@ -1,0 +1,116 @@
+// A display object: name, active flag, parent and children, local transform, drawing order and
+// sorting layer, and the components that give it behaviour. Objects are created and destroyed
+// through their world; Destroy is deferred to the end of the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace vo {
+
+class World;
+class GameObject;
+
+struct Transform {
+    Vec3 localPosition;
+    float localRotation = 0;  // degrees about the axis facing the viewer
+    Vec3 localScale = Vec3::One();
+
+    GameObject& gameObject() const { return *owner; }
+    // World-space position (z is carried through untouched by rotation and scale).
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    float rotation() const;
+    Vec3 lossyScale() const;
+    GameObject* parent() const;
+    // Child by name or slash path ("Image/Sound/SoundOff"); inactive children included.
+    GameObject* Find(std::string_view path) const;
+    int childCount() const;
+    GameObject* GetChild(int i) const;
+
+    GameObject* owner = nullptr;
+};
+
+class GameObject : public Object {
+public:
+    std::string name;
+    Transform transform;
+    int sortingOrder = 0;
+    int sortingLayer = 0;
+    std::string tag;
+
+    ~GameObject() override;
+
+    World& world() const { return *world_; }
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = false);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+    bool isDestroying() const { return destroyPending_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c), detail::PhasesOf<T>());
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (includeInactive || ch->activeSelf_)
+                if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        for (auto* ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls OnMessage(name) on every component; true when one handled it.
+    bool SendMessage(std::string_view message);
+
+    // World transform of this object (parents applied).
+    Affine WorldMatrix() const;
+    // Sum of local z offsets up the tree: the depth used to order drawing within an order.
+    float WorldZ() const;
+
+private:
+    friend class World;
+    friend struct Transform;
+    GameObject(World& world, std::string n);
+    void Attach(std::unique_ptr<Component> c, uint8_t phases);
+    void PropagateActive(bool parentActive);
+
+    World* world_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;  // owned
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+};
+
+}  // namespace vo

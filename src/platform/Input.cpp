@@ -1,0 +1,51 @@
+#include "platform/Input.h"
+
+#include "platform/World.h"
+
+namespace vo {
+
+void InputState::BeginFrame() {
+    pointerDown = pointerUp = false;
+    down_.reset();
+    up_.reset();
+    for (const auto& e : queue_) {
+        switch (e.kind) {
+            case InputEvent::PointerDown:
+                pointerDown = true;
+                pointerHeld = true;
+                pointerPosition = e.position;
+                break;
+            case InputEvent::PointerMove:
+                pointerPosition = e.position;
+                break;
+            case InputEvent::PointerUp:
+                pointerUp = true;
+                pointerHeld = false;
+                pointerPosition = e.position;
+                break;
+            case InputEvent::KeyDown:
+                down_.set(static_cast<int>(e.key));
+                held_.set(static_cast<int>(e.key));
+                break;
+            case InputEvent::KeyUp:
+                up_.set(static_cast<int>(e.key));
+                held_.reset(static_cast<int>(e.key));
+                break;
+        }
+    }
+    queue_.clear();
+}
+
+static InputState& In() { return World::Current().input; }
+bool Input::GetMouseButtonDown(int b) { return b == 0 && In().pointerDown; }
+bool Input::GetMouseButton(int b) { return b == 0 && In().pointerHeld; }
+bool Input::GetMouseButtonUp(int b) { return b == 0 && In().pointerUp; }
+Vec3 Input::mousePosition() { return {In().pointerPosition.x, In().pointerPosition.y, 0}; }
+bool Input::GetKeyDown(Key k) { return In().KeyDown(k); }
+bool Input::GetKeyUp(Key k) { return In().KeyUp(k); }
+bool Input::GetKey(Key k) { return In().KeyHeld(k); }
+
+int Screen::width() { return static_cast<int>(World::Current().screenSize.x); }
+int Screen::height() { return static_cast<int>(World::Current().screenSize.y); }
+
+}  // namespace vo

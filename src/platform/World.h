@@ -1,0 +1,146 @@
+// One world per thread: the object tree of the current screen plus the survivors of screen
+// changes, the scheduler, time, random, log and the services of the back end. Class-wide
+// references in the game are thread_local, so a simulator can run many worlds side by side.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+
+namespace vo {
+
+class Animator;
+class Camera;
+class Canvas;
+class Collider2D;
+
+// Draws a finished frame (the SDL back end); headless worlds have none.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void Render(World& world) = 0;
+};
+
+class World {
+public:
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+    void MakeCurrent();
+
+    // Objects. A null parent puts the object at the top of the current screen.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+    // Deferred: the object is destroyed at the end of the frame in which `delay` seconds of game
+    // time have passed. Destroying twice is harmless.
+    void Destroy(GameObject* obj, float delay = 0);
+    void Destroy(Component* c);
+    // An active object by name, or by slash path from a top-level object; null when none.
+    GameObject* Find(std::string_view nameOrPath) const;
+    // Like Find, but inactive objects count too.
+    GameObject* FindIncludingInactive(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (auto* root : {persistent_, scene_})
+            if (auto* t = root->template GetComponentInChildren<T>(false)) return t;
+        return nullptr;
+    }
+    // The object (a top-level one) survives screen changes.
+    void DontDestroyOnLoad(GameObject* obj);
+    bool IsSurvivor(const GameObject* obj) const;
+    GameObject* sceneRoot() const { return scene_; }
+    GameObject* persistentRoot() const { return persistent_; }
+
+    // Screens: builders by name; LoadScreen takes effect at the end of the frame.
+    void RegisterScreen(std::string name, std::function<void(World&)> build);
+    void LoadScreen(std::string_view name);
+    void LoadScreenNow(std::string_view name);
+    const std::string& currentScreen() const { return screen_; }
+
+    // One frame of `realDelta` seconds of real time, in the engine's frame order.
+    void Frame(float realDelta);
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    TimeState time;
+    Rng random;
+    Log log;
+    ResourceStore resources;
+    InputState input;
+    PreferenceStore prefs;
+    SpriteStore sprites;
+    AudioSystem audio;
+    AppServices app;
+    TweenSystem tweens;
+    UiPointerState ui;
+    Scheduler scheduler{*this};
+    RenderBackend* renderer = nullptr;
+    Vec2 screenSize{720, 1280};  // logical pixels
+    bool paused = false;
+
+    // Registries kept by the components themselves.
+    std::vector<Camera*> cameras;
+    Camera* mainCamera = nullptr;
+    std::vector<Collider2D*> colliders;
+    std::vector<Canvas*> canvases;
+    std::vector<Animator*> animators;
+    size_t objectCount() const { return objectCount_; }
+    uint64_t frameIndex() const { return time.frameCount; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void QueueStart(Component* c);
+    void RunStarts();
+    void RunPhase(int phase);
+    void OnActivated(GameObject* obj);
+    void OnDeactivated(GameObject* obj);
+    void DestroyNow(GameObject* obj);
+    void DestroyComponentNow(Component* c);
+    void FlushDestroyQueue();
+    void CompactLists();
+    void AnimatorPhase(float dt, float unscaledDt);
+
+    GameObject* persistent_;
+    GameObject* scene_;
+    std::string screen_;
+    std::string pendingScreen_;
+    std::map<std::string, std::function<void(World&)>, std::less<>> screens_;
+    std::vector<Component*> lists_[3];
+    bool listsDirty_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    struct PendingDestroy {
+        Ref<GameObject> obj;
+        Ref<Component> comp;
+        double at;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    size_t objectCount_ = 0;
+    World* previous_ = nullptr;
+};
+
+}  // namespace vo
