@@ -1,0 +1,71 @@
+// The enumerations the board and the rules share. Values are fixed: level files, preferences and
+// saved replays store them as numbers.
+#pragma once
+
+namespace vo {
+
+enum class ItemsTypes { NONE = 0, VERTICAL_STRIPPED = 1, HORIZONTAL_STRIPPED = 2, PACKAGE = 3, BOMB = 4, INGREDIENT = 5 };
+
+enum class SquareTypes {
+    NONE = 0,
+    EMPTY = 1,
+    BLOCK = 2,
+    WIREBLOCK = 3,
+    SOLIDBLOCK = 4,
+    DOUBLEBLOCK = 5,
+    UNDESTROYABLE = 6,
+    THRIVING = 7
+};
+
+enum class GameState {
+    Map = 0,
+    PrepareGame = 1,
+    PrePlayNextLevel = 2,
+    Playing = 3,
+    Highscore = 4,
+    GameOver = 5,
+    Pause = 6,
+    PreWinAnimations = 7,
+    Win = 8,
+    WaitForPopup = 9,
+    WaitAfterClose = 10,
+    BlockedGame = 11,
+    Tutorial = 12,
+    PreTutorial = 13,
+    WaitForPotion = 14,
+    PreFailed = 15,
+    RegenLevel = 16
+};
+const char* GameStateName(GameState s);
+
+enum class Target { SCORE = 0, COLLECT = 1, INGREDIENT = 2, BLOCKS = 3 };
+enum class LIMIT { MOVES = 0, TIME = 1 };
+enum class Ingredients { None = 0, Ingredient1 = 1, Ingredient2 = 2 };
+enum class CollectItems { None = 0, Item1 = 1, Item2 = 2, Item3 = 3, Item4 = 4, Item5 = 5, Item6 = 6 };
+enum class FindSeparating { NONE = 0, HORIZONTAL = 1, VERTICAL = 2 };
+enum class CombineType { LShape = 0, VShape = 1 };
+enum class BoostType {
+    ExtraMoves = 0,
+    Packages = 1,
+    Stripes = 2,
+    ExtraTime = 3,
+    Bomb = 4,
+    Colorful_bomb = 5,
+    Hand = 6,
+    Random_color = 7,
+    None = 8
+};
+enum class StarsType { Separated = 0, Solid = 1 };
+enum class TranslationType { Teleportation = 0, Walk = 1 };
+
+// Colour values of items that are not plain colours.
+inline constexpr int kBombColor = 555;
+inline constexpr int kIngredientColorBase = 1000;
+
+// One cell of a level file: the square's base kind and the obstacle placed on it.
+struct SquareBlocks {
+    SquareTypes block = SquareTypes::EMPTY;
+    SquareTypes obstacle = SquareTypes::NONE;
+};
+
+}  // namespace vo

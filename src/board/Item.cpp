@@ -1,0 +1,24 @@
+#include "board/Item.h"
+
+#include "board/Square.h"
+#include "play/LevelManager.h"
+
+namespace vo {
+
+void Item::Start() {}
+
+void Item::Update() { COLORView = COLOR; }
+
+bool Item::OnMessage(std::string_view name) {
+    if (name == "SetAppeared") {
+        SetAppeared();
+        return true;
+    }
+    if (name == "SetAnimationDestroyingFinished") {
+        SetAnimationDestroyingFinished();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vo

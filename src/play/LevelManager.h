@@ -1,0 +1,172 @@
+// The level controller: owns the board of the current level (its squares and items), the level's
+// settings read from the level file, and the game state. One per level screen, reachable
+// class-wide as THIS and Instance (thread_local, one per world).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/BoardTypes.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Task.h"
+
+namespace vo {
+
+class Item;
+class Square;
+class CombineManager;
+
+class LevelManager : public Component {
+public:
+    static thread_local LevelManager* THIS;
+    static thread_local LevelManager* Instance;
+    static thread_local int Score;  // the one score of the level
+    static thread_local int PreviousLevel;
+    static thread_local bool fromLevelComplete;
+
+    // State events: lists of parameterless listeners.
+    static thread_local Event<> OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete,
+        OnStartPlay, OnWin, OnLose;
+
+    // ---- settings and defaults ----
+    int oneStarCoin = 10, twoStarCoin = 10, threeStarCoin = 10;
+    int maxRows = 9;
+    int maxCols = 9;
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    Vec2 firstSquarePosition;
+    int scoreForItem = 10;
+    int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100, scoreForThrivingBlock = 100;
+    int currentLevel = 1;
+    int Limit = 30;
+    int ExtraFailedMoves = 5;
+    int ExtraFailedSecs = 30;
+    bool enableInApps = true;
+    bool FacebookEnable = false;
+    int passLevelCounter = 0;
+
+    // ---- level file ----
+    Target target = Target::SCORE;
+    LIMIT limitType = LIMIT::MOVES;
+    int colorLimit = 5;
+    int star1 = 0, star2 = 0, star3 = 0;
+    std::array<int, 2> ingrCountTarget{0, 0};
+    std::array<CollectItems, 2> collectItems{CollectItems::None, CollectItems::None};
+    std::array<Ingredients, 2> ingrTarget{Ingredients::None, Ingredients::None};
+    bool levelLoaded = false;
+    // Where the last load stopped, for the level tools: empty when it loaded, else a message, and
+    // the 1-based line it was on.
+    std::string loadError;
+    int loadErrorLine = 0;
+
+    // ---- board ----
+    std::vector<Ref<Square>> squaresArray;       // maxRows x maxCols, row by row
+    std::vector<SquareBlocks> levelSquaresFile;  // the cell codes of the level file, same indexing
+    Ref<GameObject> GameField;                   // the board object: parent of squares and items
+    std::vector<Ref<GameObject>> itemExplPool;   // 20 explosion effects
+
+    // ---- match engine state ----
+    std::unique_ptr<CombineManager> combineManager;
+    std::vector<Item*> countedSquares;
+    std::vector<std::vector<Item*>> newCombines;
+    std::vector<std::vector<Ref<Item>>> combinedItems;
+    std::vector<Ref<Item>> destroyAnyway;
+    bool onlyFalling = false;
+    Ref<Item> lastDraggedItem;
+    Ref<Item> lastSwitchedItem;
+    int moveID = 0;
+    int lastRandColor = 0;
+    int latstMatchColor = -1;
+    bool thrivingBlockDestroyed = false;
+    bool ingredientFly = false;
+    bool itemsHided = false;
+    int targetBlocks = 0;
+    BoostType ActivatedBoost = BoostType::None;
+
+    LevelManager();
+    ~LevelManager() override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    // ---- state ----
+    GameState gameStatus() const { return GameStatus; }
+    void SetGameStatus(GameState s);
+    bool DragBlocked() const { return dragBlocked; }
+    void SetDragBlocked(bool b) { dragBlocked = b; }
+    int TargetBlocks() const { return targetBlocks; }
+    void SetTargetBlocks(int v) { targetBlocks = v; }
+
+    // ---- board queries ----
+    Square* GetSquare(int col, int row, bool safe = false) const;
+    Vec2 GetPosition(const Square* s) const;
+    Vec2 GetPosition(const Item* i) const;
+    std::vector<Item*> GetRow(int row) const;
+    std::vector<Item*> GetColumn(int col) const;
+    std::vector<Square*> GetRowSquaresObstacles(int row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+    std::vector<Item*> GetItems() const;
+    std::vector<Square*> GetBottomRow() const;
+    std::vector<Item*> GetIngredients(int i) const;
+    // Centre of a grid position in the board's frame.
+    Vec3 SquareLocalPosition(int col, int row) const;
+
+    // ---- level file ----
+    void LoadLevel();
+    bool LoadDataFromLocal(int level);
+    bool ProcessGameDataFromString(std::string_view mapText);
+
+    // ---- board construction ----
+    void InitLevel();
+    void GenerateLevel();
+    void CreateSquare(int col, int row, bool chessColor);
+    void CreateObstacles(int col, int row, Square* square, SquareTypes type);
+    void GenerateOutline();
+    void SetOutline(int col, int row, float zRot);
+    GameObject* CreateOutline(Square* square);
+    void AnimateField(Vec3 pos);
+    void EndAnimGamField();
+    void ReGenLevel();
+    GameObject* GetExplFromPool();
+    void ClearBoard();
+
+    // ---- match engine ----
+    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    std::vector<Item*> GetItemsAround(Square* square) const;
+    Task FallingDown();
+    Task FindMatchDelay();
+    void FindMatches();
+    bool IsAllDestoyFinished() const;
+    bool IsAllItemsFallDown() const;
+    bool IsIngredientFalling() const;
+    void CheckIngredient();
+    void GenerateNewItems(bool falling = true);
+    void CheckItemsPositions();
+    Task RegenMatches(bool onlyFalling = false);
+    void NoMatches();
+    Task NoMatchesCor();
+    void SetTypeByColor(int p, ItemsTypes nextType);
+    void DestroyDoubleBomb(int col);
+    void StrippedShow(GameObject* obj, bool horrizontal);
+    void DestroyItems(bool withoutEffects = false);
+
+    // Hooks the play rules fill in (score popups, goal counting, win and loss).
+    void PopupScore(int value, Vec3 pos, int color);
+    void CheckCollectedTarget(GameObject* obj);
+    void CheckWinLose();
+
+    void Update() override;
+
+private:
+    GameState GameStatus = GameState::Map;
+    bool dragBlocked = false;
+};
+
+}  // namespace vo
