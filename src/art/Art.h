@@ -1,0 +1,42 @@
+// Every picture, animation and sound of the game is made by code at start-up. RegisterArt puts
+// them into the world under the names below; the rest of the game only ever looks them up by name.
+//
+// Sprites (pixelsPerUnit 100 unless noted; the board is laid out in units of 1.2 per square):
+//   board:  "item_0".."item_5" plain fruit (160 px), "item_<c>_h" / "item_<c>_v" striped,
+//           "item_<c>_package", "item_bomb", "ingredient_1", "ingredient_2", "bonus_5sec",
+//           "square_light", "square_dark" (120 px), "layer_1", "layer_2", "cage", "solid_block",
+//           "undestroyable_block", "thriving_block", "outline_edge", "outline_inner_corner",
+//           "outline_outer_corner", "arrow_ingredient", "explosion", "stripes_effect", "spark"
+//   screens: "background_main", "background_game" (720 x 1280 at pixelsPerUnit 100)
+//   interface (canvas pixels): "panel", "panel_dark", "button_green", "button_orange",
+//           "button_blue", "button_red", "button_round", "icon_heart", "icon_coin", "icon_star",
+//           "icon_star_empty", "icon_lock", "icon_sound", "icon_music", "icon_off", "icon_pause",
+//           "icon_close", "icon_settings", "icon_share", "icon_play"
+// Sounds: the effect clips "click", "swish_0", "swish_1", "drop_0".."drop_2", "alert", "timeOut",
+//   "star_0".."star_2", "gameOver_0", "gameOver_1", "cash", "destroy_0".."destroy_2",
+//   "boostBomb", "boostColorReplace", "explosion", "getStarIngr", "strippedExplosion",
+//   "destroyPackage", "colorBombExpl", "appearStipedColorBomb", "appearPackage", "block_destroy",
+//   "wrongMatch", "noMatch", "complete_0", "complete_1", and the music tracks "music_0" (map and
+//   menus) and "music_1" (levels).
+#pragma once
+
+#include <memory>
+
+#include "platform/Animator.h"
+#include "platform/Math.h"
+
+namespace vo {
+
+class World;
+
+namespace art {
+
+// Registers every sprite and sound clip of the game. Painting and synthesis are lazy: a headless
+// world never pays for them.
+void RegisterArt(World& world);
+
+// The colour of each fruit, for particles and score popups.
+Color FruitColor(int color);
+
+}  // namespace art
+}  // namespace vo
