@@ -151,13 +151,13 @@ struct EventSink : Component {
 TEST(AnimatorTest, TriggersIntegersClipEndAndEventsAtTheirTimes) {
     HeadlessPlatform hp;
     auto ctrl = std::make_shared<AnimatorController>();
-    AnimationClip appear{0.25f, false, 1, {{0.25f, "SetAppeared"}}, {}};
-    AnimationClip idle{1, true, 1, {}, {}};
-    AnimationClip destroy{0.5f, false, 1, {{0.1f, "Early"}, {0.5f, "SetAnimationDestroyingFinished"}}, {}};
+    AnimationClip appear{.length = 0.25f, .events = {{0.25f, "SetAppeared"}}};
+    AnimationClip idle{.length = 1, .loop = true};
+    AnimationClip destroy{.length = 0.5f, .events = {{0.1f, "Early"}, {0.5f, "SetAnimationDestroyingFinished"}}};
     ctrl->states = {{"appear", appear}, {"idle", idle}, {"destroy", destroy}, {"red", idle}};
-    ctrl->transitions = {{"appear", "idle", "", "", 0, "", true, true},
-                         {"", "destroy", "destroy"},
-                         {"", "red", "", "color", 0}};
+    ctrl->transitions = {{.from = "appear", .to = "idle", .atEnd = true},
+                         {.to = "destroy", .trigger = "destroy"},
+                         {.to = "red", .intParam = "color", .intValue = 0}};
     auto* obj = hp.world.CreateObject("item");
     auto* sink = obj->AddComponent<EventSink>();
     auto* anim = obj->AddComponent<Animator>();
