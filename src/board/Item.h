@@ -90,7 +90,8 @@ public:
     void ChangeType();
     Task ChangeTypeCor();
     void PlayDestroyAnimation(std::string_view anim_name);
-    void SetAnimationDestroyingFinished() { animationFinished = true; }
+    // Sets animationFinished; a plain item waiting for it finishes its destruction in this call.
+    void SetAnimationDestroyingFinished();
     Task SmoothDestroyCor();
 
     bool IsSpecial() const {
@@ -99,6 +100,12 @@ public:
     bool IsStriped() const {
         return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
+
+private:
+    // What follows the destroy animation: the square's hit, the item's own effect, the special it
+    // leaves behind, the removal of its object. Runs once per destruction.
+    void FinishDestroy();
+    bool awaitingDestroyEnd_ = false;  // a plain item's destruction waits for its animation
 };
 
 }  // namespace vo

@@ -72,6 +72,7 @@ public:
     std::vector<SquareBlocks> levelSquaresFile;  // the cell codes of the level file, same indexing
     Ref<GameObject> GameField;                   // the board object: parent of squares and items
     std::vector<Ref<GameObject>> itemExplPool;   // 20 explosion effects
+    std::string stripesEffect = "Prefabs/Effects/Stripes";  // template of the line-clear effect
 
     // ---- match engine state ----
     std::unique_ptr<CombineManager> combineManager;
@@ -154,8 +155,16 @@ public:
     Task NoMatchesCor();
     void SetTypeByColor(int p, ItemsTypes nextType);
     void DestroyDoubleBomb(int col);
+    // The two sweeps of two swapped colour bombs, outwards from their column.
+    Task DestroyDoubleBombForward(int col);
+    Task DestroyDoubleBombBackward(int col);
     void StrippedShow(GameObject* obj, bool horrizontal);
     void DestroyItems(bool withoutEffects = false);
+    // Distinct random plain items that are neither marked nor being destroyed, in the order drawn.
+    std::vector<Item*> GetRandomItems(int count) const;
+    // End of a cascade: unless a thriving block was destroyed in this move, one may spread; the
+    // flag is cleared either way.
+    void GrowThriving();
 
     // Hooks the play rules fill in (score popups, goal counting, win and loss).
     void PopupScore(int value, Vec3 pos, int color);
