@@ -102,6 +102,10 @@ public:
     }
 
 private:
+    // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
+    void StartFallIntoSquare();
+    bool inStartUp_ = false;
+    Task idleTask_;
     // What follows the destroy animation: the square's hit, the item's own effect, the special it
     // leaves behind, the removal of its object. Runs once per destruction.
     void FinishDestroy();
