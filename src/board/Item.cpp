@@ -7,7 +7,10 @@ namespace vo {
 
 void Item::Start() {}
 
-void Item::Update() { COLORView = COLOR; }
+void Item::Update() {
+    COLORView = COLOR;
+    DragStep();
+}
 
 bool Item::OnMessage(std::string_view name) {
     if (name == "SetAppeared") {

@@ -24,7 +24,7 @@ struct StripedItem {
 };
 
 class Item : public Component {
-public:
+  public:
     std::vector<Sprite> items;  // plain picture per colour, indexed by COLOR
     std::vector<StripedItem> stripedItems;
     std::vector<Sprite> packageItems;
@@ -52,6 +52,8 @@ public:
     float xScale = 1, yScale = 1;
     bool boost = false;
     Vec2 moveDirection;
+    // Bumped by every fall that starts; an older fall that sees a newer one gives way to it.
+    int fallGeneration = 0;
 
     // Start-up and appearance.
     void Start() override;
@@ -72,13 +74,16 @@ public:
 
     // Swipe and swap.
     Vec3 GetMousePosition() const;
+    // Follows the pointer while the item is dragged (part of the per-frame step).
+    void DragStep();
     void SwitchDirection(Vec3 delta);
     Task Switching();
     void ResetDrag();
     void SetStrippedExtra(Vec3 dir);
 
     // Destruction and special effects.
-    void DestroyItem(bool showScore = false, std::string_view anim_name = "", bool explEffect = false);
+    void DestroyItem(bool showScore = false, std::string_view anim_name = "",
+                     bool explEffect = false);
     Task DestroyCor(bool showScore, bool explEffect);
     void DestroyHorizontal();
     void DestroyVertical();
@@ -97,7 +102,8 @@ public:
         return currentType != ItemsTypes::NONE && currentType != ItemsTypes::INGREDIENT;
     }
     bool IsStriped() const {
-        return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
+        return currentType == ItemsTypes::VERTICAL_STRIPPED ||
+               currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
 };
 

@@ -25,7 +25,7 @@ class Square;
 class CombineManager;
 
 class LevelManager : public Component {
-public:
+  public:
     static thread_local LevelManager* THIS;
     static thread_local LevelManager* Instance;
     static thread_local int Score;  // the one score of the level
@@ -44,7 +44,8 @@ public:
     float squareHeight = 1.2f;
     Vec2 firstSquarePosition;
     int scoreForItem = 10;
-    int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100, scoreForThrivingBlock = 100;
+    int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100,
+        scoreForThrivingBlock = 100;
     int currentLevel = 1;
     int Limit = 30;
     int ExtraFailedMoves = 5;
@@ -90,6 +91,19 @@ public:
     bool itemsHided = false;
     int targetBlocks = 0;
     BoostType ActivatedBoost = BoostType::None;
+    std::vector<Ref<GameObject>> gratzWords;  // praise words shown after a long chain
+
+    // ---- cascade bookkeeping ----
+    // Running cascade loops and refill recolourings; a quiet board has none.
+    int cascadesRunning = 0;
+    int regensRunning = 0;
+    // A cascade that still finds lines after this many passes stops and frees the board, so a
+    // level that can never settle (one colour, say) does not lock the game.
+    int maxCascadePasses = 50;
+    // The recolouring of lines gives up after this many rounds for the same reason.
+    int maxRecolourRounds = 100;
+    // Tools only: nothing new drops in from the top, so a move's outcome is fully determined.
+    bool noRefill = false;
 
     LevelManager();
     ~LevelManager() override;
@@ -138,7 +152,8 @@ public:
     void ClearBoard();
 
     // ---- match engine ----
-    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE,
+                                                int matches = 3);
     std::vector<Item*> GetItemsAround(Square* square) const;
     Task FallingDown();
     Task FindMatchDelay();
@@ -149,6 +164,7 @@ public:
     void CheckIngredient();
     void GenerateNewItems(bool falling = true);
     void CheckItemsPositions();
+    void GrowThriving();
     Task RegenMatches(bool onlyFalling = false);
     void NoMatches();
     Task NoMatchesCor();
@@ -163,8 +179,12 @@ public:
     void CheckWinLose();
 
     void Update() override;
+    // The pointer and back-key part of the per-frame step.
+    void UpdateInput();
+    // Leaves the level screen for the start screen one frame later.
+    Task GoHome();
 
-private:
+  private:
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;
 };
