@@ -24,7 +24,7 @@ struct StripedItem {
 };
 
 class Item : public Component {
-  public:
+public:
     std::vector<Sprite> items;  // plain picture per colour, indexed by COLOR
     std::vector<StripedItem> stripedItems;
     std::vector<Sprite> packageItems;
@@ -82,8 +82,7 @@ class Item : public Component {
     void SetStrippedExtra(Vec3 dir);
 
     // Destruction and special effects.
-    void DestroyItem(bool showScore = false, std::string_view anim_name = "",
-                     bool explEffect = false);
+    void DestroyItem(bool showScore = false, std::string_view anim_name = "", bool explEffect = false);
     Task DestroyCor(bool showScore, bool explEffect);
     void DestroyHorizontal();
     void DestroyVertical();
@@ -102,8 +101,7 @@ class Item : public Component {
         return currentType != ItemsTypes::NONE && currentType != ItemsTypes::INGREDIENT;
     }
     bool IsStriped() const {
-        return currentType == ItemsTypes::VERTICAL_STRIPPED ||
-               currentType == ItemsTypes::HORIZONTAL_STRIPPED;
+        return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
 };
 

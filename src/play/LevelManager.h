@@ -25,7 +25,7 @@ class Square;
 class CombineManager;
 
 class LevelManager : public Component {
-  public:
+public:
     static thread_local LevelManager* THIS;
     static thread_local LevelManager* Instance;
     static thread_local int Score;  // the one score of the level
@@ -44,8 +44,7 @@ class LevelManager : public Component {
     float squareHeight = 1.2f;
     Vec2 firstSquarePosition;
     int scoreForItem = 10;
-    int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100,
-        scoreForThrivingBlock = 100;
+    int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100, scoreForThrivingBlock = 100;
     int currentLevel = 1;
     int Limit = 30;
     int ExtraFailedMoves = 5;
@@ -152,8 +151,7 @@ class LevelManager : public Component {
     void ClearBoard();
 
     // ---- match engine ----
-    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE,
-                                                int matches = 3);
+    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
     std::vector<Item*> GetItemsAround(Square* square) const;
     Task FallingDown();
     Task FindMatchDelay();
@@ -184,7 +182,7 @@ class LevelManager : public Component {
     // Leaves the level screen for the start screen one frame later.
     Task GoHome();
 
-  private:
+private:
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;
 };
