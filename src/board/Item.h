@@ -52,6 +52,8 @@ public:
     float xScale = 1, yScale = 1;
     bool boost = false;
     Vec2 moveDirection;
+    // Bumped by every fall that starts; an older fall that sees a newer one gives way to it.
+    int fallGeneration = 0;
 
     // Start-up and appearance.
     void Start() override;
@@ -72,6 +74,8 @@ public:
 
     // Swipe and swap.
     Vec3 GetMousePosition() const;
+    // Follows the pointer while the item is dragged (part of the per-frame step).
+    void DragStep();
     void SwitchDirection(Vec3 delta);
     Task Switching();
     void ResetDrag();

@@ -98,6 +98,19 @@ public:
     bool itemsHided = false;
     int targetBlocks = 0;
     BoostType ActivatedBoost = BoostType::None;
+    std::vector<Ref<GameObject>> gratzWords;  // praise words shown after a long chain
+
+    // ---- cascade bookkeeping ----
+    // Running cascade loops and refill recolourings; a quiet board has none.
+    int cascadesRunning = 0;
+    int regensRunning = 0;
+    // A cascade that still finds lines after this many passes stops and frees the board, so a
+    // level that can never settle (one colour, say) does not lock the game.
+    int maxCascadePasses = 50;
+    // The recolouring of lines gives up after this many rounds for the same reason.
+    int maxRecolourRounds = 100;
+    // Tools only: nothing new drops in from the top, so a move's outcome is fully determined.
+    bool noRefill = false;
 
     LevelManager();
     ~LevelManager() override;
@@ -179,6 +192,10 @@ public:
     void CheckWinLose();
 
     void Update() override;
+    // The pointer and back-key part of the per-frame step.
+    void UpdateInput();
+    // Leaves the level screen for the start screen one frame later.
+    Task GoHome();
 
 private:
     // Board construction helpers.
