@@ -5,8 +5,6 @@
 
 namespace vo {
 
-void Item::Start() {}
-
 void Item::Update() {
     COLORView = COLOR;
     DragStep();

@@ -94,7 +94,8 @@ public:
     void ChangeType();
     Task ChangeTypeCor();
     void PlayDestroyAnimation(std::string_view anim_name);
-    void SetAnimationDestroyingFinished() { animationFinished = true; }
+    // Sets animationFinished; a plain item waiting for it finishes its destruction in this call.
+    void SetAnimationDestroyingFinished();
     Task SmoothDestroyCor();
 
     bool IsSpecial() const {
@@ -103,6 +104,16 @@ public:
     bool IsStriped() const {
         return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
+
+private:
+    // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
+    void StartFallIntoSquare();
+    bool inStartUp_ = false;
+    Task idleTask_;
+    // What follows the destroy animation: the square's hit, the item's own effect, the special it
+    // leaves behind, the removal of its object. Runs once per destruction.
+    void FinishDestroy();
+    bool awaitingDestroyEnd_ = false;  // a plain item's destruction waits for its animation
 };
 
 }  // namespace vo
