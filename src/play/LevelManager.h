@@ -170,7 +170,6 @@ public:
     void CheckIngredient();
     void GenerateNewItems(bool falling = true);
     void CheckItemsPositions();
-    void GrowThriving();
     Task RegenMatches(bool onlyFalling = false);
     void NoMatches();
     Task NoMatchesCor();
