@@ -5,8 +5,6 @@
 
 namespace vo {
 
-void Item::Start() {}
-
 void Item::Update() { COLORView = COLOR; }
 
 bool Item::OnMessage(std::string_view name) {

@@ -99,6 +99,12 @@ public:
     bool IsStriped() const {
         return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
+
+private:
+    // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
+    void StartFallIntoSquare();
+    bool inStartUp_ = false;
+    Task idleTask_;
 };
 
 }  // namespace vo

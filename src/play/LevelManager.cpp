@@ -27,6 +27,8 @@ void LevelManager::Awake() {
     combineManager = std::make_unique<CombineManager>();
     THIS = this;
     Instance = this;
+    FindBoardSprites();
+    FillExplosionPool();
     passLevelCounter = 0;
 }
 

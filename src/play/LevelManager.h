@@ -52,6 +52,13 @@ public:
     bool enableInApps = true;
     bool FacebookEnable = false;
     int passLevelCounter = 0;
+    int earnedCoinsPerlevel = 0;
+    bool isWatchVideo = false;
+
+    // ---- board pictures (found by name when the controller starts) ----
+    Sprite squareSprite, squareSprite1;   // the two chessboard colours
+    Sprite doubleBlock;                   // the second cover layer
+    Sprite outline1, outline2, outline3;  // straight edge, inner corner, outer corner
 
     // ---- level file ----
     Target target = Target::SCORE;
@@ -165,6 +172,18 @@ public:
     void Update() override;
 
 private:
+    // Board construction helpers.
+    void FindBoardSprites();
+    void FillExplosionPool();
+    Task SlideField(Vec3 pos, float y);
+    Task HideExplosionLater(Ref<GameObject> effect);
+    Task fieldSlide_;
+
+    // Steps of InitLevel that belong to the level-play and ad code; they do nothing until it lands.
+    void RestartLevelTimerHook() {}  // the once-a-second timer of a timed level
+    void InitTargetsHook() {}        // the goal panels and counters
+    void PrepareLevelAdsHook() {}    // interstitial or rewarded video for this level, ad buttons
+
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;
 };
