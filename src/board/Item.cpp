@@ -5,7 +5,10 @@
 
 namespace vo {
 
-void Item::Update() { COLORView = COLOR; }
+void Item::Update() {
+    COLORView = COLOR;
+    DragStep();
+}
 
 bool Item::OnMessage(std::string_view name) {
     if (name == "SetAppeared") {
