@@ -224,3 +224,25 @@ TEST(Destruction, DestroyItemsKeepsSpecialsAndFreesTheSquares) {
 
 }  // namespace
 }  // namespace vo::test
+
+namespace vo::test {
+namespace {
+
+// Through the cascade: nothing falls into the square of a marked item before its special is
+// made there, and the board ends sound.
+TEST(Destruction, TheCascadeWaitsForTheSpecialBeforeItemsFall) {
+    MatchBoard b({"2 3 2 3 2",  //
+                  "3 2 3 2 3",  //
+                  "1 1 1 1 0"});
+    b.lm->noRefill = true;
+    b.lm->SetDragBlocked(true);
+    b.lm->lastDraggedItem = b.At(3, 2);
+    b.At(3, 2)->moveDirection = {1.2f, 0};
+    b.lm->FallingDown();
+    ASSERT_TRUE(b.hp.RunUntil([&] { return b.lm->cascadesRunning == 0; }, 10));
+    EXPECT_EQ(b.Rows(), (std::vector<std::string>{". . . 3 2", "2 3 2 2 3", "3 2 3 1h 0"}));
+    EXPECT_EQ(CheckQuietBoard(*b.lm, {.refill = false}), "");
+}
+
+}  // namespace
+}  // namespace vo::test
