@@ -121,7 +121,9 @@ Task Item::DestroyCor(bool showScore, bool explEffect) {
                     if (auto* a = e->GetComponent<Animator>()) a->SetInteger("color", COLOR);
                     SoundBase::PlayRandom(&SoundBase::destroy);
                     if (explEffect)
-                        PlaceEffect("Prefabs/Effects/Replace", transform().position(), 1.f);
+                        if (GameObject* fx =
+                                PlaceEffect("Prefabs/Effects/Replace", transform().position(), 1.f))
+                            if (auto* ps = fx->GetComponent<ParticleSystem>()) ps->Play();
                 }
             break;
         default:  // colour bombs and ingredients go without an effect of their own

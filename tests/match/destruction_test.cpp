@@ -3,6 +3,7 @@
 // endless wait for an explosion).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,6 +177,21 @@ TEST(Destruction, ItemsBeyondTheExplosionPoolStillFinish) {
     EXPECT_EQ(LevelManager::Score, 210);
 }
 
+// A pooled explosion comes back after its second and plays again for the next item.
+TEST(Destruction, AReturnedExplosionPlaysAgain) {
+    MatchBoard b({"1 2 3"});
+    for (int c : {0, 1}) {
+        const Ref<Item> it = b.At(c, 0);
+        it->DestroyItem(true, "", false);
+        b.hp.Advance(0.2);
+        ASSERT_TRUE(it);
+        EXPECT_FALSE(it->animationFinished);
+        b.hp.Advance(0.4);
+        EXPECT_FALSE(it) << "removed once its explosion ended";
+        b.hp.Advance(0.6);  // every explosion is back in the pool
+    }
+}
+
 TEST(Destruction, AnExplosionThatGoesAwayReleasesItsItem) {
     MatchBoard b({"1 2 3"});
     Item* it = b.At(1, 0);
@@ -242,6 +258,64 @@ TEST(Destruction, TheCascadeWaitsForTheSpecialBeforeItemsFall) {
     ASSERT_TRUE(b.hp.RunUntil([&] { return b.lm->cascadesRunning == 0; }, 10));
     EXPECT_EQ(b.Rows(), (std::vector<std::string>{". . . 3 2", "2 3 2 2 3", "3 2 3 1h 0"}));
     EXPECT_EQ(CheckQuietBoard(*b.lm, {.refill = false}), "");
+}
+
+}  // namespace
+}  // namespace vo::test
+
+namespace vo::test {
+namespace {
+
+// Whatever took the square meanwhile keeps it: the special is not made on top of it.
+TEST(Destruction, ASpecialIsNotMadeOnASquareThatIsTakenMeanwhile) {
+    MatchBoard b({"1 2 3"});
+    Item* marked = b.At(0, 0);
+    marked->nextType = ItemsTypes::HORIZONTAL_STRIPPED;
+    marked->DestroyItem(true, "", false);
+    Item* mover = b.At(1, 0);
+    b.SquareAt(1, 0)->item = nullptr;
+    b.SquareAt(0, 0)->item = mover;
+    mover->square = b.SquareAt(0, 0);
+    ASSERT_TRUE(b.Settle());
+    EXPECT_EQ(b.At(0, 0), mover);
+    EXPECT_TRUE(b.hp.world.log.Contains("its special item is not made"));
+}
+
+// Every destruction happens once, so a board of specials setting each other off comes to an end.
+TEST(Destruction, ABoardOfSpecialsClearsWithoutEndlessChains) {
+    std::vector<std::string> rows;
+    const char* kinds[] = {"h", "v", "p"};
+    for (int r = 0; r < 9; ++r) {
+        std::string line;
+        for (int c = 0; c < 9; ++c)
+            line += (c ? " " : "") + std::to_string((c + r) % 5) + kinds[(c + 2 * r) % 3];
+        rows.push_back(line);
+    }
+    MatchBoard b(rows);
+    b.At(4, 4)->DestroyItem(true, "", false);
+    ASSERT_TRUE(b.Settle(5));
+    for (const std::string& row : b.Rows())
+        EXPECT_EQ(row, ". . . . . . . . .");
+    EXPECT_EQ(LevelManager::Score, 810);
+}
+
+// Leaving the level while effects are still under way: nothing touches the removed board.
+TEST(Destruction, ClearingTheBoardDuringEffectsIsSafe) {
+    MatchBoard b({"1 2 B B 2 1 0",  //
+                  "0 4p 2 1 2 3p 4"});
+    b.lm->noRefill = true;
+    Item* package = b.At(5, 1);
+    b.At(2, 0)->CheckChocoBomb(b.At(2, 0), b.At(3, 0));
+    package->DestroyItem(true, "", false);
+    b.hp.Advance(0.35);
+    b.lm->ClearBoard();
+    int cascades = 0;
+    for (int i = 0; i < 180; ++i) {
+        b.hp.Step();
+        cascades = std::max(cascades, b.lm->cascadesRunning);
+    }
+    EXPECT_EQ(b.field->children().size(), 0u);
+    EXPECT_EQ(cascades, 0) << "the sweep of a cleared board started a cascade";
 }
 
 }  // namespace
