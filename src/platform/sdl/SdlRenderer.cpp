@@ -169,7 +169,7 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m) {
     // The texture is made at the size it will cover on the real screen, so text stays sharp.
     const int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize * pixelScale_)));
     const TextCache::Text* t =
-        text_.Get(label.text, pixels, label.color, label.bold, label.outlineColor);
+        text_.Get(label.text, pixels, label.color, label.bold, label.outlineColor, label.align);
     if (!t) return;
     float w = t->width / pixelScale_, h = t->height / pixelScale_;
     if (label.shrinkToFit && w > 0 && h > 0) {

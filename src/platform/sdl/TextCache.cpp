@@ -69,11 +69,14 @@ TTF_Font* TextCache::FontFor(int pixelSize, bool bold, int outline) {
 }
 
 SDL_Texture* TextCache::Render(const std::string& text, int pixelSize, Color color, bool bold,
-                               Color outline, int& w, int& h) {
+                               Color outline, TextAlign align, int& w, int& h) {
     const bool multiline = text.find('\n') != std::string::npos;
+    const int wrapAlign = align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                          : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_CENTER;
     auto draw = [&](TTF_Font* font, SDL_Color c) -> SDL_Surface* {
         if (!font) return nullptr;
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        TTF_SetFontWrappedAlign(font, wrapAlign);
         return multiline ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0)
                          : TTF_RenderUTF8_Blended(font, text.c_str(), c);
     };
@@ -99,14 +102,14 @@ SDL_Texture* TextCache::Render(const std::string& text, int pixelSize, Color col
 }
 
 const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, Color color, bool bold,
-                                      Color outline) {
+                                      Color outline, TextAlign align) {
     if (!usable_ || text.empty() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, 400);
     const size_t hash = std::hash<std::string_view>{}(text);
     const uint32_t rgb = Rgb(color), out = outline.a > 0 ? Rgba(outline) : 0;
     for (auto& e : entries_)
         if (e.hash == hash && e.pixelSize == pixelSize && e.rgb == rgb && e.outline == out &&
-            e.bold == bold && e.text == text) {
+            e.bold == bold && e.align == align && e.text == text) {
             e.lastUsed = frame_;
             return e.value.texture ? &e.value : nullptr;
         }
@@ -123,10 +126,11 @@ const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, Colo
     e.rgb = rgb;
     e.outline = out;
     e.bold = bold;
+    e.align = align;
     e.lastUsed = frame_;
     // A text the font cannot render is remembered as empty, so it is not retried every frame.
     e.value.texture =
-        Render(e.text, pixelSize, color, bold, outline, e.value.width, e.value.height);
+        Render(e.text, pixelSize, color, bold, outline, align, e.value.width, e.value.height);
     entries_.push_back(std::move(e));
     return entries_.back().value.texture ? &entries_.back().value : nullptr;
 }

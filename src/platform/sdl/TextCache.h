@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Ui.h"
 
 namespace vo {
 
@@ -36,8 +37,10 @@ class TextCache {
     // nothing, the rest of the game is unaffected.
     bool Open(std::string& problem);
     // The texture of a text at a pixel size; null for empty text or when no font could be opened.
-    // Alpha is not part of the key: the caller fades with the texture's alpha modulation.
-    const Text* Get(std::string_view text, int pixelSize, Color color, bool bold, Color outline);
+    // Alpha is not part of the key: the caller fades with the texture's alpha modulation. The
+    // alignment only matters to the lines of a text with line breaks.
+    const Text* Get(std::string_view text, int pixelSize, Color color, bool bold, Color outline,
+                    TextAlign align = TextAlign::Center);
     // Ends a frame: drops textures not used for kKeepFrames frames.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -49,6 +52,7 @@ class TextCache {
         int pixelSize = 0;
         uint32_t rgb = 0, outline = 0;
         bool bold = false;
+        TextAlign align = TextAlign::Center;
         Text value;
         uint64_t lastUsed = 0;
     };
@@ -59,7 +63,7 @@ class TextCache {
     };
     TTF_Font* FontFor(int pixelSize, bool bold, int outline);
     SDL_Texture* Render(const std::string& text, int pixelSize, Color color, bool bold,
-                        Color outline, int& w, int& h);
+                        Color outline, TextAlign align, int& w, int& h);
     void Drop(size_t index);
 
     SDL_Renderer* renderer_;
