@@ -45,8 +45,9 @@ SDL_Texture* SpriteTextures::SoftDot() {
     for (int y = 0; y < b.height; ++y)
         for (int x = 0; x < b.width; ++x) {
             const float d = std::hypot(x + 0.5f - 16, y + 0.5f - 16) / 16;
-            const float a = Clamp01(1 - d);
-            b.At(x, y) = (static_cast<uint32_t>(std::lround(a * a * 255)) << 24) | 0xFFFFFF;
+            const float t = Clamp01(1 - d);
+            const float a = t * t * (3 - 2 * t);  // bright middle, soft edge
+            b.At(x, y) = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | 0xFFFFFF;
         }
     dot_ = Upload(b);
     return dot_;
