@@ -367,4 +367,28 @@ TEST(BoardBuilder, ClearBoardEmptiesTheBoard) {
     EXPECT_EQ(f.Colours(), ".");
 }
 
+TEST(BoardBuilder, InitLevelEndsWithAFullBoardWithoutLinesAndStartsPlay) {
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        BoardFixture f(seed);
+        ASSERT_TRUE(
+            f.lm->ProcessGameDataFromString(LevelText("10 10 10 10 10 10\n"
+                                                      "10 00 20 50 00 10\n"
+                                                      "10 14 13 10 17 10\n"
+                                                      "10 10 10 10 10 10\n"
+                                                      "16 10 10 10 10 10\n",
+                                                      "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 3\n")));
+        f.lm->SetGameStatus(GameState::WaitForPopup);
+        f.lm->InitLevel();
+        ASSERT_TRUE(f.hp.RunUntil([&] { return !f.lm->DragBlocked(); }, 5))
+            << "the first fill never ended";
+        EXPECT_EQ(f.lm->GetMatches(FindSeparating::NONE, 3).size(), 0u) << f.Colours();
+        for (int r = 0; r < f.lm->maxRows; ++r)
+            for (int c = 0; c < f.lm->maxCols; ++c)
+                EXPECT_EQ(f.At(c, r)->CanGoInto(), f.ItemAt(c, r) != nullptr)
+                    << c << "," << r << "\n"
+                    << f.Colours();
+        ASSERT_TRUE(f.hp.RunUntil([&] { return f.lm->gameStatus() == GameState::Playing; }, 2));
+    }
+}
+
 }  // namespace

@@ -312,6 +312,10 @@ TEST(ItemStartUp, PlainItemStartsFallingAndAppearsWithoutAnAppearAnimation) {
         << "taken from the item's scale (the idle may have begun)";
     EXPECT_NEAR(item->xScale + item->yScale, 1.2f, 1e-4);
     EXPECT_EQ(f.SpriteName(item->sprRenderer->sprite), "item_" + std::to_string(item->COLOR));
+    EXPECT_TRUE(item->falling) << "made above the board, it drops in";
+    ASSERT_TRUE(f.hp.RunUntil([&] { return !item->falling; }, 2));
+    EXPECT_FALSE(item->justCreatedItem);
+    EXPECT_NEAR(Distance(item->transform().position(), f.At(0, 0)->ItemRestPosition()), 0, 1e-4);
 }
 
 TEST(ItemStartUp, TimedLevelsHideABonusInSomeItems) {
