@@ -1,8 +1,6 @@
 #include "match/BoardInvariants.h"
 
-#include <algorithm>
 #include <map>
-#include <set>
 
 #include "board/Item.h"
 #include "board/Square.h"
@@ -189,8 +187,10 @@ std::vector<std::string> FindBoardViolations(const LevelManager& lm,
         for (GameObject* obj : board->children()) {
             Item* it = obj->GetComponent<Item>();
             if (!it || obj->isDestroying()) continue;
-            if (it->destroying)
+            if (it->destroying && !it->animationFinished)
                 out.push_back("item " + ItemToken(it) + " is still being destroyed");
+            else if (it->destroying)
+                continue;  // done and fading out: no longer part of the board
             else if (!holder.count(it))
                 out.push_back("item " + ItemToken(it) + " belongs to no square (it thinks " +
                               At(it->square.Get()) + ")");

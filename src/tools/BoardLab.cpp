@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 
 #include "art/Art.h"
 #include "board/Item.h"
@@ -53,6 +54,39 @@ Vec2 ScreenDirection(SwapDir d) {
             return {0, -1};
     }
     return {};
+}
+
+// The item that would stand on (col, row) if the items of a and b changed places.
+Item* ItemAfterSwap(const LevelManager& lm, int col, int row, const Square* a, const Square* b) {
+    const Square* s = lm.GetSquare(col, row, false);
+    if (!s) return nullptr;
+    if (s == a)
+        s = b;
+    else if (s == b)
+        s = a;
+    Item* it = s->item.Get();
+    return it && !it->destroying ? it : nullptr;
+}
+
+// The line through (col, row) after the swap, as the swap itself measures it: the column's run
+// when it reaches three, else the row's, else 0.
+int LineAfterSwap(const LevelManager& lm, int col, int row, const Square* a, const Square* b) {
+    Item* here = ItemAfterSwap(lm, col, row, a, b);
+    if (!here || here->currentType == ItemsTypes::INGREDIENT) return 0;
+    auto run = [&](int dc, int dr) {
+        int n = 1;
+        for (int sign : {-1, 1})
+            for (int k = 1;; ++k) {
+                Item* it = ItemAfterSwap(lm, col + sign * k * dc, row + sign * k * dr, a, b);
+                if (!it || it->currentType == ItemsTypes::INGREDIENT || it->COLOR != here->COLOR)
+                    break;
+                ++n;
+            }
+        return n;
+    };
+    if (int v = run(0, 1); v >= 3) return v;
+    if (int h = run(1, 0); h >= 3) return h;
+    return 0;
 }
 
 std::string At(int col, int row) {
@@ -106,6 +140,7 @@ BoardLab::~BoardLab() = default;
 
 void BoardLab::BuildWorld() {
     hp_ = std::make_unique<HeadlessPlatform>(options_.seed);
+    hp_->frameStep = options_.frameStep;
     World& w = hp_->world;
     LevelManager::Score = 0;
     art::RegisterArt(w);
@@ -242,14 +277,45 @@ bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
     return stood;
 }
 
+std::vector<ScenarioSwap> BoardLab::LegalSwaps() const {
+    std::vector<ScenarioSwap> out;
+    const LevelManager& lm = *lm_;
+    auto movable = [](const Square* s) {
+        return s && s->type != SquareTypes::WIREBLOCK && s->item && !s->item->destroying;
+    };
+    for (int c = 0; c < lm.maxCols; ++c)
+        for (int r = 0; r < lm.maxRows; ++r) {
+            const Square* a = lm.GetSquare(c, r, false);
+            if (!movable(a)) continue;
+            for (auto [dc, dr, dir] :
+                 {std::tuple{1, 0, SwapDir::Right}, std::tuple{0, 1, SwapDir::Down}}) {
+                const Square* b = lm.GetSquare(c + dc, r + dr, false);
+                if (!movable(b)) continue;
+                const Item& t = *a->item;
+                const Item& o = *b->item;
+                const bool ti = t.currentType == ItemsTypes::INGREDIENT,
+                           oi = o.currentType == ItemsTypes::INGREDIENT;
+                const int c1 = LineAfterSwap(lm, b->col, b->row, a, b);
+                const int c2 = LineAfterSwap(lm, a->col, a->row, a, b);
+                int here = c1 + c2;
+                if ((t.currentType == ItemsTypes::BOMB || o.currentType == ItemsTypes::BOMB) &&
+                    !ti && !oi)
+                    ++here;
+                if (t.currentType != ItemsTypes::NONE && o.currentType != ItemsTypes::NONE) ++here;
+                if (ti && oi) here = 0;
+                if (here == 0 || ((ti || oi) && here + c2 < 3)) continue;
+                out.push_back({0, c, r, dir});
+            }
+        }
+    return out;
+}
+
 bool BoardLab::IsQuiet() const {
     if (lm_->DragBlocked() || lm_->cascadesRunning > 0 || lm_->regensRunning > 0) return false;
     if (lm_->gameStatus() == GameState::RegenLevel) return false;
-    if (GameObject* board = lm_->GameField.Get())
-        for (GameObject* obj : board->children())
-            if (Item* it = obj->GetComponent<Item>();
-                it && !obj->isDestroying() && (it->falling || it->destroying))
-                return false;
+    // Destruction runs inside a cascade or a sweep, both of which hold the input lock.
+    for (Item* it : lm_->GetItems())
+        if (it && it->falling) return false;
     return true;
 }
 
@@ -262,7 +328,11 @@ void BoardLab::CountDestroyed() {
     GameObject* board = lm_->GameField.Get();
     if (!board) return;
     for (GameObject* obj : board->children()) {
-        Item* it = obj->GetComponent<Item>();
+        // Looking the component up is the cost of this scan: remember it per object. A live Ref
+        // to the object proves the address still holds the same one.
+        auto& known = itemOf_[obj];
+        if (known.first.Get() != obj) known = {obj, obj->GetComponent<Item>()};
+        Item* it = known.second.Get();
         if (!it || !it->destroying) continue;
         bool seen = false;
         for (const Ref<Item>& r : counted_)
@@ -271,6 +341,8 @@ void BoardLab::CountDestroyed() {
         counted_.emplace_back(it);
         ++destroyed_[Colour(*it)];
     }
+    if (itemOf_.size() > 4 * board->children().size() + 64)
+        std::erase_if(itemOf_, [](const auto& e) { return !e.second.first; });
 }
 
 std::string BoardLab::ResultJson() const {

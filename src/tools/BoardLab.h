@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -25,6 +27,7 @@
 namespace vo {
 
 class AI;
+class GameObject;
 class HeadlessPlatform;
 class Item;
 class LevelManager;
@@ -34,6 +37,7 @@ struct LabOptions {
     uint64_t seed = 1;
     bool refill = true;          // false: nothing new drops in from the top
     double swapTimeLimit = 120;  // virtual seconds a swap may take to reach a quiet board
+    float frameStep = 1.f / 60;  // virtual seconds per frame
 };
 
 class BoardLab {
@@ -53,6 +57,9 @@ class BoardLab {
     // A player's swap: press on the square's item, drag half a square towards the neighbour,
     // release; then frames until the board is quiet. True when the swap stood.
     bool PlaySwap(const ScenarioSwap& swap);
+    // Every swap of two neighbours the game would let stand on the board as it is now (a line,
+    // a colour bomb, two specials), right and down neighbours, column by column.
+    std::vector<ScenarioSwap> LegalSwaps() const;
     // Frames until the board is quiet, at most `limit` virtual seconds; false when it never was.
     bool RunUntilQuiet(double limit);
     // Input free, no cascade or recolouring running, nothing falling or being destroyed.
@@ -84,6 +91,7 @@ class BoardLab {
     std::vector<bool> accepted_;
     std::map<std::string, int> destroyed_;
     std::vector<Ref<Item>> counted_;  // destroyed items already counted, while they linger
+    std::unordered_map<const GameObject*, std::pair<Ref<GameObject>, Ref<Item>>> itemOf_;
 };
 
 // `velvet-levels play FILE [--seed N] [--no-refill]`: the JSON result on `out`, or
