@@ -12,7 +12,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "screens/BoardTemplates.h"
-#include "screens/EffectTemplates.h"
 
 using namespace vo;
 
@@ -25,7 +24,6 @@ struct Board {
         World& w = hp.world;
         art::RegisterArt(w);
         RegisterBoardTemplates(w);
-        RegisterEffectTemplates(w);
         GameObject* field = w.CreateObject("GameField");
         lm = w.CreateObject("LevelManager")->AddComponent<LevelManager>();
         lm->GameField = field;

@@ -27,7 +27,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "screens/BoardTemplates.h"
-#include "screens/EffectTemplates.h"
 #include "ui/SoundBase.h"
 
 namespace vo::test {
@@ -62,7 +61,6 @@ class MatchBoard {
         World& w = hp.world;
         art::RegisterArt(w);
         RegisterBoardTemplates(w);
-        RegisterEffectTemplates(w);  // after the board's: its explosion forwards the end
         RegisterSilentClips(w);
         w.CreateObject("SoundBase")->AddComponent<SoundBase>();
         field = w.CreateObject("GameField");
