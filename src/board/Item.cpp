@@ -7,6 +7,13 @@ namespace vo {
 
 void Item::Update() {
     COLORView = COLOR;
+    // A kind requested by hand (debugType) is taken on; an item on its way out keeps its kind, or
+    // a package cleared for its last blast would come back.
+    if (currentType != ItemsTypes::INGREDIENT && currentType != debugType && !destroying &&
+        nextType != debugType) {
+        nextType = debugType;
+        ChangeType();
+    }
     DragStep();
 }
 

@@ -164,9 +164,7 @@ bool LevelManager::IsAllDestoyFinished() const {
             if (obj->tag == "Item" && !obj->isDestroying()) return false;
             continue;
         }
-        // Also unfinished while its destruction has not yet removed it: a special made on its
-        // square comes at that moment, and nothing may fall into the square before then.
-        if (it->destroying && (!it->animationFinished || !obj->isDestroying())) return false;
+        if (it->destroying && !it->animationFinished) return false;
     }
     return true;
 }

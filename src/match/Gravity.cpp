@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -21,12 +22,6 @@ LevelManager* LM() {
 bool CanReceiveFall(SquareTypes t) {
     return t == SquareTypes::EMPTY || t == SquareTypes::BLOCK || t == SquareTypes::WIREBLOCK ||
            t == SquareTypes::DOUBLEBLOCK;
-}
-
-void PlayRandomDrop(World& world) {
-    static const char* const kDrops[] = {"drop_0", "drop_1", "drop_2"};
-    const int i = world.random.Range(0, 3);
-    if (AudioClip clip = world.audio.Find(kDrops[i]); clip.valid()) world.audio.PlayOneShot(clip);
 }
 
 // Moves the item onto `target` in the logical board at once.
@@ -92,7 +87,7 @@ Task Item::FallingCor(Ref<Square> _square, bool animate) {
     transform().SetPosition(dest->ItemRestPosition());
     if (distance > 0.5f && animate) {
         if (Animator* a = anim.Get()) a->SetTrigger("stop");
-        PlayRandomDrop(world());
+        SoundBase::PlayRandom(&SoundBase::drop);
     }
     falling = false;
     justCreatedItem = false;

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "ui/SoundBase.h"
 
 namespace vo {
 

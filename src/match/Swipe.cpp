@@ -14,14 +14,11 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "ui/SoundBase.h"
 
 namespace vo {
 
 namespace {
-
-void PlayClip(World& world, std::string_view name) {
-    if (AudioClip clip = world.audio.Find(name); clip.valid()) world.audio.PlayOneShot(clip);
-}
 
 Vec3 PointerOnBoard() {
     Camera* cam = Camera::main();
@@ -73,13 +70,13 @@ void LevelManager::UpdateInput() {
         const bool bomb = item->currentType == ItemsTypes::BOMB;
         const bool ingredient = item->currentType == ItemsTypes::INGREDIENT;
         const char* effect = nullptr;
-        const char* clip = nullptr;
+        AudioClip SoundBase::*clip = nullptr;
         if (ActivatedBoost == BoostType::Bomb && !bomb && !ingredient) {
             effect = "Prefabs/Effects/bomb";
-            clip = "boostBomb";
+            clip = &SoundBase::boostBomb;
         } else if (ActivatedBoost == BoostType::Random_color && !bomb) {
             effect = "Prefabs/Effects/random_color_item";
-            clip = "boostColorReplace";
+            clip = &SoundBase::boostColorReplace;
         }
         if (effect) {
             // Without its effect the boost would lock the board for good: leave it armed instead.
@@ -88,7 +85,7 @@ void LevelManager::UpdateInput() {
                            "\" is not available; the press does nothing");
                 return;
             }
-            PlayClip(world(), clip);
+            SoundBase::Play(clip);
             SetDragBlocked(true);
             if (GameObject* fx = world().Instantiate(effect, GameField.Get())) {
                 fx->sortingOrder = 4;
@@ -235,7 +232,7 @@ Task Item::Switching() {
     if (undone) {
         n->item = other;
         s->item = this;
-        PlayClip(world(), "wrongMatch");
+        SoundBase::Play(&SoundBase::wrongMatch);
         startTime = Time::time();
         distCovered = 0;
         while (distCovered < 1) {
@@ -293,7 +290,7 @@ Task Item::Switching() {
         if (!bothBombs) CheckChocoBomb(other, this);
     }
     if (IsStriped() && other->IsStriped()) {
-        other->currentType = ItemsTypes::NONE;
+        other->currentType = other->debugType = ItemsTypes::NONE;
         DestroyHorizontal();
         DestroyVertical();
         other->DestroyItem(false, "", false);
