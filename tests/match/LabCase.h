@@ -28,7 +28,8 @@ using Rows = std::vector<std::string>;
 inline std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -62,18 +63,22 @@ struct LabCase {
 
     std::string Text() const {
         const size_t cols = items.empty() ? 0 : Words(items[0]).size();
-        std::string t = header + "SIZE " + std::to_string(cols) + "/" + std::to_string(items.size()) + "\n";
+        std::string t =
+            header + "SIZE " + std::to_string(cols) + "/" + std::to_string(items.size()) + "\n";
         for (size_t r = 0; r < items.size(); ++r) {
             if (r < squares.size()) {
                 t += squares[r] + "\n";
                 continue;
             }
-            for (size_t c = 0; c < cols; ++c) t += c ? " 10" : "10";
+            for (size_t c = 0; c < cols; ++c)
+                t += c ? " 10" : "10";
             t += "\n";
         }
         t += "ITEMS\n";
-        for (const std::string& row : items) t += row + "\n";
-        for (const std::string& s : swaps) t += s + "\n";
+        for (const std::string& row : items)
+            t += row + "\n";
+        for (const std::string& s : swaps)
+            t += s + "\n";
         return t;
     }
 
@@ -92,7 +97,8 @@ struct LabCase {
         run.loaded = run.lab->Load(run.scenario, err);
         EXPECT_TRUE(run.loaded) << err.line << ": " << err.message << "\n" << Text();
         if (run.loaded && !stopBeforeSwaps)
-            for (const ScenarioSwap& s : run.scenario.swaps) run.lab->PlaySwap(s);
+            for (const ScenarioSwap& s : run.scenario.swaps)
+                run.lab->PlaySwap(s);
         return run;
     }
 };
@@ -108,9 +114,11 @@ inline ::testing::AssertionResult RowsMatch(const Rows& actual, const Rows& expe
     }
     if (same) return ::testing::AssertionSuccess();
     std::string msg = "board\n";
-    for (const auto& r : actual) msg += "  " + r + "\n";
+    for (const auto& r : actual)
+        msg += "  " + r + "\n";
     msg += "expected\n";
-    for (const auto& r : expected) msg += "  " + r + "\n";
+    for (const auto& r : expected)
+        msg += "  " + r + "\n";
     return ::testing::AssertionFailure() << msg;
 }
 

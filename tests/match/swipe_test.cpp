@@ -15,9 +15,7 @@ using namespace vo::testing;
 
 namespace {
 
-const LabCase kNoLines{.items = {"0 1 2",
-                                 "3 4 0",
-                                 "1 2 3"}};
+const LabCase kNoLines{.items = {"0 1 2", "3 4 0", "1 2 3"}};
 
 // How far the pointer went from the press (board units, y up) and which neighbour of the centre
 // item that picks: the square, or (-1, -1) for none.
@@ -65,10 +63,7 @@ TEST(Swipe, DragOffTheBoardEndsWithoutASwap) {
 
 TEST(Swipe, CagedItemsNeitherMoveNorAreSwappedWith) {
     // Either swap would line up the 0s of the top row, but the 1 there is caged.
-    LabRun run = LabCase{.items = {"0 1 0",
-                                   "2 0 3"},
-                         .squares = {"10 13 10"}}
-                     .Run();
+    LabRun run = LabCase{.items = {"0 1 0", "2 0 3"}, .squares = {"10 13 10"}}.Run();
     EXPECT_FALSE(run.Swap(1, 1, SwapDir::Up)) << "onto the cage";
     EXPECT_FALSE(run.Swap(1, 0, SwapDir::Down)) << "out of the cage";
     run.hp().Tap(run.lab->ScreenPointOf(1, 0));
@@ -107,11 +102,8 @@ TEST(Swipe, SwapWithoutALineGoesBackAndCostsNothing) {
 }
 
 TEST(Swipe, ColourBombWithAPlainItemClearsItsColour) {
-    LabRun run = LabCase{.items = {"B 1 2 1",
-                                   "3 4 1 3",
-                                   "1 2 3 4"},
-                         .swaps = {"SWAP 0 0 right"}}
-                     .Run();
+    LabRun run =
+        LabCase{.items = {"B 1 2 1", "3 4 1 3", "1 2 3 4"}, .swaps = {"SWAP 0 0 right"}}.Run();
     EXPECT_EQ(run.lab->accepted(), std::vector<bool>{true});
     EXPECT_EQ(run.Destroyed("1"), 4);
     EXPECT_EQ(run.Destroyed("B"), 1);
@@ -121,10 +113,7 @@ TEST(Swipe, ColourBombWithAPlainItemClearsItsColour) {
 }
 
 TEST(Swipe, TwoStripedItemsClearTheRowAndColumnOfTheDraggedOne) {
-    LabRun run = LabCase{.items = {"1 2 3 4",
-                                   "2 0h 0v 3",
-                                   "3 4 1 2",
-                                   "4 1 2 3"},
+    LabRun run = LabCase{.items = {"1 2 3 4", "2 0h 0v 3", "3 4 1 2", "4 1 2 3"},
                          .swaps = {"SWAP 1 1 right"}}
                      .Run();
     EXPECT_EQ(run.lab->accepted(), std::vector<bool>{true});
@@ -140,11 +129,8 @@ TEST(Swipe, TwoStripedItemsClearTheRowAndColumnOfTheDraggedOne) {
 TEST(Swipe, LineOfFourAtTheOtherSquareStripesTheOtherItem) {
     // Dragging the 0 up brings the 2 down into the row of 2s: the 2 makes the line, so it is
     // the one that turns striped, along the axis of the swap.
-    LabRun run = LabCase{.items = {"1 3 2 4",
-                                   "2 2 0 2",
-                                   "3 4 1 3"},
-                         .swaps = {"SWAP 2 1 up"}}
-                     .Run();
+    LabRun run =
+        LabCase{.items = {"1 3 2 4", "2 2 0 2", "3 4 1 3"}, .swaps = {"SWAP 2 1 up"}}.Run();
     EXPECT_EQ(run.lab->accepted(), std::vector<bool>{true});
     EXPECT_EQ(run.Destroyed("2"), 4);
     EXPECT_EQ(run.Board(), (Rows{". . 0 .", "1 3 2v 4", "3 4 1 3"}));
