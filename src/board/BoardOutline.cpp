@@ -35,7 +35,7 @@ void LevelManager::SetOutline(int col, int row, float zRot) {
     if (!s) return;
     // Neighbours are clamped: past the rim a neighbour is the square itself.
     const auto at = [&](int dc, int dr) { return GetSquare(col + dc, row + dr, true); };
-    const auto open = [](const Square* q) { return q->type == SquareTypes::NONE; };
+    const auto open = [](const Square* q) { return !q || q->type == SquareTypes::NONE; };
     const Square *up = at(0, -1), *down = at(0, 1), *left = at(-1, 0), *right = at(1, 0);
     const auto piece = [&](const Sprite& picture, Vec2 offset, float rotation) {
         GameObject* p = CreateOutline(s);

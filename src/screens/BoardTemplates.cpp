@@ -11,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
+#include "screens/EffectTemplates.h"
 
 namespace vo {
 
@@ -59,6 +60,8 @@ GameObject* MakeObstacle(World& w, GameObject* parent, std::string name, std::st
 }  // namespace
 
 void RegisterBoardTemplates(World& world) {
+    // The pooled explosion lives with the other destruction effects.
+    RegisterEffectTemplates(world);
     ResourceStore& r = world.resources;
     r.RegisterTemplate("Prefabs/Square", [](World& w, GameObject* parent) {
         GameObject* obj = Picture(w, parent, "Square(Clone)", "square_light", board_order::kSquare);
@@ -80,11 +83,6 @@ void RegisterBoardTemplates(World& world) {
     });
     r.RegisterTemplate("Prefabs/Thriving", [](World& w, GameObject* parent) {
         return MakeObstacle(w, parent, "Thriving(Clone)", "thriving_block");
-    });
-    r.RegisterTemplate("Prefabs/Effects/ItemExpl", [](World& w, GameObject* parent) {
-        GameObject* obj = Picture(w, parent, "ItemExpl(Clone)", "explosion", board_order::kEffect);
-        obj->AddComponent<Animator>();
-        return obj;
     });
     r.RegisterTemplate("Prefabs/arrow_ingredients", [](World& w, GameObject* parent) {
         return Picture(w, parent, "arrow_ingredients(Clone)", "arrow_ingredient",

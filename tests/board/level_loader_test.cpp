@@ -1,6 +1,7 @@
 // The level file grammar: line kinds, value forms, row numbering, and where a broken file stops.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/headless/HeadlessPlatform.h"
@@ -57,6 +58,9 @@ struct GoodCase {
     const char* text;
     const char* summary;
 };
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoaderAccepts : public LoaderTest, public ::testing::WithParamInterface<GoodCase> {};
 
@@ -123,6 +127,9 @@ struct BadCase {
     int line;
     const char* message;  // a part of the message
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoaderRejects : public LoaderTest, public ::testing::WithParamInterface<BadCase> {};
 
