@@ -47,7 +47,7 @@ void Square::DestroyBlock() {
     if (type == SquareTypes::UNDESTROYABLE) return;
     LevelManager* lm = LevelManager::THIS;
     // One level deep: the neighbour's own hit does not pass on, because it is breakable itself.
-    if (!IsBreakable(type))
+    if (lm && !IsBreakable(type))
         for (Square* n : GetAllNeghbors())
             if (IsBreakable(n->type)) n->DestroyBlock();
 

@@ -22,6 +22,14 @@ std::vector<Ref<Item>> HoldItems(const std::vector<Item*>& items) {
     return out;
 }
 
+// A square of the board a sweep started on: once it is gone the board was cleared, and the sweep
+// must neither touch a board built after it nor start a cascade.
+Ref<Square> AnySquare(const std::vector<Ref<Square>>& squares) {
+    for (const Ref<Square>& s : squares)
+        if (s) return s;
+    return nullptr;
+}
+
 bool IsStripe(ItemsTypes t) {
     return t == ItemsTypes::VERTICAL_STRIPPED || t == ItemsTypes::HORIZONTAL_STRIPPED;
 }
@@ -51,20 +59,24 @@ void LevelManager::DestroyDoubleBomb(int col) {
 }
 
 Task LevelManager::DestroyDoubleBombForward(int col) {
+    const Ref<Square> board = AnySquare(squaresArray);
     for (int c = std::max(col, 0); c < maxCols; ++c) {
         for (const Ref<Item>& r : HoldItems(GetColumn(c)))
             if (Item* it = r.Get()) it->DestroyItem(true, "", true);
         co_await WaitForSeconds{0.3f};
+        if (!board) co_return;
     }
     // The longer of the two sweeps hands over to the cascade.
     if (maxCols - col - 1 >= col) FallingDown();
 }
 
 Task LevelManager::DestroyDoubleBombBackward(int col) {
+    const Ref<Square> board = AnySquare(squaresArray);
     for (int c = std::min(col - 1, maxCols - 1); c >= 0; --c) {
         for (const Ref<Item>& r : HoldItems(GetColumn(c)))
             if (Item* it = r.Get()) it->DestroyItem(true, "", true);
         co_await WaitForSeconds{0.3f};
+        if (!board) co_return;
     }
     if (maxCols - col - 1 < col) FallingDown();
 }

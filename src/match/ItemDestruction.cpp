@@ -42,10 +42,12 @@ bool OwnAnimationSignalsEnd(const Item& item) {
     return false;
 }
 
-// The lent explosion can no longer call back: gone, back in the pool, or lent to another item.
+// The lent explosion can no longer call back: gone, hidden again (back in the pool), without the
+// component that forwards its end, or lent to another item.
 bool ExplosionLost(const Ref<GameObject>& explosion, const Item* owner) {
     GameObject* e = explosion.Get();
-    if (!e || !e->activeSelf()) return true;
+    if (!e || !e->activeInHierarchy()) return true;
+    if (const auto* pic = e->GetComponent<SpriteRenderer>(); pic && !pic->enabled()) return true;
     const auto* ev = e->GetComponent<ItemAnimEvents>();
     return !ev || ev->item.Get() != owner;
 }
@@ -119,7 +121,9 @@ Task Item::DestroyCor(bool showScore, bool explEffect) {
                     if (auto* a = e->GetComponent<Animator>()) a->SetInteger("color", COLOR);
                     SoundBase::PlayRandom(&SoundBase::destroy);
                     if (explEffect)
-                        PlaceEffect("Prefabs/Effects/Replace", transform().position(), 1.f);
+                        if (GameObject* fx =
+                                PlaceEffect("Prefabs/Effects/Replace", transform().position(), 1.f))
+                            if (auto* ps = fx->GetComponent<ParticleSystem>()) ps->Play();
                 }
             break;
         default:  // colour bombs and ingredients go without an effect of their own
@@ -144,7 +148,8 @@ Task Item::DestroyCor(bool showScore, bool explEffect) {
     // A plain item waits for its explosion to end. Without a free explosion only its own destroy
     // animation can say so; with neither, nothing ever would, so it ends at once.
     awaitingDestroyEnd_ = true;
-    if (!explosion && !OwnAnimationSignalsEnd(*this)) {
+    const bool lent = static_cast<bool>(explosion);
+    if (!lent && !OwnAnimationSignalsEnd(*this)) {
         SetAnimationDestroyingFinished();
         co_return;
     }
@@ -152,7 +157,7 @@ Task Item::DestroyCor(bool showScore, bool explEffect) {
     while (awaitingDestroyEnd_) {
         co_await WaitForFixedUpdate{};
         waited += world().time.fixedDeltaTime;
-        if ((explosion && ExplosionLost(explosion, this)) || waited >= kDestroySignalLimit)
+        if ((lent && ExplosionLost(explosion, this)) || waited >= kDestroySignalLimit)
             SetAnimationDestroyingFinished();
     }
 }
