@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/BoardLab.h"
+#include "tools/LevelTool.h"
 
 using namespace vo;
 
@@ -110,4 +111,13 @@ TEST(BoardLab, UnreadableFile) {
     std::ostringstream out, err;
     EXPECT_EQ(RunBoardLab(::testing::TempDir() + "no/such/scenario.txt", 1, false, out, err), 1);
     EXPECT_NE(err.str().find("cannot be read"), std::string::npos);
+}
+
+TEST(BoardLab, PlayIsASubcommandOfTheLevelTool) {
+    const std::string file = ::testing::TempDir() + "lab_cli.txt";
+    std::ofstream(file, std::ios::binary) << kHeader + kPlain + kItems + "SWAP 1 2 down\n";
+    std::ostringstream out, err;
+    const char* argv[] = {"velvet-levels", "play", file.c_str(), "--seed", "3", "--no-refill"};
+    ASSERT_EQ(tools::RunLevelTool(6, argv, out, err), 0) << err.str();
+    EXPECT_EQ(nlohmann::json::parse(out.str())["rows"][0], ". . . 3");
 }
