@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "art/Art.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/Screens.h"
@@ -62,10 +64,23 @@ int Run(int argc, char** argv) {
 
     art::RegisterArt(platform.world);
     screens::RegisterScreens(platform.world);
-    // The level screen builds the board of the chosen level once the level code exists; for now
-    // --level only opens that screen.
+    if (cl.level > 0) {
+        const std::string level = std::to_string(cl.level);
+        if (!platform.world.resources.LoadText("Levels/" + level)) {
+            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s has no Levels/%s.txt.\n",
+                         level.c_str(), data.string().c_str(), level.c_str());
+            return 1;
+        }
+        // As if the level had been chosen on the map, then the shortcut straight into it.
+        PreferenceStore& prefs = platform.world.prefs;
+        prefs.SetInt(PrefKeys::OpenLevel, cl.level);
+        prefs.SetInt(PrefKeys::LastUnlock, cl.level);
+        prefs.SetInt(PrefKeys::OpenLevelTest, cl.level);
+        prefs.Save();
+    }
     platform.world.LoadScreenNow(cl.level > 0 ? screens::GameScreen::kName
                                               : screens::MainScreen::kName);
+    if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
     platform.Run(cl.frames);
 
     if (picture && !platform.SaveScreenshot(cl.screenshot, error)) {
