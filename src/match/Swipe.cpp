@@ -213,6 +213,7 @@ Task Item::Switching() {
             // The board went away under the swap (a level being left): put back what is left.
             if (sRef) sRef->item = this;
             if (nRef && nRef->item == this) nRef->item = oRef;
+            transform().SetPosition(startPos);
             if (LevelManager::THIS) LevelManager::THIS->SetDragBlocked(false);
             ResetDrag();
             co_return;
