@@ -163,6 +163,24 @@ TEST(ItemColour, FirstFillAvoidsTheNeighboursAlreadyThere) {
     }
 }
 
+TEST(ItemColour, NeighboursStillWaitingForAColourDoNotCount) {
+    // On a fresh board the right neighbour has not drawn yet; its default colour 0 must not keep
+    // colour 0 out of every column but the last.
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        BoardFixture f(seed);
+        std::string cells;
+        for (int r = 0; r < 9; ++r)
+            cells += "10 10 10 10 10 10 10 10 10\n";
+        ASSERT_TRUE(f.Build(LevelText(cells, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 4\n")));
+        f.Fill();
+        int zeros = 0;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 8; ++c)
+                zeros += f.ItemAt(c, r)->COLOR == 0 ? 1 : 0;
+        EXPECT_GT(zeros, 6) << "seed " << seed << "\n" << f.Colours();
+    }
+}
+
 TEST(ItemColour, ASeedReplaysTheSameBoard) {
     const std::string cells =
         "10 10 10 10 10 10\n10 20 00 10 10 10\n10 10 10 13 10 10\n10 10 10 10 10 10\n";
