@@ -1,0 +1,6 @@
+#include "art/ArtKit.h"
+
+namespace vo::art {
+void RegisterSounds(World&) {}
+void RegisterMusic(World&) {}
+}  // namespace vo::art
