@@ -5,8 +5,11 @@
 namespace vo::art {
 
 float ValueNoise(Vec2 p, int seed) {
-    const float fx = std::floor(p.x), fy = std::floor(p.y);
-    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    // Floor without a library call; painting never goes anywhere near the int limits.
+    int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    if (static_cast<float>(x) > p.x) --x;
+    if (static_cast<float>(y) > p.y) --y;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     float tx = p.x - fx, ty = p.y - fy;
     tx = tx * tx * (3 - 2 * tx);
     ty = ty * ty * (3 - 2 * ty);

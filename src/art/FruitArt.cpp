@@ -13,13 +13,13 @@ namespace {
 void Apple(Painter& p, Frame f, Painter* mask) {
     const Color base = FruitColor(0);
     const auto lobes =
-        Blend(Circle{f.P(.36f, .50f), f.L(.26f)}, Circle{f.P(.64f, .50f), f.L(.26f)}, f.L(.08f));
-    const auto body = Carve(Blend(lobes, Circle{f.P(.5f, .62f), f.L(.27f)}, f.L(.12f)),
-                            Circle{f.P(.5f, .22f), f.L(.075f)}, f.L(.08f));
+        Blend(Circle{f.P(.37f, .50f), f.L(.24f)}, Circle{f.P(.63f, .50f), f.L(.24f)}, f.L(.08f));
+    const auto body = Carve(Blend(lobes, Circle{f.P(.5f, .62f), f.L(.26f)}, f.L(.14f)),
+                            Circle{f.P(.5f, .24f), f.L(.08f)}, f.L(.08f));
     GroundShadow(p, body, f);
-    Stem(p, f.P(.5f, .30f), f.P(.53f, .11f), f);
-    GlossyBody(p, body, base, f, {.36f, .36f});
-    LeafOn(p, f.P(.54f, .20f), f.P(.84f, .10f), f.L(.085f), Hex(0x55b53a), f);
+    Stem(p, f.P(.5f, .32f), f.P(.53f, .11f), f);
+    GlossyBody(p, body, base, f, {.36f, .38f});
+    LeafOn(p, f.P(.54f, .21f), f.P(.84f, .10f), f.L(.085f), Hex(0x55b53a), f);
     if (mask) mask->Fill(body, White());
 }
 
@@ -64,15 +64,17 @@ void Pear(Painter& p, Frame f, Painter* mask) {
 
 void Plum(Painter& p, Frame f, Painter* mask) {
     const Color base = FruitColor(3);
-    const auto body = Carve(Ellipse{f.P(.5f, .55f), {f.L(.31f), f.L(.36f)}, 0.18f},
-                            Circle{f.P(.54f, .18f), f.L(.05f)}, f.L(.06f));
+    // An egg lying on the diagonal, dimpled where the stem sits.
+    const auto body = Carve(Ellipse{f.P(.5f, .56f), {f.L(.37f), f.L(.29f)}, 0.72f},
+                            Circle{f.P(.63f, .27f), f.L(.05f)}, f.L(.06f));
     GroundShadow(p, body, f);
-    Stem(p, f.P(.54f, .24f), f.P(.60f, .12f), f);
-    GlossyBody(p, body, base, f, {.38f, .36f});
-    // The cleft down one side and the pale bloom of the skin.
-    p.Fill(Intersect(Polyline{ArcPoints(f.P(.98f, .50f), f.L(.52f), 3.55f, 2.62f, 20), f.L(.014f)},
-                     body),
-           Shade(base, -.5f).WithAlpha(.45f), 2);
+    Stem(p, f.P(.66f, .31f), f.P(.74f, .17f), f);
+    GlossyBody(p, body, base, f, {.38f, .40f});
+    // The cleft along one side and the pale bloom of the skin.
+    p.Fill(
+        Intersect(Polyline{ArcPoints(f.P(.12f, .92f), f.L(.56f), -1.35f, -0.35f, 20), f.L(.014f)},
+                  body),
+        Shade(base, -.5f).WithAlpha(.45f), 2);
     p.Fill(body, Paint::Radial(f.P(.62f, .70f), f.L(.3f), {{0, White(.16f)}, {1, White(0)}}));
     if (mask) mask->Fill(body, White());
 }
@@ -108,7 +110,7 @@ void Grapes(Painter& p, Frame f, Painter* mask) {
 
 void Orange(Painter& p, Frame f, Painter* mask) {
     const Color base = FruitColor(5);
-    const auto body = RoundRect{f.P(.5f, .55f), {f.L(.37f), f.L(.34f)}, f.L(.16f)};
+    const auto body = RoundRect{f.P(.5f, .55f), {f.L(.38f), f.L(.34f)}, f.L(.12f)};
     GroundShadow(p, body, f);
     GlossyBody(p, body, base, f, {.36f, .38f});
     Scatter s(5);

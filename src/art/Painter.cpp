@@ -64,7 +64,9 @@ void Painter::Draw(const Painter& src, Vec2 at, float scale, float opacity) {
             // Bilinear sample of the premultiplied source.
             const float sx = (x + 0.5f - at.x) / scale - 0.5f,
                         sy = (y + 0.5f - at.y) / scale - 0.5f;
-            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+            if (static_cast<float>(x0) > sx) --x0;
+            if (static_cast<float>(y0) > sy) --y0;
             const float fx = sx - x0, fy = sy - y0;
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < 2; ++j)

@@ -10,7 +10,8 @@ namespace {
 
 // A fully saturated colour around the colour wheel (h in turns).
 Color Hue(float h) {
-    h = h - std::floor(h);
+    h -= static_cast<float>(static_cast<int>(h));
+    if (h < 0) h += 1;
     const float r = Clamp01(std::fabs(h * 6 - 3) - 1), g = Clamp01(2 - std::fabs(h * 6 - 2)),
                 b = Clamp01(2 - std::fabs(h * 6 - 4));
     return Color(r, g, b);

@@ -28,8 +28,8 @@ void Frost(Painter& p, const S& area, int seed, float amount) {
 }
 
 void Layer(Painter& p, bool thick) {
-    const RoundRect slab{p.centre(), {56, 56}, 16};
-    if (thick) p.Shadow(slab, {0, 3}, 8, Hex(0x0a2a50, .45f));
+    const RoundRect slab{p.centre(), {54, 54}, 16};
+    if (thick) p.Shadow(slab, {0, 2}, 5, Hex(0x0a2a50, .45f));
     const Color top = thick ? Hex(0xd8f4ff, .82f) : Hex(0xe6f8ff, .55f);
     const Color bottom = thick ? Hex(0x5ab0e8, .86f) : Hex(0x8fd0f2, .58f);
     p.Fill(slab, Paint::Vertical(6, top, 114, bottom));
@@ -57,16 +57,16 @@ void Bar(Painter& p, Vec2 a, Vec2 b, float w) {
 }
 
 void Cage(Painter& p) {
-    const RoundRect frame{p.centre(), {53, 53}, 12};
-    p.Shadow(Outline(frame, 9), {1.5f, 3}, 5, Black(.35f));
+    const RoundRect frame{p.centre(), {49, 49}, 12};
+    p.Shadow(Outline(frame, 9), {1, 2.5f}, 4, Black(.35f));
     p.Fill(Outline(Grow(frame, 0), 11.5f), Hex(0x2b303a));
     p.Fill(Outline(frame, 9),
            Paint::Linear({0, 4}, {0, 116},
                          {{0, Hex(0xf4f7fb)}, {.5f, Hex(0xa8b2c2)}, {1, Hex(0x5d6676)}}));
     p.Stroke(Grow(frame, 2.8f), 1.2f, White(.7f));
     for (float t : {42.f, 78.f}) {
-        Bar(p, {t, 8}, {t, 112}, 7);
-        Bar(p, {8, t}, {112, t}, 7);
+        Bar(p, {t, 12}, {t, 108}, 7);
+        Bar(p, {12, t}, {108, t}, 7);
     }
     for (float x : {42.f, 78.f})
         for (float y : {42.f, 78.f}) {
@@ -74,14 +74,14 @@ void Cage(Painter& p) {
             p.Fill(Circle{{x, y}, 4.8f},
                    Paint::Radial({x - 1.5f, y - 1.5f}, 6, {{0, White()}, {1, Hex(0x7a8494)}}));
         }
-    for (Vec2 c : {Vec2{12, 12}, Vec2{108, 12}, Vec2{12, 108}, Vec2{108, 108}})
+    for (Vec2 c : {Vec2{15, 15}, Vec2{105, 15}, Vec2{15, 105}, Vec2{105, 105}})
         p.Fill(Circle{c, 3.2f},
                Paint::Radial(c - Vec2{1, 1}, 4, {{0, White()}, {1, Hex(0x6a7484)}}));
 }
 
 void Chocolate(Painter& p) {
-    const RoundRect brick{p.centre(), {56, 56}, 12};
-    p.Shadow(brick, {0, 4}, 8, Black(.45f));
+    const RoundRect brick{p.centre(), {52, 52}, 12};
+    p.Shadow(brick, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(brick, 1.5f), Hex(0x2a140a));
     p.Fill(brick, Paint::Vertical(4, Hex(0x6e3d22), 116, Hex(0x3e1f10)));
     for (int i = 0; i < 2; ++i)
@@ -111,10 +111,10 @@ void Stone(Painter& p) {
         const float c = std::cos(a), sn = std::sin(a);
         const float sq =
             1 / std::pow(std::pow(std::fabs(c), 4.f) + std::pow(std::fabs(sn), 4.f), 0.25f);
-        rim.push_back(Polar(p.centre(), 51 * sq * s.Range(.94f, 1.0f), a));
+        rim.push_back(Polar(p.centre(), 48 * sq * s.Range(.94f, 1.0f), a));
     }
     const auto block = Grow(Polygon(rim), 4);
-    p.Shadow(block, {0, 4}, 8, Black(.45f));
+    p.Shadow(block, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(block, 1.5f), Hex(0x23262c));
     p.Fill(block, [](Vec2 q) {
         const float n = Fractal(q * 0.05f, 4, 17);
@@ -135,8 +135,8 @@ void Stone(Painter& p) {
 }
 
 void Moss(Painter& p) {
-    const RoundRect block{p.centre(), {55, 55}, 16};
-    p.Shadow(block, {0, 4}, 8, Black(.45f));
+    const RoundRect block{p.centre(), {52, 52}, 16};
+    p.Shadow(block, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(block, 1.5f), Hex(0x1c2e12));
     p.Fill(block, [](Vec2 q) {
         const float n = Fractal(q * 0.07f, 4, 61);
@@ -211,7 +211,7 @@ void RegisterTileArt(World& world) {
         FrameLine(p, Outline(RoundRect{{203, 203}, {200, 200}, 12}, 6), {.7f, .7f});
     });
     AddSprite(world, "arrow_ingredient", 64, 64, [](Painter& p) {
-        const Polygon arrow{{22, 6}, {42, 6}, {42, 30}, {56, 30}, {32, 58}, {8, 30}, {22, 30}};
+        const Polygon arrow{{24, 9}, {40, 9}, {40, 30}, {52, 30}, {32, 52}, {12, 30}, {24, 30}};
         const auto shape = Grow(arrow, 2);
         p.Shadow(shape, {0, 3}, 6, Black(.4f));
         p.Fill(Grow(shape, 3), White());
