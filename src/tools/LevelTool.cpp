@@ -27,14 +27,14 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
                                          "Load level files with the game's loader and report "
                                          "errors and warnings as FILE:LINE: message.");
     check
-        ->add_option("paths", checkPaths,
+        ->add_option("PATH", checkPaths,
                      "Level files, or folders of them (every *.txt, in level order)")
         ->required();
 
     std::string showPath;
     CLI::App* show = app.add_subcommand(
         "show", "Build a level's board and print it with its goal, limit and stars.");
-    show->add_option("file", showPath, "A level file")->required();
+    show->add_option("FILE", showPath, "A level file")->required();
 
     std::string playPath;
     uint64_t playSeed = 1;
