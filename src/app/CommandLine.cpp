@@ -53,7 +53,6 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         ->type_name("FILE.png");
     cli.add_option("--frames", frames, "Number of frames to run, then quit")->type_name("N");
     cli.add_option("--level", level, "Open level N directly")->type_name("N");
-    cli.add_flag("--autoplay", out.autoplay, "Let the game play itself (demos and pictures)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/AutoPlay.h"
 #include "app/CommandLine.h"
 #include "art/Art.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -75,11 +74,6 @@ int Run(int argc, char** argv) {
     }
     platform.world.LoadScreenNow(cl.level > 0 ? screens::GameScreen::kName
                                               : screens::MainScreen::kName);
-    if (cl.autoplay) {
-        GameObject* player = platform.world.CreateObject("AutoPlay");
-        platform.world.DontDestroyOnLoad(player);
-        player->AddComponent<app::AutoPlay>();
-    }
     platform.Run(cl.frames);
 
     if (picture && !platform.SaveScreenshot(cl.screenshot, error)) {
