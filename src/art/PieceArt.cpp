@@ -128,7 +128,7 @@ void FiveSeconds(Painter& p) {
     const Frame f = Frame::Of(p);
     const Vec2 c = f.P(.5f, .5f);
     const Circle badge{c, f.L(.43f)};
-    p.Shadow(badge, {0, f.L(.03f)}, f.L(.06f), Black(.4f));
+    p.CastShadow(badge, {0, f.L(.03f)}, f.L(.06f), Black(.4f));
     p.Fill(Grow(badge, f.L(.04f)), White());
     p.Fill(badge, Paint::Radial(f.P(.38f, .34f), f.L(.6f),
                                 {{0, Hex(0x3fd6c6)}, {.6f, Hex(0x139c96)}, {1, Hex(0x0a6266)}}));

@@ -81,7 +81,7 @@ void Cage(Painter& p) {
 
 void Chocolate(Painter& p) {
     const RoundRect brick{p.centre(), {52, 52}, 12};
-    p.Shadow(brick, {0, 3}, 6, Black(.45f));
+    p.CastShadow(brick, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(brick, 1.5f), Hex(0x2a140a));
     p.Fill(brick, Paint::Vertical(4, Hex(0x6e3d22), 116, Hex(0x3e1f10)));
     for (int i = 0; i < 2; ++i)
@@ -114,7 +114,7 @@ void Stone(Painter& p) {
         rim.push_back(Polar(p.centre(), 48 * sq * s.Range(.94f, 1.0f), a));
     }
     const auto block = Grow(Polygon(rim), 4);
-    p.Shadow(block, {0, 3}, 6, Black(.45f));
+    p.CastShadow(block, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(block, 1.5f), Hex(0x23262c));
     p.Fill(block, [](Vec2 q) {
         const float n = Fractal(q * 0.05f, 4, 17);
@@ -136,7 +136,7 @@ void Stone(Painter& p) {
 
 void Moss(Painter& p) {
     const RoundRect block{p.centre(), {52, 52}, 16};
-    p.Shadow(block, {0, 3}, 6, Black(.45f));
+    p.CastShadow(block, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(block, 1.5f), Hex(0x1c2e12));
     p.Fill(block, [](Vec2 q) {
         const float n = Fractal(q * 0.07f, 4, 61);
