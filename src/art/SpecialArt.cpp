@@ -18,8 +18,8 @@ void PaintStriped(Painter& p, int color, bool horizontal) {
     const Vec2 c = f.P(.5f, .55f);
     const float angle = horizontal ? 0 : kPi / 2;
     for (float k : {-1.f, 1.f}) {
-        const Vec2 at = c + Rotate({0, k * f.L(.165f)}, angle);
-        const RoundRect band{at, {f.L(.6f), f.L(.05f)}, f.L(.04f), angle};
+        const Vec2 at = c + Rotate({0, k * f.L(.14f)}, angle);
+        const RoundRect band{at, {f.L(.6f), f.L(.046f)}, f.L(.04f), angle};
         bands.Shadow(band, Rotate({0, f.L(.012f)}, 0), f.L(.03f), Black(.35f));
         bands.Fill(band, Paint::Linear(at - Rotate({0, f.L(.05f)}, angle),
                                        at + Rotate({0, f.L(.05f)}, angle),
@@ -42,7 +42,7 @@ void PaintPackage(Painter& p, int color) {
     // The back of the box and the ribbon behind the fruit.
     p.Fill(Grow(box, f.L(.016f)), Shade(base, -.6f));
     p.Fill(box, Paint::Linear(f.P(.5f, .2f), f.P(.5f, .95f),
-                              {{0, Shade(base, .15f)}, {1, Shade(base, -.35f)}}));
+                              {{0, Shade(base, -.2f)}, {1, Shade(base, -.55f)}}));
     const Color ribbon = Hex(0xfff3d6), ribbonShade = Hex(0xe0b45a);
     auto ribbons = Intersect(Union(RoundRect{f.P(.5f, .57f), {f.L(.07f), f.L(.5f)}, 0},
                                    RoundRect{f.P(.5f, .57f), {f.L(.5f), f.L(.07f)}, 0}),
