@@ -52,6 +52,8 @@ public:
     float xScale = 1, yScale = 1;
     bool boost = false;
     Vec2 moveDirection;
+    // Bumped by every fall that starts; an older fall that sees a newer one gives way to it.
+    int fallGeneration = 0;
 
     // Start-up and appearance.
     void Start() override;
@@ -63,6 +65,9 @@ public:
     void SetColor(int col);
     // Shows the picture that belongs to currentType and COLOR.
     void RefreshPicture();
+    // False until the item's colour is drawn or set; an item that has none yet is no neighbour
+    // to avoid.
+    bool HasColour() const { return coloured_; }
 
     // Gravity.
     void CheckNeedToFall(Square* target);
@@ -72,6 +77,8 @@ public:
 
     // Swipe and swap.
     Vec3 GetMousePosition() const;
+    // Follows the pointer while the item is dragged (part of the per-frame step).
+    void DragStep();
     void SwitchDirection(Vec3 delta);
     Task Switching();
     void ResetDrag();
@@ -90,7 +97,8 @@ public:
     void ChangeType();
     Task ChangeTypeCor();
     void PlayDestroyAnimation(std::string_view anim_name);
-    void SetAnimationDestroyingFinished() { animationFinished = true; }
+    // Sets animationFinished; a plain item waiting for it finishes its destruction in this call.
+    void SetAnimationDestroyingFinished();
     Task SmoothDestroyCor();
 
     bool IsSpecial() const {
@@ -99,6 +107,17 @@ public:
     bool IsStriped() const {
         return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
+
+private:
+    // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
+    void StartFallIntoSquare();
+    bool inStartUp_ = false;
+    bool coloured_ = false;
+    Task idleTask_;
+    // What follows the destroy animation: the square's hit, the item's own effect, the special it
+    // leaves behind, the removal of its object. Runs once per destruction.
+    void FinishDestroy();
+    bool awaitingDestroyEnd_ = false;  // a plain item's destruction waits for its animation
 };
 
 }  // namespace vo

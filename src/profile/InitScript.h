@@ -1,0 +1,107 @@
+// The player profile and the start-up object of the game: the one owner of coins, lives, boost
+// stock, level stars and the opened level. Every change goes through the operations below and is
+// saved at once. It survives screen changes; a copy that a screen brings along removes itself,
+// so the first profile keeps its state. Reached class-wide through Instance (one per world
+// thread).
+//
+//   auto* obj = world.CreateObject("InitScript");
+//   obj->SetActive(false);                 // settings are read on the first activation
+//   obj->AddComponent<InitScript>()->CapOfLife = 5;
+//   obj->SetActive(true);                  // creation step: defaults, audio, windows hidden
+//   InitScript::Instance->SpendLife(1);
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/BoardTypes.h"
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "profile/RewardedAdsType.h"
+
+namespace vo {
+
+class PreferenceStore;
+
+class InitScript : public Component {
+  public:
+    // ---- class-wide values ----
+    static thread_local InitScript* Instance;
+    static thread_local int openLevel;           // mirror of "OpenLevel"
+    static thread_local float RestLifeTimer;     // seconds to the next regenerated life
+    static thread_local std::string DateOfExit;  // DateTime text of the moment the player left
+    static thread_local DateTime DateOfRestLife;
+    static thread_local std::string timeForReps;  // the last countdown text shown
+    static thread_local int Lifes;                // use lifes() / SetLifes()
+    static thread_local int Coins;
+    static thread_local int waitedPurchaseGems;  // coins of the pack chosen in the coin shop
+    static thread_local bool sound;
+    static thread_local bool music;
+
+    // ---- settings (set them before the object is first active) ----
+    int CapOfLife = 5;  // also the lives given on the first launch
+    float TotalTimeForRestLifeHours = 0;
+    float TotalTimeForRestLifeMin = 15;
+    float TotalTimeForRestLifeSec = 60;  // 15 min + 60 s: 960 s a life
+    int FirstCoins = 5;
+    bool losingLifeEveryGame = false;  // false: a won level gives its life back
+    int ShowRateEvery = 0;             // filled in from the ad controller when there is one
+    Ref<GameObject> rate;              // the rating window, made from "Prefabs/Rate"
+    int rewardedGems = 5;
+    bool leftControl = false;
+    RewardedAdsType currentReward = RewardedAdsType::GetLifes;
+    std::string status = "Ready";
+    std::string lastResponse;
+
+    // The life count, without clamping or saving.
+    static int lifes() { return Lifes; }
+    static void SetLifes(int v) { Lifes = v; }
+
+    // Seconds per regenerated life, from the three settings above.
+    float RestLifePeriod() const;
+
+    // ---- operations (each writes its key and saves) ----
+    void AddCoins(int count);
+    // Plays the coin sound. The caller has checked that the balance covers the price.
+    void SpendCoins(int count);
+    void AddLife(int count);  // never above CapOfLife
+    int GetLife();            // clamps a count above CapOfLife first
+    void RestoreLifes();
+    void SpendLife(int count);  // nothing at fewer than one life; never below zero
+    // The new stock replaces the old one; the caller has already taken the price.
+    void BuyBoost(BoostType boostType, int price, int count);
+    void SpendBoost(BoostType boostType);  // never below zero
+    // Credits the coin pack chosen in the coin shop once its purchase has gone through.
+    void PurchaseSucceded();
+    void ShowRate();
+    static std::string GetLevelKey(int number);
+    void SaveLevelStarsCount(int level, int starsCount);
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+  private:
+    static void ResetClassWide();
+    PreferenceStore& prefs() const;
+    void Save() const;
+    void FirstLaunch();
+    void RepairStoredCounts();
+    void CreateRateWindow();
+    void ApplyAudioSwitches();
+    void HideMenuWindows();
+    void OpenAllLevels();
+    void WriteOnLeaving(bool timerAlways);
+
+    bool duplicate_ = false;
+    bool quit_ = false;
+    std::string quitStamp_;  // the exit moment written at quit
+};
+
+}  // namespace vo
