@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "art/Sampled.h"
+#include "art/ShapeOps.h"
 #include "art/Shapes.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
