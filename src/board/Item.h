@@ -49,7 +49,7 @@ public:
     bool appeared = false;
     bool animationFinished = false;
     bool justCreatedItem = false;
-    float xScale = 1, yScale = 1;
+    float xScale = 0, yScale = 0;  // resting scale; 0 until the creator or start-up sets it
     bool boost = false;
     Vec2 moveDirection;
     // Bumped by every fall that starts; an older fall that sees a newer one gives way to it.
@@ -65,6 +65,9 @@ public:
     void SetColor(int col);
     // Shows the picture that belongs to currentType and COLOR.
     void RefreshPicture();
+    // False until the item's colour is drawn or set; an item that has none yet is no neighbour
+    // to avoid.
+    bool HasColour() const { return coloured_; }
 
     // Gravity.
     void CheckNeedToFall(Square* target);
@@ -109,6 +112,7 @@ private:
     // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
     void StartFallIntoSquare();
     bool inStartUp_ = false;
+    bool coloured_ = false;
     Task idleTask_;
     // What follows the destroy animation: the square's hit, the item's own effect, the special it
     // leaves behind, the removal of its object. Runs once per destruction.
