@@ -191,6 +191,10 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
             return false;
         }
 
+    // The board is being built: the game is blocked, and a timed level's clock starts as the
+    // game starts it, without a tick until play begins.
+    lm_->SetGameStatus(GameState::BlockedGame);
+    if (lm_->limitType == LIMIT::TIME) lm_->RestartLevelTimer();
     lm_->GenerateLevel();
     lm_->GenerateOutline();
     for (int r = 0; r < rows; ++r)
@@ -233,6 +237,9 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
     hp_->Step();  // the items start up (and draw colours of their own, replaced here)
     for (auto& [ref, token] : placed)
         if (Item* it = ref.Get()) Impose(*it, *token);
+    // The goal as a level start sets it up: the file's layers to clear, equal slots merged.
+    lm_->SetTargetBlocks(lm_->CountFileLayers());
+    lm_->InitTargets();
     // The board slides in and play begins when the slide ends.
     if (!hp_->RunUntil([&] { return lm_->gameStatus() == GameState::Playing; }, 3))
         lm_->SetGameStatus(GameState::Playing);
@@ -245,7 +252,8 @@ bool BoardLab::LoadLevelText(std::string_view levelText, ScenarioError& error) {
         error = {lm_->loadErrorLine > 0 ? lm_->loadErrorLine : 1, lm_->loadError};
         return false;
     }
-    lm_->InitLevel();
+    lm_->SetTargetBlocks(lm_->CountFileLayers());
+    lm_->SetGameStatus(GameState::WaitForPopup);  // builds the board as the game does
     if (!hp_->RunUntil([&] { return lm_->gameStatus() == GameState::Playing; }, 3))
         lm_->SetGameStatus(GameState::Playing);
     RunUntilQuiet(10);
@@ -271,10 +279,27 @@ bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
     const float pixels = kDragUnits / Camera::main()->UnitsPerPixel();
     hp_->Drag(from, from + ScreenDirection(swap.dir) * pixels);
     RunUntilQuiet(options_.swapTimeLimit);
+    // A won level plays its bonus to the win.
+    hp_->RunUntil([&] { return lm_->gameStatus() != GameState::PreWinAnimations; },
+                  options_.swapTimeLimit);
     const bool stood =
         lm_->moveID != movesBefore || (handArmed && lm_->ActivatedBoost != BoostType::Hand);
     accepted_.push_back(stood);
+    reports_.push_back({stood, lm_->gameStatus(), LevelManager::Score, lm_->stars, lm_->Limit});
     return stood;
+}
+
+std::optional<ScenarioSwap> BoardLab::HintSwap() {
+    if (!ai_->FindPossibleMove()) return std::nullopt;
+    const Item* it = ai_->tipItem.Get();
+    const Square* s = it ? it->square.Get() : nullptr;
+    if (!s) return std::nullopt;
+    const Vec3 d = ai_->vDirection;
+    const SwapDir dir = d.x < 0   ? SwapDir::Left
+                        : d.x > 0 ? SwapDir::Right
+                        : d.y > 0 ? SwapDir::Up
+                                  : SwapDir::Down;
+    return ScenarioSwap{0, s->col, s->row, dir};
 }
 
 std::vector<ScenarioSwap> BoardLab::LegalSwaps() const {
@@ -311,7 +336,9 @@ std::vector<ScenarioSwap> BoardLab::LegalSwaps() const {
 }
 
 bool BoardLab::IsQuiet() const {
-    if (lm_->DragBlocked() || lm_->cascadesRunning > 0 || lm_->regensRunning > 0) return false;
+    if (lm_->DragBlocked() || lm_->cascadesRunning > 0 || lm_->regensRunning > 0 ||
+        lm_->FlightsUnderWay() > 0)
+        return false;
     if (lm_->gameStatus() == GameState::RegenLevel) return false;
     // Destruction runs inside a cascade or a sweep, both of which hold the input lock.
     for (Item* it : lm_->GetItems())
@@ -359,11 +386,16 @@ std::string BoardLab::ResultJson() const {
     }
     j["squares"] = squares;
     j["score"] = LevelManager::Score;
+    j["stars"] = lm_->stars;
     j["movesLeft"] = lm_->Limit;
     j["state"] = GameStateName(lm_->gameStatus());
     j["swaps"] = nlohmann::ordered_json::array();
-    for (bool a : accepted_)
-        j["swaps"].push_back({{"accepted", a}});
+    for (const SwapReport& r : reports_)
+        j["swaps"].push_back({{"accepted", r.accepted},
+                              {"state", GameStateName(r.state)},
+                              {"score", r.score},
+                              {"stars", r.stars},
+                              {"movesLeft", r.movesLeft}});
     j["destroyed"] = nlohmann::ordered_json::object();
     for (const auto& [colour, n] : destroyed_)
         j["destroyed"][colour] = n;

@@ -14,12 +14,14 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "board/BoardTypes.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "tools/Scenario.h"
@@ -55,8 +57,11 @@ class BoardLab {
     [[nodiscard]] bool LoadLevelText(std::string_view levelText, ScenarioError& error);
 
     // A player's swap: press on the square's item, drag half a square towards the neighbour,
-    // release; then frames until the board is quiet. True when the swap stood.
+    // release; then frames until the board is quiet (and, when the swap won the level, until the
+    // win bonus is over). True when the swap stood.
     bool PlaySwap(const ScenarioSwap& swap);
+    // The move search's hint on the board as it is now, as a swap; none when it finds no move.
+    std::optional<ScenarioSwap> HintSwap();
     // Every swap of two neighbours the game would let stand on the board as it is now (a line,
     // a colour bomb, two specials), right and down neighbours, column by column.
     std::vector<ScenarioSwap> LegalSwaps() const;
@@ -73,6 +78,13 @@ class BoardLab {
     Vec2 ScreenPointOf(int col, int row) const;
 
     const std::vector<bool>& accepted() const { return accepted_; }
+    // How the level stood after each swap.
+    struct SwapReport {
+        bool accepted = false;
+        GameState state = GameState::Playing;
+        int score = 0, stars = 0, movesLeft = 0;
+    };
+    const std::vector<SwapReport>& reports() const { return reports_; }
     // Items destroyed so far, by colour: "0".."5" (specials counted under their colour), "B"
     // for colour bombs, "I1"/"I2" for ingredients.
     const std::map<std::string, int>& destroyed() const { return destroyed_; }
@@ -89,6 +101,7 @@ class BoardLab {
     LevelManager* lm_ = nullptr;
     AI* ai_ = nullptr;
     std::vector<bool> accepted_;
+    std::vector<SwapReport> reports_;
     std::map<std::string, int> destroyed_;
     std::vector<Ref<Item>> counted_;  // destroyed items already counted, while they linger
     std::unordered_map<const GameObject*, std::pair<Ref<GameObject>, Ref<Item>>> itemOf_;
