@@ -65,10 +65,10 @@ int Run(int argc, char** argv) {
     art::RegisterArt(platform.world);
     screens::RegisterScreens(platform.world);
     if (cl.level > 0) {
-        const std::string path = "Levels/" + std::to_string(cl.level);
-        if (!platform.world.resources.LoadText(path)) {
-            std::fprintf(stderr, "velvet-orchard: there is no level %d (%s/%s.txt).\n", cl.level,
-                         data.string().c_str(), path.c_str());
+        const std::string level = std::to_string(cl.level);
+        if (!platform.world.resources.LoadText("Levels/" + level)) {
+            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s has no Levels/%s.txt.\n",
+                         level.c_str(), data.string().c_str(), level.c_str());
             return 1;
         }
         // As if the level had been chosen on the map, then the shortcut straight into it.
