@@ -1,5 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include <string>
+
 #include "board/Item.h"
 #include "match/AI.h"
 #include "platform/Animator.h"
@@ -73,7 +75,15 @@ void AutoPlayer::AnswerContinueOffer() {
     if (!offer || !offer->activeInHierarchy()) return;
     // Only once the offer waits for an answer: earlier, the answer would be lost.
     const Animator* countdown = offer->GetComponent<Animator>();
-    if (countdown && countdown->speed != 0) return;
+    if (countdown && countdown->speed != 0) {
+        offerShown_ = 0;
+        return;
+    }
+    offerShown_ += world().time.unscaledDeltaTime;
+    if (offerShown_ < offerSeconds) return;
+    offerShown_ = 0;
+    world().log.Write("Autoplay turns the continue down at frame " +
+                      std::to_string(world().frameIndex()));
     if (GameObject* giveUp = offer->transform.Find("GiveUp"))
         if (auto* button = giveUp->GetComponent<Button>()) button->Click();
 }

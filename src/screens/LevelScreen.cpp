@@ -21,7 +21,7 @@ namespace {
 constexpr Color kBarBack = Color::Rgb(0x3a1f4a, 0.85f);
 constexpr Color kBarFill = Color::Rgb(0xf2c230);
 constexpr Color kBoxBack = Color::Rgb(0x3a1f4a, 0.7f);
-constexpr float kBarWidth = 300;
+constexpr float kBarWidth = 260;
 
 void Settings(World& world, LevelManager& lm) {
     const SpriteStore& s = world.sprites;
@@ -45,8 +45,8 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     Flat(canvas, "LimitBox", kBoxBack, {150, 120}, {-255, 545}, 20);
     CounterText(canvas, "Limit", 72, {140, 90}, {-255, 545});
 
-    CounterText(canvas, "Score", 40, {280, 56}, {-10, 590});
-    Flat(canvas, "ProgressBar", kBarBack, {kBarWidth + 8, 34}, {-10, 540}, 17);
+    CounterText(canvas, "Score", 40, {280, 56}, {-25, 590});
+    Flat(canvas, "ProgressBar", kBarBack, {kBarWidth + 8, 34}, {-25, 540}, 17);
     Image* fill =
         Flat(canvas->transform.Find("ProgressBar"), "Fill", kBarFill, {kBarWidth, 24}, {0, 0}, 12);
     GameObject* bar = fill->gameObject();
@@ -64,7 +64,7 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     }
     bar->SetActive(true);
 
-    GameObject* goals = Node(canvas, "Goals", {235, 555});
+    GameObject* goals = Node(canvas, "Goals", {262, 555});
     GameObject* ingr = Node(goals, "Ingr", {0, 0});
     for (int i = 1; i <= 2; ++i) {
         const std::string n = std::to_string(i);
@@ -84,7 +84,7 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     lm.scoreTargetObject = score;
 
     World& world = canvas->world();
-    PressButton(canvas, "Pause", "icon_pause", {90, 90}, {-300, -585}, "II", [&world] {
+    PressButton(canvas, "Pause", "icon_pause", {90, 90}, {-300, -585}, "", [&world] {
         LevelManager* level = LevelManager::THIS;
         if (!level || level->gameStatus() != GameState::Playing) return;
         if (GameObject* root = world.Find("CanvasGlobal"))

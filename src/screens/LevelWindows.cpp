@@ -94,7 +94,8 @@ Window MakeWindow(GameObject* parent, const char* name, const char* panelName, V
     Flat(w.root, "Dim", kDim, kScreen, {0, 0});
     w.panel = Node(w.root, panelName, {0, 30});
     Picture(w.panel, "Panel", "panel", panelSize, {0, 0});
-    Text(w.panel, "Title", title, 56, {panelSize.x - 60, 80}, {0, panelSize.y / 2 - 70});
+    // Clear of the close button in the panel's corner.
+    Text(w.panel, "Title", title, 56, {panelSize.x - 160, 80}, {0, panelSize.y / 2 - 70});
     auto* animator = w.root->AddComponent<Animator>();
     animator->controller = std::move(animation);
     animator->useUnscaledTime = true;  // the pause window opens while game time stands still
@@ -144,7 +145,7 @@ void BuildMenuComplete(GameObject* root, LevelManager& lm) {
         MakeWindow(root, "MenuComplete", "Image", {600, 760}, "Level complete!", WindowAnimation());
     StarRow(w.panel, 170);
     Text(w.panel, "Score", "0", 64, {400, 90}, {0, 30});
-    Picture(w.panel, "CoinIcon", "icon_coin", {64, 64}, {-50, -80});
+    Picture(w.panel, "CoinIcon", "icon_coin", {64, 64}, {-70, -80});
     lm.cointext = Text(w.panel, "Coins", "0", 48, {140, 70}, {40, -80});
     lm.cointext->align = TextAlign::Left;
     Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -240}, "Next",
