@@ -1,0 +1,116 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+
+namespace vo::app {
+
+namespace {
+
+// A whole number of only digits in [lo, hi]; nothing else ("-1", "3.5", "12abc", "" fail).
+template <class T>
+bool ParseWhole(const std::string& text, T lo, T hi, T& out) {
+    if (text.empty() || text.size() > 20) return false;
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text[0] == '-' || text[0] == '+')
+        return false;
+    if (v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseWhole(text.substr(0, x), 64, 16384, w) &&
+           ParseWhole(text.substr(x + 1), 64, 16384, h);
+}
+
+int Bad(const std::string& line) {
+    std::fprintf(stderr, "velvet-orchard: %s\n", line.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int ParseCommandLine(int argc, char** argv, CommandLine& out) {
+    CLI::App cli{"Velvet Orchard: a match-3 puzzle game in an orchard.", "velvet-orchard"};
+    std::string data, prefs, seed, window, frames, level;
+    cli.add_option("--data", data, "Folder of the game's data (levels and settings)")
+        ->type_name("DIR");
+    cli.add_option("--prefs", prefs, "Folder for the saved progress")->type_name("DIR");
+    cli.add_option("--seed", seed, "Seed of the random draws, for a game that can be replayed")
+        ->type_name("N");
+    cli.add_option("--window", window, "Window size in pixels, for example 540x960")
+        ->type_name("WxH");
+    cli.add_option("--screenshot", out.screenshot,
+                   "Render without a display and save the picture as PNG after --frames frames "
+                   "(default 60)")
+        ->type_name("FILE.png");
+    cli.add_option("--frames", frames, "Number of frames to run, then quit")->type_name("N");
+    cli.add_option("--level", level, "Open level N directly")->type_name("N");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ExtrasError& e) {
+        std::fprintf(stderr, "velvet-orchard: %s\n\n%s", e.what(), cli.help().c_str());
+        return 2;
+    } catch (const CLI::ParseError& e) {
+        return Bad(e.what());
+    }
+
+    out.data = data;
+    out.prefs = prefs;
+    if (!seed.empty()) {
+        uint64_t s = 0;
+        if (!ParseWhole<uint64_t>(seed, 0, UINT64_MAX, s))
+            return Bad("--seed expects a whole number of 0 or more, not \"" + seed + "\"");
+        out.seed = s;
+    }
+    if (!window.empty() && !ParseWindow(window, out.windowWidth, out.windowHeight))
+        return Bad(
+            "--window expects WIDTHxHEIGHT in pixels (64 to 16384 each), for example 540x960, not "
+            "\"" +
+            window + "\"");
+    if (!frames.empty() && !ParseWhole<long>(frames, 0, 100'000'000, out.frames))
+        return Bad("--frames expects a number of frames of 0 or more, not \"" + frames + "\"");
+    if (!level.empty() && !ParseWhole(level, 1, 100'000, out.level))
+        return Bad("--level expects a level number of 1 or more, not \"" + level + "\"");
+    if (!out.screenshot.empty()) {
+        const auto folder = std::filesystem::path(out.screenshot).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+            return Bad("--screenshot: the folder " + folder.string() + " does not exist");
+        if (out.frames < 0) out.frames = 60;
+    }
+    return -1;
+}
+
+std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesystem::path& exeDir,
+                                     std::string& problem) {
+    std::error_code ec;
+    if (!cl.data.empty()) {
+        if (std::filesystem::is_directory(cl.data, ec)) return cl.data;
+        problem = "The data folder " + cl.data.string() +
+                  " does not exist; pass --data with the path of the game's data folder (the one "
+                  "that holds "
+                  "Levels).";
+        return {};
+    }
+    for (const char* up : {"data", "../data", "../../data"}) {
+        const auto candidate = (exeDir / up).lexically_normal();
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    problem =
+        "No data folder was found next to the program (looked in " + exeDir.string() +
+        "/data and the two folders above it); pass --data with the path of the game's data folder.";
+    return {};
+}
+
+}  // namespace vo::app

@@ -1,0 +1,30 @@
+// The game's command line: what was asked for, checked, with one clear line for anything wrong.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vo::app {
+
+struct CommandLine {
+    std::filesystem::path data;   // empty: look next to the program
+    std::filesystem::path prefs;  // empty: the user's folder for saved games
+    std::optional<uint64_t> seed;
+    int windowWidth = 0, windowHeight = 0;
+    std::string screenshot;  // non-empty: render offscreen and save this PNG
+    long frames = -1;        // -1: until the player quits
+    int level = 0;           // 0: start on the start screen
+};
+
+// Parses argv into `out`. Returns -1 to go on, or the exit code to leave with: 0 after --help,
+// 2 for an unknown flag or a bad value (the message is already printed).
+int ParseCommandLine(int argc, char** argv, CommandLine& out);
+
+// The data folder to use: --data when given, otherwise the first of <exe>/data, <exe>/../data,
+// <exe>/../../data that exists. Empty with a sentence in `problem` when there is none.
+std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesystem::path& exeDir,
+                                     std::string& problem);
+
+}  // namespace vo::app

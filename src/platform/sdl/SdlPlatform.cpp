@@ -1,0 +1,288 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/FilePrefsBackend.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace vo {
+
+namespace {
+
+constexpr int kLogicalWidth = 720, kLogicalHeight = 1280;
+
+// The largest window of the portrait shape that fits the display, in steps that keep it sharp.
+void DefaultWindowSize(int& w, int& h) {
+    SDL_Rect usable{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::min(kLogicalHeight, static_cast<int>(usable.h * 0.92));
+    h = std::max(h, 320);
+    w = h * kLogicalWidth / kLogicalHeight;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(uint64_t seed) : world(seed) {}
+
+SdlPlatform::~SdlPlatform() {
+    // The world outlives this body: its objects may still stop music or save when they go, so the
+    // back ends are unhooked before they are torn down.
+    world.app.backend = nullptr;
+    world.audio.backend = nullptr;
+    world.renderer = nullptr;
+    renderer_.reset();
+    audio_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+void SdlPlatform::AttachPrefs(const std::filesystem::path& given) {
+    std::filesystem::path folder = given;
+    if (folder.empty()) {
+        if (char* path = SDL_GetPrefPath("VelvetOrchard", "VelvetOrchard")) {
+            folder = path;
+            SDL_free(path);
+        }
+    }
+    if (folder.empty()) {
+        world.log.Write(
+            std::string("Progress will not be kept: there is no folder for saved games (") +
+            SDL_GetError() + "); pass --prefs DIR to choose one");
+        world.prefs.Attach(std::make_shared<MemoryPrefsBackend>());
+        return;
+    }
+    world.prefs.Attach(std::make_shared<FilePrefsBackend>(folder));
+    if (!world.prefs.lastProblem().empty()) world.log.Write(world.prefs.lastProblem());
+}
+
+bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
+    options_ = options;
+    if (options.offscreen) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // a picture run makes no noise
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // keep-awake is the game's decision
+
+    AttachPrefs(options.prefsFolder);
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("the video system did not start (") + SDL_GetError() + ")";
+        return false;
+    }
+    sdlStarted_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (invisible && !options.offscreen && !(asked && driver == asked)) {
+        // SDL quietly falls back to a driver nobody can see; a game in it would look hung.
+        error = "no display was found (SDL could only offer its " + driver + " video driver)";
+        return false;
+    }
+    if (invisible) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The window's own pixels, not a GL texture standing in for them: no GL library is loaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    offscreen_ = invisible;
+    int w = options.windowWidth, h = options.windowHeight;
+    if (w <= 0 || h <= 0) DefaultWindowSize(w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow("Velvet Orchard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                               h, flags);
+    if (!window_) {
+        error = std::string("no window could be opened (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (!offscreen_) {
+        sdlRenderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        error = std::string("no renderer could be created for the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer_, &info);
+    vsync_ = !offscreen_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(sdlRenderer_, kLogicalWidth, kLogicalHeight);
+    world.screenSize = {static_cast<float>(kLogicalWidth), static_cast<float>(kLogicalHeight)};
+    IMG_Init(IMG_INIT_PNG);
+
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    std::string fontProblem;
+    if (!renderer_->text().Open(fontProblem)) world.log.Write(fontProblem);
+    world.renderer = renderer_.get();
+    audio_ = std::make_unique<SdlAudio>(world.log);
+    world.audio.backend = audio_.get();
+    world.app.backend = this;
+    return true;
+}
+
+void SdlPlatform::UpdatePause() {
+    const bool away = !focused_ || minimized_ || background_;
+    if (away == pausedByDevice_) return;
+    pausedByDevice_ = away;
+    if (away) input_.Release(world.input);  // a press cut short by leaving must not stay held
+    world.NotifyPause(away);
+}
+
+void SdlPlatform::PollEvents() {
+    int ww = kLogicalWidth, wh = kLogicalHeight;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Vec2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                background_ = true;
+                UpdatePause();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                UpdatePause();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimized_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimized_ = false;
+                        break;
+                    default:
+                        break;
+                }
+                UpdatePause();
+                break;
+            default:
+                input_.Handle(e, world.input, windowSize, world.screenSize);
+                break;
+        }
+    }
+}
+
+void SdlPlatform::Run(long frames) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (long n = 0; !quit_ && (frames < 0 || n < frames); ++n) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        PollEvents();
+        if (quit_) break;
+        if (const int awake = world.app.keepAwake ? 1 : 0; awake != keepAwake_) {
+            keepAwake_ = awake;
+            awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+        const int fps = world.app.targetFrameRate > 0 ? world.app.targetFrameRate : 60;
+        float dt = options_.fixedStep;
+        if (dt <= 0)
+            dt = n == 0 ? 1.f / static_cast<float>(fps)
+                        : static_cast<float>((start - last) / frequency);
+        last = start;
+        world.Frame(dt);
+        SDL_RenderPresent(sdlRenderer_);
+        if (world.app.quitRequested) quit_ = true;
+        if (options_.fixedStep > 0 || (vsync_ && !minimized_)) continue;
+        // No vertical sync to wait for (or a hidden window): sleep off the rest of the frame.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        const double left = 1.0 / fps - spent;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+    if (!quitNotified_) {
+        quitNotified_ = true;
+        world.NotifyQuit();
+    }
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
+    SDL_Texture* target =
+        SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          kLogicalWidth, kLogicalHeight);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 24, SDL_PIXELFORMAT_RGB24);
+    bool ok = target && picture && SDL_SetRenderTarget(sdlRenderer_, target) == 0;
+    if (ok) {
+        renderer_->Render(world);
+        ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                                  picture->pitch) == 0;
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    }
+    if (!ok) error = std::string("the picture could not be drawn (") + SDL_GetError() + ")";
+    if (ok && IMG_SavePNG(picture, path.c_str()) != 0) {
+        ok = false;
+        error = "the picture could not be saved to " + path + " (" + IMG_GetError() + ")";
+    }
+    if (picture) SDL_FreeSurface(picture);
+    if (target) SDL_DestroyTexture(target);
+    return ok;
+}
+
+DateTime SdlPlatform::Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return DateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                               tm.tm_sec);
+}
+
+void SdlPlatform::OpenUrl(const std::string& url) {
+    // The link is one argument of the opener, never a command line a shell would read.
+    char opener[] = "xdg-open";
+    std::string link = url;
+    char* argv[] = {opener, link.data(), nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+        // A grandchild runs the opener so nobody has to wait for it and no zombie is left.
+        if (fork() == 0) {
+            execvp(opener, argv);
+            _exit(127);
+        }
+        _exit(0);
+    }
+    if (child < 0) {
+        world.log.Write("The link could not be opened (no process could be started)");
+        return;
+    }
+    waitpid(child, nullptr, 0);
+}
+
+void SdlPlatform::Share(const ShareRequest& request) {
+    // The desktop has no share sheet: the message goes to the clipboard for the player to paste.
+    const std::string& text = request.text.empty() ? request.subject : request.text;
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        world.log.Write("Share request copied to the clipboard");
+    else
+        world.log.Write(std::string("Share request could not be copied to the clipboard (") +
+                        SDL_GetError() + ")");
+}
+
+}  // namespace vo

@@ -1,0 +1,78 @@
+// The desktop back end: one window ("Velvet Orchard", resizable, the 720 x 1280 portrait screen
+// letterboxed into it), the frame loop at the display's refresh or 60 frames a second, input,
+// sound, the preference file, and the device services (clock, links, sharing, quitting).
+//
+//     SdlPlatform platform(seed);
+//     if (!platform.Start(options, error)) { ... }
+//     // register art and screens on platform.world, load the first screen
+//     platform.Run();
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/World.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace vo {
+
+class SdlAudio;
+class SdlRenderer;
+
+struct SdlOptions {
+    int windowWidth = 0, windowHeight = 0;  // 0: the largest portrait window the display holds
+    // No display needed: the offscreen video driver and the software renderer, no sound device.
+    bool offscreen = false;
+    float fixedStep = 0;  // > 0: every frame advances exactly this long, as fast as it can run
+    std::filesystem::path prefsFolder;  // empty: the user's folder for saved games
+};
+
+class SdlPlatform : public SystemBackend {
+  public:
+    explicit SdlPlatform(uint64_t seed = 1);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window, renderer, fonts, sound and preferences. False with the reason when there
+    // is no window to draw in; a missing sound device or font only costs sound or text.
+    bool Start(const SdlOptions& options, std::string& error);
+    // Runs frames until the game quits or the window is closed, or until `frames` frames have run
+    // when it is not negative. The world hears NotifyQuit once, when the loop ends.
+    void Run(long frames = -1);
+    // Draws the current state once more into a 720 x 1280 picture and saves it as PNG.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+    World world;
+
+    DateTime Now() override;
+    void OpenUrl(const std::string& url) override;
+    void Share(const ShareRequest& request) override;
+    void Quit() override { quit_ = true; }
+
+  private:
+    void PollEvents();
+    void UpdatePause();
+    void AttachPrefs(const std::filesystem::path& folder);
+
+    SdlOptions options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlInput input_;
+    bool offscreen_ = false;  // drawing into an invisible window (pictures, tests)
+    bool vsync_ = false;
+    bool quit_ = false;
+    bool quitNotified_ = false;
+    bool focused_ = true, minimized_ = false, background_ = false;
+    bool pausedByDevice_ = false;
+    int keepAwake_ = -1;  // what the screen saver was last told
+};
+
+}  // namespace vo

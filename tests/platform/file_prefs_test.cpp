@@ -1,0 +1,147 @@
+// The preference file: values survive a restart, a damaged file is set aside rather than lost, and
+// a folder that cannot be written is reported instead of crashing or pretending to have saved.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/FilePrefsBackend.h"
+
+using namespace vo;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilePrefsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string templ = (fs::temp_directory_path() / "vo-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        dir = templ;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+    void WriteFile(const std::string& bytes) {
+        std::ofstream(dir / "prefs.json", std::ios::binary) << bytes;
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    fs::path dir;
+};
+
+PrefMap Sample() {
+    return {{"Lifes", 4},
+            {"Gems", 120},
+            {"Volume", 0.5f},
+            {"DateOfExit", std::string("2026-06-01 12:00:00")}};
+}
+
+}  // namespace
+
+TEST_F(FilePrefsTest, ValuesSurviveReopeningAndNoTemporaryFileIsLeft) {
+    std::string problem;
+    {
+        FilePrefsBackend first(dir);
+        EXPECT_TRUE(first.Load(problem).empty());
+        EXPECT_EQ(problem, "") << "a first run has nothing to complain about";
+        ASSERT_TRUE(first.Store(Sample(), problem)) << problem;
+        PrefMap changed = Sample();
+        changed["Gems"] = 95;
+        ASSERT_TRUE(first.Store(changed, problem)) << problem;
+    }
+    FilePrefsBackend second(dir);
+    PrefMap back = second.Load(problem);
+    EXPECT_EQ(problem, "");
+    PrefMap expected = Sample();
+    expected["Gems"] = 95;
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(FilePrefsTest, StoreCreatesAMissingFolder) {
+    FilePrefsBackend prefs(dir / "nested" / "deeper");
+    std::string problem;
+    ASSERT_TRUE(prefs.Store(Sample(), problem)) << problem;
+    EXPECT_EQ(FilePrefsBackend(dir / "nested" / "deeper").Load(problem), Sample());
+}
+
+// Damaged files of every kind: each is kept aside under a new name, reported, and defaults are
+// used.
+class DamagedFileTest : public FilePrefsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedFileTest, IsKeptAsideAndDefaultsAreUsed) {
+    const std::string bytes = GetParam();
+    WriteFile(bytes);
+    FilePrefsBackend prefs(dir);
+    std::string problem;
+    EXPECT_TRUE(prefs.Load(problem).empty());
+    EXPECT_NE(problem.find("could not be used"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("defaults"), std::string::npos) << problem;
+
+    ASSERT_FALSE(prefs.setAside().empty());
+    EXPECT_EQ(prefs.setAside().parent_path(), dir);
+    EXPECT_EQ(prefs.setAside().filename().string().rfind("prefs.json.unreadable-", 0), 0u);
+    EXPECT_NE(problem.find(prefs.setAside().filename().string()), std::string::npos) << problem;
+    EXPECT_EQ(Read(prefs.setAside()), bytes) << "the bad file is kept byte for byte";
+    EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+
+    // The game can save again, and a second damaged file does not replace the first one kept.
+    ASSERT_TRUE(prefs.Store(Sample(), problem)) << problem;
+    const fs::path firstAside = prefs.setAside();
+    WriteFile(bytes);
+    problem.clear();
+    EXPECT_TRUE(prefs.Load(problem).empty());
+    EXPECT_NE(prefs.setAside(), firstAside);
+    EXPECT_TRUE(fs::exists(firstAside));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        std::string(
+            R"({"format": "velvet-orchard-prefs", "version": 1, "int": {"Gem)"),  // cut short
+        std::string(""),                                                          // empty
+        std::string("this is not a save at all"),                                 // garbage
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),                 // binary
+        std::string(R"({"some": "other program's settings"})")));                 // foreign
+
+TEST_F(FilePrefsTest, UnwritableFolderReportsTheFailure) {
+    // A folder path that is really a file: no save can happen, whoever runs the test.
+    std::ofstream(dir / "blocker") << "x";
+    FilePrefsBackend blocked(dir / "blocker");
+    std::string problem;
+    EXPECT_FALSE(blocked.Store(Sample(), problem));
+    EXPECT_NE(problem.find((dir / "blocker").string()), std::string::npos) << problem;
+
+    // A read-only folder keeps the previous save intact.
+    FilePrefsBackend prefs(dir);
+    ASSERT_TRUE(prefs.Store(Sample(), problem)) << problem;
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool chmodBites = ::access(dir.c_str(), W_OK) != 0;  // root writes anyway
+    if (!chmodBites) GTEST_SKIP() << "running with rights that ignore a read-only folder";
+    PrefMap changed = Sample();
+    changed["Gems"] = 1;
+    problem.clear();
+    EXPECT_FALSE(prefs.Store(changed, problem));
+    EXPECT_NE(problem.find("Permission denied"), std::string::npos) << problem;
+    EXPECT_EQ(FilePrefsBackend(dir).Load(problem), Sample());
+}

@@ -1,0 +1,82 @@
+// Sound through SDL_mixer on the dummy audio driver: a clip is synthesized once however often it
+// plays, and a device that cannot open costs one log line and nothing else.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+
+using namespace vo;
+
+namespace {
+
+// Sets an environment variable for the length of a scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+ClipInfo Tone(int* synths) {
+    ClipInfo clip;
+    clip.name = "click";
+    clip.seconds = 0.05f;
+    clip.sampleRate = 22050;
+    clip.synth = [synths](std::vector<float>& s) {
+        ++*synths;
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = (i / 20) % 2 ? 0.3f : -0.3f;
+    };
+    return clip;
+}
+
+TEST(SdlAudio, AClipIsSynthesizedOnceAndKept) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    Log log;
+    SdlAudio audio(log);
+    ASSERT_TRUE(audio.open()) << (log.Lines().empty() ? "" : log.Lines().back());
+    int synths = 0;
+    const ClipInfo clip = Tone(&synths);
+    for (int i = 0; i < 40; ++i)
+        audio.PlayOneShot(clip, 3, 0.8f);  // more than there are channels
+    audio.PlayMusic(clip, 3, 0.5f, true);
+    audio.PlayMusic(clip, 3, 0.5f, true);
+    audio.PauseAll(true);
+    audio.PauseAll(false);
+    audio.StopMusic();
+    EXPECT_EQ(synths, 1);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SdlAudio, NoDeviceMeansOneLineAndSilence) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    Log log;
+    SdlAudio audio(log);
+    EXPECT_FALSE(audio.open());
+    int synths = 0;
+    const ClipInfo clip = Tone(&synths);
+    audio.PlayOneShot(clip, 0, 1);
+    audio.PlayMusic(clip, 0, 1, true);
+    audio.SetMusicVolume(0.2f);
+    audio.PauseAll(true);
+    EXPECT_EQ(synths, 0) << "nothing is synthesized for a device that is not there";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Sound is off"), std::string::npos);
+}
+
+}  // namespace
