@@ -62,6 +62,12 @@ enum class TranslationType { Teleportation = 0, Walk = 1 };
 inline constexpr int kBombColor = 555;
 inline constexpr int kIngredientColorBase = 1000;
 
+// The art has six fruits; a level may ask for at most that many colours.
+inline constexpr int kItemColorCount = 6;
+// Largest side of a board a level file may ask for. Real boards are at most a dozen squares a
+// side; the bound only keeps a broken file from allocating without limit.
+inline constexpr int kMaxBoardSide = 32;
+
 // One cell of a level file: the square's base kind and the obstacle placed on it.
 struct SquareBlocks {
     SquareTypes block = SquareTypes::EMPTY;

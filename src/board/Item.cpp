@@ -5,9 +5,17 @@
 
 namespace vo {
 
-void Item::Start() {}
-
-void Item::Update() { COLORView = COLOR; }
+void Item::Update() {
+    COLORView = COLOR;
+    // A kind requested by hand (debugType) is taken on; an item on its way out keeps its kind, or
+    // a package cleared for its last blast would come back.
+    if (currentType != ItemsTypes::INGREDIENT && currentType != debugType && !destroying &&
+        nextType != debugType) {
+        nextType = debugType;
+        ChangeType();
+    }
+    DragStep();
+}
 
 bool Item::OnMessage(std::string_view name) {
     if (name == "SetAppeared") {

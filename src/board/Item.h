@@ -52,6 +52,8 @@ public:
     float xScale = 1, yScale = 1;
     bool boost = false;
     Vec2 moveDirection;
+    // Bumped by every fall that starts; an older fall that sees a newer one gives way to it.
+    int fallGeneration = 0;
 
     // Start-up and appearance.
     void Start() override;
@@ -72,6 +74,8 @@ public:
 
     // Swipe and swap.
     Vec3 GetMousePosition() const;
+    // Follows the pointer while the item is dragged (part of the per-frame step).
+    void DragStep();
     void SwitchDirection(Vec3 delta);
     Task Switching();
     void ResetDrag();
@@ -90,7 +94,8 @@ public:
     void ChangeType();
     Task ChangeTypeCor();
     void PlayDestroyAnimation(std::string_view anim_name);
-    void SetAnimationDestroyingFinished() { animationFinished = true; }
+    // Sets animationFinished; a plain item waiting for it finishes its destruction in this call.
+    void SetAnimationDestroyingFinished();
     Task SmoothDestroyCor();
 
     bool IsSpecial() const {
@@ -99,6 +104,16 @@ public:
     bool IsStriped() const {
         return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
+
+private:
+    // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
+    void StartFallIntoSquare();
+    bool inStartUp_ = false;
+    Task idleTask_;
+    // What follows the destroy animation: the square's hit, the item's own effect, the special it
+    // leaves behind, the removal of its object. Runs once per destruction.
+    void FinishDestroy();
+    bool awaitingDestroyEnd_ = false;  // a plain item's destruction waits for its animation
 };
 
 }  // namespace vo

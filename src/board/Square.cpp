@@ -1,6 +1,7 @@
 #include "board/Square.h"
 
 #include "board/Item.h"
+#include "platform/World.h"
 #include "play/LevelManager.h"
 
 namespace vo {
@@ -38,6 +39,40 @@ bool Square::IsHaveSolidAbove() const {
 Vec3 Square::ItemRestPosition() const {
     Vec3 p = transform().position();
     return {p.x, p.y, p.z - 0.2f};
+}
+
+Item* Square::GenItem(bool falling) {
+    if (IsNone()) return nullptr;
+    GameObject* obj = world().Instantiate("Prefabs/Item", gameObject()->parent());
+    if (!obj) return nullptr;
+    Item* it = obj->GetComponent<Item>();
+    if (!it) {
+        world().log.Write("Prefabs/Item has no Item component; no item made");
+        world().Destroy(obj);
+        return nullptr;
+    }
+    obj->transform.localScale = {0.6f, 0.6f, 1};
+    it->square = this;
+    Vec3 at = ItemRestPosition();
+    if (falling) {
+        at.y += 3;  // it drops in from above the board
+        it->justCreatedItem = true;
+    }
+    obj->transform.SetPosition(at);
+    item = it;
+    return it;
+}
+
+void Square::Start() {
+    // The last row of an ingredient level marks where ingredients leave the board, holes included.
+    const LevelManager* lm = LM();
+    if (!lm || row != lm->maxRows - 1 || lm->target != Target::INGREDIENT) return;
+    const auto wanted = [](Ingredients i) {
+        return i == Ingredients::Ingredient1 || i == Ingredients::Ingredient2;
+    };
+    if (!wanted(lm->ingrTarget[0]) && !wanted(lm->ingrTarget[1])) return;
+    if (GameObject* arrow = world().Instantiate("Prefabs/arrow_ingredients", gameObject()))
+        arrow->transform.localPosition = {0, -0.8f, 0};
 }
 
 }  // namespace vo

@@ -27,6 +27,8 @@ void LevelManager::Awake() {
     combineManager = std::make_unique<CombineManager>();
     THIS = this;
     Instance = this;
+    FindBoardSprites();
+    FillExplosionPool();
     passLevelCounter = 0;
 }
 
@@ -127,6 +129,6 @@ Vec3 LevelManager::SquareLocalPosition(int col, int row) const {
             firstSquarePosition.y - static_cast<float>(row) * squareHeight, 0};
 }
 
-void LevelManager::Update() {}
+void LevelManager::Update() { UpdateInput(); }
 
 }  // namespace vo

@@ -52,6 +52,13 @@ public:
     bool enableInApps = true;
     bool FacebookEnable = false;
     int passLevelCounter = 0;
+    int earnedCoinsPerlevel = 0;
+    bool isWatchVideo = false;
+
+    // ---- board pictures (found by name when the controller starts) ----
+    Sprite squareSprite, squareSprite1;   // the two chessboard colours
+    Sprite doubleBlock;                   // the second cover layer
+    Sprite outline1, outline2, outline3;  // straight edge, inner corner, outer corner
 
     // ---- level file ----
     Target target = Target::SCORE;
@@ -72,6 +79,7 @@ public:
     std::vector<SquareBlocks> levelSquaresFile;  // the cell codes of the level file, same indexing
     Ref<GameObject> GameField;                   // the board object: parent of squares and items
     std::vector<Ref<GameObject>> itemExplPool;   // 20 explosion effects
+    std::string stripesEffect = "Prefabs/Effects/Stripes";  // template of the line-clear effect
 
     // ---- match engine state ----
     std::unique_ptr<CombineManager> combineManager;
@@ -90,6 +98,19 @@ public:
     bool itemsHided = false;
     int targetBlocks = 0;
     BoostType ActivatedBoost = BoostType::None;
+    std::vector<Ref<GameObject>> gratzWords;  // praise words shown after a long chain
+
+    // ---- cascade bookkeeping ----
+    // Running cascade loops and refill recolourings; a quiet board has none.
+    int cascadesRunning = 0;
+    int regensRunning = 0;
+    // A cascade that still finds lines after this many passes stops and frees the board, so a
+    // level that can never settle (one colour, say) does not lock the game.
+    int maxCascadePasses = 50;
+    // The recolouring of lines gives up after this many rounds for the same reason.
+    int maxRecolourRounds = 100;
+    // Tools only: nothing new drops in from the top, so a move's outcome is fully determined.
+    bool noRefill = false;
 
     LevelManager();
     ~LevelManager() override;
@@ -154,8 +175,16 @@ public:
     Task NoMatchesCor();
     void SetTypeByColor(int p, ItemsTypes nextType);
     void DestroyDoubleBomb(int col);
+    // The two sweeps of two swapped colour bombs, outwards from their column.
+    Task DestroyDoubleBombForward(int col);
+    Task DestroyDoubleBombBackward(int col);
     void StrippedShow(GameObject* obj, bool horrizontal);
     void DestroyItems(bool withoutEffects = false);
+    // Distinct random plain items that are neither marked nor being destroyed, in the order drawn.
+    std::vector<Item*> GetRandomItems(int count) const;
+    // End of a cascade: unless a thriving block was destroyed in this move, one may spread; the
+    // flag is cleared either way.
+    void GrowThriving();
 
     // Hooks the play rules fill in (score popups, goal counting, win and loss).
     void PopupScore(int value, Vec3 pos, int color);
@@ -163,8 +192,24 @@ public:
     void CheckWinLose();
 
     void Update() override;
+    // The pointer and back-key part of the per-frame step.
+    void UpdateInput();
+    // Leaves the level screen for the start screen one frame later.
+    Task GoHome();
 
 private:
+    // Board construction helpers.
+    void FindBoardSprites();
+    void FillExplosionPool();
+    Task SlideField(Vec3 pos, float y);
+    Task HideExplosionLater(Ref<GameObject> effect);
+    Task fieldSlide_;
+
+    // Steps of InitLevel that belong to the level-play and ad code; they do nothing until it lands.
+    void RestartLevelTimerHook() {}  // the once-a-second timer of a timed level
+    void InitTargetsHook() {}        // the goal panels and counters
+    void PrepareLevelAdsHook() {}    // interstitial or rewarded video for this level, ad buttons
+
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;
 };

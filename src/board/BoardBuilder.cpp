@@ -1,0 +1,223 @@
+// Building a loaded level into a board: one square per cell in chessboard colours, cover layers
+// and obstacles on them, the slide-in of the whole board, and the first fill with items.
+#include <algorithm>
+#include <vector>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "platform/Curve.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+
+namespace vo {
+
+namespace {
+
+SquareBlocks CellAt(const LevelManager& lm, int col, int row) {
+    const size_t i =
+        static_cast<size_t>(row) * static_cast<size_t>(lm.maxCols) + static_cast<size_t>(col);
+    return i < lm.levelSquaresFile.size() ? lm.levelSquaresFile[i] : SquareBlocks{};
+}
+
+// A cover layer on the square. The obstacle code finds layers by the name "Block(Clone)".
+void AddLayer(LevelManager& lm, Square& square, bool second) {
+    GameObject* layer = lm.world().Instantiate("Prefabs/Layer", square.gameObject());
+    if (!layer) return;
+    layer->name = "Block(Clone)";
+    layer->transform.localPosition = {0, 0, -0.01f};
+    if (second) {
+        if (auto* pic = layer->GetComponent<SpriteRenderer>(); pic && lm.doubleBlock.valid())
+            pic->sprite = lm.doubleBlock;
+        layer->sortingOrder = 1;  // above the first layer
+    }
+    square.block.emplace_back(layer);
+}
+
+struct ObstacleKind {
+    const char* templatePath;
+    int sortingOrder;  // -1: the template's own
+};
+
+const ObstacleKind* KindOf(SquareTypes t) {
+    static constexpr ObstacleKind kCage{"Prefabs/Cage", 3}, kSolid{"Prefabs/SolidBlock", 3},
+        kUndestroyable{"Prefabs/Undestroyable", -1}, kThriving{"Prefabs/Thriving", 3};
+    switch (t) {
+        case SquareTypes::WIREBLOCK:
+            return &kCage;
+        case SquareTypes::SOLIDBLOCK:
+            return &kSolid;
+        case SquareTypes::UNDESTROYABLE:
+            return &kUndestroyable;
+        case SquareTypes::THRIVING:
+            return &kThriving;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void LevelManager::FindBoardSprites() {
+    const SpriteStore& s = world().sprites;
+    const auto find = [&](Sprite& field, const char* name) {
+        if (!field.valid()) field = s.Find(name);
+    };
+    find(squareSprite, "square_light");
+    find(squareSprite1, "square_dark");
+    find(doubleBlock, "layer_2");
+    find(outline1, "outline_edge");
+    find(outline2, "outline_inner_corner");
+    find(outline3, "outline_outer_corner");
+}
+
+void LevelManager::InitLevel() {
+    GenerateLevel();
+    GenerateOutline();
+    ReGenLevel();
+    if (limitType == LIMIT::TIME) RestartLevelTimerHook();
+    InitTargetsHook();
+    if (GameObject* field = GameField.Get()) field->SetActive(true);
+    earnedCoinsPerlevel = 0;
+    isWatchVideo = false;
+    PrepareLevelAdsHook();
+}
+
+void LevelManager::GenerateLevel() {
+    if (!GameField) {
+        Debug::Log("GenerateLevel: the board object GameField is not set; no board built");
+        return;
+    }
+    FindBoardSprites();  // art registered after the controller woke up
+    const size_t n =
+        static_cast<size_t>(std::max(0, maxRows)) * static_cast<size_t>(std::max(0, maxCols));
+    if (squaresArray.size() != n) squaresArray.assign(n, Ref<Square>());
+    // With an odd width the flag's flip per square alone makes a chessboard; an even width needs
+    // one more flip per row.
+    bool chessColor = false;
+    for (int row = 0; row < maxRows; ++row) {
+        if (maxCols % 2 == 0) chessColor = !chessColor;
+        for (int col = 0; col < maxCols; ++col) {
+            CreateSquare(col, row, chessColor);
+            chessColor = !chessColor;
+        }
+    }
+    AnimateField({-static_cast<float>(maxCols) / 2.75f, static_cast<float>(maxRows) / 2.75f, 0});
+}
+
+void LevelManager::CreateSquare(int col, int row, bool chessColor) {
+    GameObject* field = GameField.Get();
+    const size_t index =
+        static_cast<size_t>(row) * static_cast<size_t>(maxCols) + static_cast<size_t>(col);
+    if (!field || col < 0 || row < 0 || col >= maxCols || index >= squaresArray.size()) return;
+    GameObject* obj = world().Instantiate("Prefabs/Square", field);
+    if (!obj) return;
+    Square* square = obj->GetComponent<Square>();
+    if (!square) {
+        Debug::Log("Prefabs/Square has no Square component; square skipped");
+        world().Destroy(obj);
+        return;
+    }
+    obj->transform.localPosition = SquareLocalPosition(col, row);
+    SpriteRenderer* picture = obj->GetComponent<SpriteRenderer>();
+    if (picture) {
+        const Sprite& s = chessColor ? squareSprite1 : squareSprite;
+        if (s.valid()) picture->sprite = s;
+    }
+    squaresArray[index] = square;
+    square->row = row;
+    square->col = col;
+    square->type = SquareTypes::EMPTY;
+
+    switch (CellAt(*this, col, row).block) {
+        case SquareTypes::EMPTY:
+            break;
+        case SquareTypes::NONE:
+            // A hole: invisible, and nothing is ever placed on it.
+            if (picture) picture->SetEnabled(false);
+            square->type = SquareTypes::NONE;
+            return;
+        case SquareTypes::BLOCK:
+            AddLayer(*this, *square, false);
+            square->type = SquareTypes::BLOCK;
+            break;
+        case SquareTypes::DOUBLEBLOCK:
+            AddLayer(*this, *square, false);
+            AddLayer(*this, *square, true);
+            square->type = SquareTypes::BLOCK;
+            break;
+        default:
+            return;  // an obstacle digit in the base position: a plain square without obstacle
+    }
+    CreateObstacles(col, row, square, SquareTypes::NONE);
+}
+
+void LevelManager::CreateObstacles(int col, int row, Square* square, SquareTypes type) {
+    if (!square) return;
+    const SquareTypes kind = type != SquareTypes::NONE ? type : CellAt(*this, col, row).obstacle;
+    const ObstacleKind* k = KindOf(kind);
+    if (!k) return;
+    GameObject* obj = world().Instantiate(k->templatePath, square->gameObject());
+    if (!obj) return;
+    obj->transform.localPosition = {0, 0, -0.5f};  // in front of layers and items
+    if (k->sortingOrder >= 0) obj->sortingOrder = k->sortingOrder;
+    square->block.emplace_back(obj);
+    square->type = kind;
+    if (kind == SquareTypes::THRIVING) {
+        // A thriving block fills its square: the item there goes, without score or effect.
+        if (Item* item = square->item.Get()) {
+            item->destroying = true;
+            world().Destroy(item->gameObject());
+        }
+        square->item = nullptr;
+    }
+}
+
+void LevelManager::AnimateField(Vec3 pos) {
+    GameObject* field = GameField.Get();
+    if (!field) return;
+    const float y = pos.y + (target == Target::INGREDIENT ? 0.3f : 0.f);
+    field->transform.localPosition = {pos.x + 15, y, pos.z};
+    fieldSlide_.Stop();  // a new slide replaces one still running
+    fieldSlide_ = SlideField(pos, y);
+}
+
+Task LevelManager::SlideField(Vec3 pos, float y) {
+    const AnimationCurve x{{0.f, pos.x + 15}, {0.7f, pos.x - 0.2f}, {0.8f, pos.x}};
+    float t = 0;
+    while (t < 1) {
+        co_await NextFrame{};
+        t += Time::deltaTime();
+        GameObject* field = GameField.Get();
+        if (!field) co_return;  // the board went away before the slide ended
+        field->transform.localPosition = {x.Evaluate(t), y, pos.z};
+    }
+    EndAnimGamField();
+}
+
+void LevelManager::EndAnimGamField() {
+    SetGameStatus(GameState::Playing);
+}
+
+void LevelManager::ReGenLevel() {
+    itemsHided = false;
+    SetDragBlocked(true);
+    if (GameStatus != GameState::Playing) DestroyItems(GameStatus == GameState::RegenLevel);
+    OnLevelLoaded.Invoke();
+    RegenMatches(false);
+}
+
+void LevelManager::ClearBoard() {
+    if (GameObject* field = GameField.Get()) {
+        const std::vector<GameObject*> children =
+            field->children();  // Destroy is deferred; copy anyway
+        for (GameObject* child : children)
+            world().Destroy(child);
+    }
+    squaresArray.clear();
+}
+
+}  // namespace vo

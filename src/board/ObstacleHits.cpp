@@ -1,0 +1,91 @@
+// One hit on a square: it peels the top cover layer, removes a cage or breaks a solid or thriving
+// block, and a hit on an open square also breaks the solid and thriving blocks next to it.
+#include "board/Item.h"
+#include "board/Square.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "ui/SoundBase.h"
+
+namespace vo {
+
+namespace {
+
+bool IsBreakable(SquareTypes t) {
+    return t == SquareTypes::SOLIDBLOCK || t == SquareTypes::THRIVING;
+}
+
+// A random point in the unit circle, drawn by rejection so every point is equally likely.
+Vec2 InsideUnitCircle() {
+    for (;;) {
+        const Vec2 p{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
+        if (p.x * p.x + p.y * p.y <= 1.f) return p;
+    }
+}
+
+// The broken piece flies off the board and spins away.
+void ThrowOff(GameObject& piece) {
+    SoundBase::Play(&SoundBase::block_destroy);
+    if (auto* a = piece.GetComponent<Animator>()) a->Play("BrickRotate");
+    piece.sortingOrder = 4;
+    const float x = InsideUnitCircle().x;
+    const int sideways = Random::Range(30, 200);
+    const int upwards = Random::Range(100, 150);
+    auto* body = piece.GetComponent<Rigidbody2D>();
+    if (!body) body = piece.AddComponent<Rigidbody2D>();
+    // The push is a force held for one physics step on a body of unit mass.
+    const float step = piece.world().time.fixedDeltaTime;
+    body->AddForce(Vec2{x * static_cast<float>(sideways), static_cast<float>(upwards)} * step);
+}
+
+}  // namespace
+
+void Square::DestroyBlock() {
+    if (type == SquareTypes::UNDESTROYABLE) return;
+    LevelManager* lm = LevelManager::THIS;
+    // One level deep: the neighbour's own hit does not pass on, because it is breakable itself.
+    if (lm && !IsBreakable(type))
+        for (Square* n : GetAllNeghbors())
+            if (IsBreakable(n->type)) n->DestroyBlock();
+
+    // A piece already gone with its board leaves a dead entry: it cannot be hit again.
+    while (!block.empty() && !block.back())
+        block.pop_back();
+    if (block.empty()) return;
+    GameObject* top = block.back().Get();
+    const Vec3 at = transform().position();
+    switch (type) {
+        case SquareTypes::BLOCK:
+            if (lm) {
+                lm->CheckCollectedTarget(top);
+                lm->PopupScore(lm->scoreForBlock, at, 0);
+                lm->SetTargetBlocks(lm->TargetBlocks() - 1);
+            }
+            top->SetActive(false);
+            break;
+        case SquareTypes::WIREBLOCK:
+            if (lm) lm->PopupScore(lm->scoreForWireBlock, at, 0);
+            break;
+        case SquareTypes::SOLIDBLOCK:
+            if (lm) lm->PopupScore(lm->scoreForSolidBlock, at, 0);
+            break;
+        case SquareTypes::THRIVING:
+            if (lm) {
+                lm->PopupScore(lm->scoreForThrivingBlock, at, 0);
+                lm->thrivingBlockDestroyed = true;
+            }
+            break;
+        default:
+            break;
+    }
+    if (type != SquareTypes::BLOCK) ThrowOff(*top);
+    world().Destroy(top, 1.5f);
+    if (block.size() > 1) type = SquareTypes::BLOCK;
+    block.pop_back();
+    if (block.empty()) type = SquareTypes::EMPTY;
+}
+
+}  // namespace vo

@@ -1,0 +1,216 @@
+#include "match/BoardInvariants.h"
+
+#include <map>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "platform/GameObject.h"
+#include "play/LevelManager.h"
+
+namespace vo {
+
+namespace {
+
+std::string At(int col, int row) {
+    return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
+}
+std::string At(const Square* s) {
+    return s ? At(s->col, s->row) : std::string("(no square)");
+}
+
+// An item that still counts as on the board: alive, not being destroyed, not on its way out.
+bool Live(const Item* it) {
+    return it && !it->destroying && it->gameObject() && !it->gameObject()->isDestroying();
+}
+
+Item* LiveItem(const Square* s) {
+    Item* it = s ? s->item.Get() : nullptr;
+    return Live(it) ? it : nullptr;
+}
+
+bool IsObstacle(SquareTypes t) {
+    return t == SquareTypes::WIREBLOCK || t == SquareTypes::SOLIDBLOCK ||
+           t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING;
+}
+
+// The colour a line is made of, or -1 for an item that never takes part in one.
+int LineColor(const Item* it) {
+    if (!Live(it) || it->currentType == ItemsTypes::INGREDIENT) return -1;
+    return it->COLOR;
+}
+
+void FindLines(const LevelManager& lm, std::vector<std::string>& out) {
+    auto scan = [&](bool horizontal) {
+        const int outer = horizontal ? lm.maxRows : lm.maxCols;
+        const int inner = horizontal ? lm.maxCols : lm.maxRows;
+        for (int a = 0; a < outer; ++a) {
+            int runStart = 0, runColor = -1;
+            for (int b = 0; b <= inner; ++b) {
+                int color = -1;
+                if (b < inner) {
+                    const Square* s =
+                        horizontal ? lm.GetSquare(b, a, false) : lm.GetSquare(a, b, false);
+                    color = LineColor(s ? s->item.Get() : nullptr);
+                }
+                if (b < inner && color >= 0 && color == runColor) continue;
+                if (runColor >= 0 && b - runStart >= 3) {
+                    const int last = b - 1;
+                    out.push_back("a line of " + std::to_string(b - runStart) + " of colour " +
+                                  std::to_string(runColor) + " is left from " +
+                                  (horizontal ? At(runStart, a) : At(a, runStart)) + " to " +
+                                  (horizontal ? At(last, a) : At(a, last)));
+                }
+                runStart = b;
+                runColor = color;
+            }
+        }
+    };
+    scan(true);
+    scan(false);
+}
+
+// Why an empty square that items can stand on should not be empty, or "" when it may be.
+std::string WhyShouldBeFilled(const LevelManager& lm, const Square& s, const InvariantOptions& o) {
+    if (o.refill && !s.IsHaveSolidAbove()) return "new items can reach it from the top";
+    const Square* above = lm.GetSquare(s.col, s.row - 1, false);
+    for (int r = s.row - 2; above && above->IsNone(); --r)
+        above = lm.GetSquare(s.col, r, false);
+    if (above && LiveItem(above))
+        return "the item above it at " + At(above) + " should have fallen";
+    for (int dc : {-1, +1})
+        if (const Square* d = lm.GetSquare(s.col + dc, s.row - 1, false); d && LiveItem(d))
+            return "the item at " + At(d) + " should have slid into it";
+    return "";
+}
+
+}  // namespace
+
+std::string ItemToken(const Item* item) {
+    if (!item) return ".";
+    switch (item->currentType) {
+        case ItemsTypes::BOMB:
+            return "B";
+        case ItemsTypes::INGREDIENT:
+            return "I" + std::to_string(item->COLOR - kIngredientColorBase);
+        default:
+            break;
+    }
+    std::string t = item->COLOR >= 0 && item->COLOR <= 9 ? std::to_string(item->COLOR) : "?";
+    switch (item->currentType) {
+        case ItemsTypes::HORIZONTAL_STRIPPED:
+            return t + "h";
+        case ItemsTypes::VERTICAL_STRIPPED:
+            return t + "v";
+        case ItemsTypes::PACKAGE:
+            return t + "p";
+        default:
+            return t;
+    }
+}
+
+std::string SquareCode(const Square* s) {
+    if (!s || s->IsNone()) return "00";
+    const bool obstacle = IsObstacle(s->type);
+    const int layers = static_cast<int>(s->block.size()) - (obstacle ? 1 : 0);
+    const char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
+    const char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
+    return std::string{base, top};
+}
+
+std::vector<std::string> BoardRows(const LevelManager& lm) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < lm.maxRows; ++r) {
+        std::string line;
+        for (int c = 0; c < lm.maxCols; ++c) {
+            const Square* s = lm.GetSquare(c, r, false);
+            Item* it = LiveItem(s);
+            std::string tok = !it && (!s || !s->CanGoInto()) ? "-" : ItemToken(it);
+            if (c) line += ' ';
+            line += tok;
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+std::string DrawBoard(const LevelManager& lm) {
+    std::string out;
+    for (int r = 0; r < lm.maxRows; ++r) {
+        for (int c = 0; c < lm.maxCols; ++c) {
+            const Square* s = lm.GetSquare(c, r, false);
+            Item* it = LiveItem(s);
+            std::string tok = !it && (!s || !s->CanGoInto()) ? "-" : ItemToken(it);
+            tok.resize(3, ' ');
+            out += tok;
+        }
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        out += '\n';
+    }
+    return out;
+}
+
+std::vector<std::string> FindBoardViolations(const LevelManager& lm,
+                                             const InvariantOptions& options) {
+    std::vector<std::string> out;
+    std::map<const Item*, const Square*> holder;
+    for (int r = 0; r < lm.maxRows; ++r)
+        for (int c = 0; c < lm.maxCols; ++c) {
+            const Square* s = lm.GetSquare(c, r, false);
+            if (!s) {
+                out.push_back("square " + At(c, r) + " is missing");
+                continue;
+            }
+            Item* it = LiveItem(s);
+            if (it && !s->CanGoInto())
+                out.push_back("item " + ItemToken(it) + " stands on " + At(s) +
+                              ", where no item can be");
+            if (!it && s->CanGoInto()) {
+                if (std::string why = WhyShouldBeFilled(lm, *s, options); !why.empty())
+                    out.push_back("square " + At(s) + " is empty but " + why);
+            }
+            if (!it) continue;
+            if (auto [pos, fresh] = holder.emplace(it, s); !fresh)
+                out.push_back("item " + ItemToken(it) + " is on two squares, " + At(pos->second) +
+                              " and " + At(s));
+            if (it->square.Get() != s)
+                out.push_back("item " + ItemToken(it) + " on " + At(s) + " believes it is on " +
+                              At(it->square.Get()));
+            if (Distance(it->transform().position(), s->ItemRestPosition()) > 0.01f)
+                out.push_back("item " + ItemToken(it) + " on " + At(s) +
+                              " is drawn away from its square");
+            if (it->falling)
+                out.push_back("item " + ItemToken(it) + " on " + At(s) + " is still falling");
+        }
+
+    if (GameObject* board = lm.GameField.Get())
+        for (GameObject* obj : board->children()) {
+            Item* it = obj->GetComponent<Item>();
+            if (!it || obj->isDestroying()) continue;
+            if (it->destroying && !it->animationFinished)
+                out.push_back("item " + ItemToken(it) + " is still being destroyed");
+            else if (it->destroying)
+                continue;  // done and fading out: no longer part of the board
+            else if (!holder.count(it))
+                out.push_back("item " + ItemToken(it) + " belongs to no square (it thinks " +
+                              At(it->square.Get()) + ")");
+        }
+
+    FindLines(lm, out);
+    if (lm.cascadesRunning > 0) out.push_back("a cascade is still running");
+    if (lm.regensRunning > 0) out.push_back("a recolouring of new items is still running");
+    if (lm.DragBlocked()) out.push_back("the input is still locked");
+    return out;
+}
+
+std::string CheckQuietBoard(const LevelManager& lm, const InvariantOptions& options) {
+    const std::vector<std::string> broken = FindBoardViolations(lm, options);
+    if (broken.empty()) return "";
+    std::string out = "Board invariants broken:\n";
+    for (const std::string& line : broken)
+        out += "  - " + line + "\n";
+    out += DrawBoard(lm);
+    return out;
+}
+
+}  // namespace vo

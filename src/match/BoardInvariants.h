@@ -1,0 +1,42 @@
+// What must hold on a quiet board, checked from outside the rules: every square that items can
+// reach holds exactly one item, none stands where no item can be, no item is on two squares or on
+// none, no line of three is left, nothing of a cascade is still running and the input is free.
+// Used by tests, the board lab and the simulator.
+//
+//   if (std::string broken = CheckQuietBoard(*LevelManager::THIS); !broken.empty()) report(broken);
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vo {
+
+class Item;
+class LevelManager;
+class Square;
+
+struct InvariantOptions {
+    // New items drop in from the top. Off (the lab's --no-refill) only gravity and the diagonal
+    // slide are expected to have filled squares.
+    bool refill = true;
+};
+
+// The board lab's token of an item: "0".."5" plain, a digit with "h", "v" or "p" for striped and
+// package, "B" colour bomb, "I1"/"I2" ingredients, "." for none.
+std::string ItemToken(const Item* item);
+// The level-file code of a square as it is now: base digit from the layers left (1 none, 2 one,
+// 5 two; 0 a hole), obstacle digit from what stands on it.
+std::string SquareCode(const Square* square);
+// One line per row of item tokens, "-" where no item can be.
+std::vector<std::string> BoardRows(const LevelManager& lm);
+// The board as text, one row a line, tokens aligned.
+std::string DrawBoard(const LevelManager& lm);
+
+// Each broken rule as one readable line; empty when the board is sound.
+[[nodiscard]] std::vector<std::string> FindBoardViolations(const LevelManager& lm,
+                                                           const InvariantOptions& options = {});
+// The violations followed by the board drawn as text; empty when the board is sound.
+[[nodiscard]] std::string CheckQuietBoard(const LevelManager& lm,
+                                          const InvariantOptions& options = {});
+
+}  // namespace vo

@@ -1,0 +1,148 @@
+// The effects of special items (row, column, 3 x 3 area, one colour) and of two specials swapped
+// together. Every target list is taken before anything is destroyed and held as Refs: a chain of
+// effects runs inside the call that started it, and each target is re-checked before it is hit.
+#include <vector>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "platform/Ref.h"
+#include "play/LevelManager.h"
+#include "ui/SoundBase.h"
+
+namespace vo {
+
+namespace {
+
+std::vector<Ref<Item>> Hold(const std::vector<Item*>& items) {
+    std::vector<Ref<Item>> out;
+    out.reserve(items.size());
+    for (Item* it : items)
+        if (it) out.emplace_back(it);
+    return out;
+}
+
+bool SparedByAreaEffects(const Item& it) {
+    return it.currentType == ItemsTypes::BOMB || it.currentType == ItemsTypes::INGREDIENT;
+}
+
+// Destroys the held items that line and area effects may hit, with score and without the flash.
+void DestroyHit(const std::vector<Ref<Item>>& targets) {
+    for (const Ref<Item>& r : targets)
+        if (Item* it = r.Get(); it && !SparedByAreaEffects(*it)) it->DestroyItem(true, "", false);
+}
+
+void HitObstacles(const std::vector<Square*>& squares) {
+    std::vector<Ref<Square>> held(squares.begin(), squares.end());
+    for (const Ref<Square>& r : held)
+        if (Square* s = r.Get()) s->DestroyBlock();
+}
+
+}  // namespace
+
+void Item::DestroyHorizontal() {
+    LevelManager* lm = LevelManager::THIS;
+    Square* s = square.Get();
+    if (!lm || !s) return;
+    const int row = s->row;
+    SoundBase::Play(&SoundBase::strippedExplosion);
+    lm->StrippedShow(gameObject(), true);
+    DestroyHit(Hold(lm->GetRow(row)));
+    HitObstacles(lm->GetRowSquaresObstacles(row));
+}
+
+void Item::DestroyVertical() {
+    LevelManager* lm = LevelManager::THIS;
+    Square* s = square.Get();
+    if (!lm || !s) return;
+    const int col = s->col;
+    SoundBase::Play(&SoundBase::strippedExplosion);
+    lm->StrippedShow(gameObject(), false);
+    DestroyHit(Hold(lm->GetColumn(col)));
+    HitObstacles(lm->GetColumnSquaresObstacles(col));
+}
+
+void Item::DestroyPackage() {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    SoundBase::Play(&SoundBase::destroyPackage);
+    DestroyHit(Hold(lm->GetItemsAround(square.Get())));
+    SoundBase::Play(&SoundBase::explosion);
+    currentType = ItemsTypes::NONE;
+    DestroyItem(true, "", false);  // nothing more when it is already on its way out
+}
+
+void Item::DestroyColor(int p) {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    SoundBase::Play(&SoundBase::colorBombExpl);
+    std::vector<Ref<Item>> targets;
+    for (Item* it : lm->GetItems())
+        if (it && it->COLOR == p) targets.emplace_back(it);
+    for (const Ref<Item>& r : targets)
+        if (Item* it = r.Get()) it->DestroyItem(true, "", true);
+}
+
+void Item::CheckChocoBomb(Item* item1, Item* item2) {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm || !item1 || !item2) return;
+    if (item1->currentType == ItemsTypes::INGREDIENT ||
+        item2->currentType == ItemsTypes::INGREDIENT)
+        return;
+    if (item1->currentType != ItemsTypes::BOMB) return;
+    const Ref<Item> bomb(item1);
+    switch (item2->currentType) {
+        case ItemsTypes::NONE:
+            DestroyColor(item2->COLOR);
+            break;
+        case ItemsTypes::VERTICAL_STRIPPED:
+        case ItemsTypes::HORIZONTAL_STRIPPED:
+            lm->SetTypeByColor(item2->COLOR, ItemsTypes::HORIZONTAL_STRIPPED);
+            break;
+        case ItemsTypes::PACKAGE:
+            lm->SetTypeByColor(item2->COLOR, ItemsTypes::PACKAGE);
+            break;
+        case ItemsTypes::BOMB:
+            if (Square* s = square.Get()) lm->DestroyDoubleBomb(s->col);
+            break;
+        default:
+            break;
+    }
+    if (Item* b = bomb.Get()) b->DestroyItem(false, "", false);
+}
+
+void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm || !item1 || !item2) return;
+    if (!item1->IsStriped() || item2->currentType != ItemsTypes::PACKAGE) return;
+    // Every piece of the block turns striped, alternating column and row, and the package then
+    // blows the block up, so each of them fires its line.
+    int i = 0;
+    for (Item* it : lm->GetItemsAround(item2->square.Get())) {
+        if (!it || SparedByAreaEffects(*it)) continue;
+        it->currentType =
+            i % 2 == 0 ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
+        it->debugType = it->currentType;
+        ++i;
+    }
+    item2->DestroyPackage();
+}
+
+void Item::CheckPackageAndPackage(Item* item1, Item* item2) {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm || !item1 || !item2) return;
+    if (item1->currentType != ItemsTypes::PACKAGE || item2->currentType != ItemsTypes::PACKAGE)
+        return;
+    const Ref<Item> first(item1), second(item2);
+    std::vector<Ref<Item>> area;
+    for (Item* around : lm->GetItemsAround(item2->square.Get()))
+        if (around)
+            for (Item* it : lm->GetItemsAround(around->square.Get()))
+                if (it) area.emplace_back(it);
+    for (const Ref<Item>& r : area)
+        if (Item* it = r.Get(); it && it->currentType != ItemsTypes::BOMB)
+            it->DestroyItem(true, "", false);
+    if (Item* a = first.Get()) a->DestroyPackage();
+    if (Item* b = second.Get()) b->DestroyPackage();
+}
+
+}  // namespace vo

@@ -1,0 +1,98 @@
+// Line search: the walk along one axis from a square, the search through one square, the
+// whole-board scan and the 3 x 3 neighbourhood used by the area effects. None of these change an
+// item or a square; they only fill the level controller's search collections (and `ccc`).
+#include <algorithm>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "play/LevelManager.h"
+
+namespace vo {
+
+namespace {
+
+bool Holds(const std::vector<Item*>& list, const Item* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+void AppendAll(std::vector<Item*>& to, const std::vector<Item*>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+std::vector<Item*>& Square::FindMoreMatches(int spr_COLOR, std::vector<Item*>& countedSquares,
+                                            FindSeparating separating,
+                                            std::vector<Item*>* /*countedSquaresGlobal*/) {
+    ++ccc;
+    Item* it = item.Get();
+    LevelManager* lm = LevelManager::THIS;
+    if (!it || it->destroying || it->COLOR != spr_COLOR || Holds(countedSquares, it) ||
+        it->currentType == ItemsTypes::INGREDIENT ||
+        (lm && lm->onlyFalling && !it->justCreatedItem))
+        return countedSquares;
+    countedSquares.push_back(it);
+    if (separating == FindSeparating::HORIZONTAL) {
+        if (Square* s = GetNeighborLeft(false))
+            s->FindMoreMatches(spr_COLOR, countedSquares, separating);
+        if (Square* s = GetNeighborRight(false))
+            s->FindMoreMatches(spr_COLOR, countedSquares, separating);
+    } else if (separating == FindSeparating::VERTICAL) {
+        if (Square* s = GetNeighborTop(false))
+            s->FindMoreMatches(spr_COLOR, countedSquares, separating);
+        if (Square* s = GetNeighborBottom(false))
+            s->FindMoreMatches(spr_COLOR, countedSquares, separating);
+    }
+    return countedSquares;
+}
+
+std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches,
+                                             std::vector<Item*>* countedSquaresGlobal) {
+    std::vector<Item*> run;
+    Item* own = item.Get();
+    if (!own) return {};
+    LevelManager* lm = LevelManager::THIS;
+    const int color = own->COLOR;
+    const auto tooShort = [&] { return static_cast<int>(run.size()) < matches; };
+
+    if (separating != FindSeparating::HORIZONTAL)
+        FindMoreMatches(color, run, FindSeparating::VERTICAL, countedSquaresGlobal);
+    if (lm) AppendAll(lm->countedSquares, run);
+    if (tooShort()) run.clear();
+
+    // With the vertical run still held, this square's own item is in it, so the walk stops at once:
+    // a square reports its column line or its row line, never both.
+    if (separating != FindSeparating::VERTICAL)
+        FindMoreMatches(color, run, FindSeparating::HORIZONTAL, countedSquaresGlobal);
+    if (lm) AppendAll(lm->countedSquares, run);
+    if (tooShort()) run.clear();
+    return run;
+}
+
+std::vector<std::vector<Item*>>& LevelManager::GetMatches(FindSeparating separating, int matches) {
+    newCombines.clear();
+    countedSquares.clear();
+    for (int col = 0; col < maxCols; ++col)
+        for (int row = 0; row < maxRows; ++row) {
+            Square* s = GetSquare(col, row, false);
+            if (!s) continue;
+            if (Item* it = s->item.Get(); it && Holds(countedSquares, it)) continue;
+            std::vector<Item*> line = s->FindMatchesAround(separating, matches, &countedSquares);
+            if (static_cast<int>(line.size()) >= matches) newCombines.push_back(std::move(line));
+        }
+    return newCombines;
+}
+
+std::vector<Item*> LevelManager::GetItemsAround(Square* square) const {
+    std::vector<Item*> out;
+    out.reserve(9);
+    if (!square) return std::vector<Item*>(9, nullptr);
+    for (int row = square->row - 1; row <= square->row + 1; ++row)
+        for (int col = square->col - 1; col <= square->col + 1; ++col) {
+            Square* s = GetSquare(col, row, true);
+            out.push_back(s ? s->item.Get() : nullptr);
+        }
+    return out;
+}
+
+}  // namespace vo

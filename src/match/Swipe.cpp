@@ -1,0 +1,306 @@
+// Swipe input and swapping: a press on an item starts a drag (or fires an armed boost), a drag of
+// more than a tenth of a unit picks the neighbour, the two items swap places, and the swap either
+// stands (a move is spent, specials are marked or fired, the cascade starts) or slides back.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "ui/SoundBase.h"
+
+namespace vo {
+
+namespace {
+
+Vec3 PointerOnBoard() {
+    Camera* cam = Camera::main();
+    if (!cam) return Vec3::Zero();
+    return cam->ScreenToWorldPoint(Input::mousePosition());
+}
+
+// The item under the pointer: the topmost item collider at the pointer's board position.
+Item* ItemUnderPointer(World& world) {
+    const Vec2 p = PointerOnBoard().xy();
+    Item* best = nullptr;
+    for (Collider2D* c : world.colliders) {
+        if (!c->isActiveAndEnabled() || c->gameObject()->isDestroying() || !c->OverlapPoint(p))
+            continue;
+        Item* it = c->gameObject()->GetComponent<Item>();
+        if (!it)
+            it = c->gameObject()->parent() ? c->gameObject()->parent()->GetComponent<Item>()
+                                           : nullptr;
+        if (!it || it->destroying) continue;
+        if (!best || it->gameObject()->WorldZ() < best->gameObject()->WorldZ()) best = it;
+    }
+    return best;
+}
+
+bool IsCage(const Square* s) {
+    return s && s->type == SquareTypes::WIREBLOCK;
+}
+
+}  // namespace
+
+// ---- the level controller's input step ----
+
+void LevelManager::UpdateInput() {
+    if (Input::GetKeyUp(Key::Back)) {
+        if (GameStatus == GameState::Playing) {
+            if (GameObject* canvas = world().Find("CanvasGlobal"))
+                if (GameObject* pause = canvas->transform.Find("MenuPause")) pause->SetActive(true);
+        } else if (GameStatus == GameState::Map || GameStatus == GameState::PrePlayNextLevel) {
+            GoHome();
+        }
+    }
+    if (GameStatus != GameState::Playing) return;
+
+    if (Input::GetMouseButtonDown(0)) {
+        OnStartPlay.Invoke();
+        Item* item = ItemUnderPointer(world());
+        if (!item) return;
+        if (DragBlocked() || GameStatus != GameState::Playing) return;
+        const bool bomb = item->currentType == ItemsTypes::BOMB;
+        const bool ingredient = item->currentType == ItemsTypes::INGREDIENT;
+        const char* effect = nullptr;
+        AudioClip SoundBase::*clip = nullptr;
+        if (ActivatedBoost == BoostType::Bomb && !bomb && !ingredient) {
+            effect = "Prefabs/Effects/bomb";
+            clip = &SoundBase::boostBomb;
+        } else if (ActivatedBoost == BoostType::Random_color && !bomb) {
+            effect = "Prefabs/Effects/random_color_item";
+            clip = &SoundBase::boostColorReplace;
+        }
+        if (effect) {
+            // Without its effect the boost would lock the board for good: leave it armed instead.
+            if (!world().resources.HasTemplate(effect)) {
+                Debug::Log(std::string("Boost effect \"") + effect +
+                           "\" is not available; the press does nothing");
+                return;
+            }
+            SoundBase::Play(clip);
+            SetDragBlocked(true);
+            if (GameObject* fx = world().Instantiate(effect, GameField.Get())) {
+                fx->sortingOrder = 4;
+                fx->transform.SetPosition(item->transform().position());
+            }
+            ActivatedBoost = BoostType::None;
+            return;
+        }
+        if (IsCage(item->square.Get())) return;
+        item->dragThis = true;
+        item->mousePos = item->GetMousePosition();
+        item->deltaPos = Vec3::Zero();
+    } else if (Input::GetMouseButtonUp(0)) {
+        if (Item* item = ItemUnderPointer(world())) {
+            item->dragThis = false;
+            item->switchDirection = Vec3::Zero();
+        }
+    }
+}
+
+Task LevelManager::GoHome() {
+    co_await NextFrame{};
+    world().LoadScreen("main");
+}
+
+// ---- the item's side ----
+
+Vec3 Item::GetMousePosition() const {
+    return PointerOnBoard();
+}
+
+void Item::DragStep() {
+    if (!dragThis) return;
+    deltaPos = mousePos - GetMousePosition();
+    if (switchDirection == Vec3::Zero()) SwitchDirection(deltaPos);
+}
+
+void Item::SwitchDirection(Vec3 delta) {
+    deltaPos = delta;
+    if (delta.Length() <= 0.1f) return;
+    const float x = delta.x, y = delta.y;
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    // delta points from the pointer back to the press: x > 0 means the pointer went left.
+    if (ax > ay && x > 0)
+        switchDirection.x = 1;
+    else if (ax > ay && x < 0)
+        switchDirection.x = -1;
+    else if (y > 0 && ax < ay)
+        switchDirection.y = 1;
+    else if (y < 0 && ax < ay)
+        switchDirection.y = -1;
+
+    Square* s = square.Get();
+    Square* n = nullptr;
+    if (s) {
+        if (switchDirection.x > 0)
+            n = s->GetNeighborLeft(false);
+        else if (switchDirection.x < 0)
+            n = s->GetNeighborRight(false);
+        else if (switchDirection.y > 0)
+            n = s->GetNeighborBottom(false);
+        else if (switchDirection.y < 0)
+            n = s->GetNeighborTop(false);
+    }
+    neighborSquare = n;
+    if (n) switchItem = n->item;
+    if (switchItem && !IsCage(switchItem->square.Get()))
+        Switching();
+    else
+        ResetDrag();
+}
+
+void Item::ResetDrag() {
+    dragThis = false;
+    switchDirection = Vec3::Zero();
+    neighborSquare = nullptr;
+    switchItem = nullptr;
+}
+
+void Item::SetStrippedExtra(Vec3 dir) {
+    moveDirection = Vec2(dir.x, dir.y);
+    nextType = std::fabs(dir.x) > std::fabs(dir.y) ? ItemsTypes::HORIZONTAL_STRIPPED
+                                                   : ItemsTypes::VERTICAL_STRIPPED;
+}
+
+Task Item::Switching() {
+    const Ref<Square> nRef = neighborSquare;
+    const Ref<Item> oRef = switchItem;
+    const Ref<Square> sRef = square;
+    LevelManager* lm = LevelManager::THIS;
+    if (switchDirection == Vec3::Zero() || !nRef || !oRef || !sRef || !lm) {
+        ResetDrag();
+        co_return;
+    }
+    lm->SetDragBlocked(true);
+
+    // Swap the squares' contents to test for lines; the items' own squares follow only if the
+    // swap stands.
+    nRef->item = this;
+    sRef->item = oRef;
+    const int c1 = static_cast<int>(nRef->FindMatchesAround(FindSeparating::NONE, 3).size());
+    const int c2 = static_cast<int>(sRef->FindMatchesAround(FindSeparating::NONE, 3).size());
+    const int matchesInThisItem = c1;
+    const int matchesInNeithborItem = c2;
+    const bool thisItemHaveMatch = matchesInThisItem > 3 && matchesInNeithborItem < 4;
+    const bool thisIngredient = currentType == ItemsTypes::INGREDIENT;
+    const bool otherIngredient = oRef->currentType == ItemsTypes::INGREDIENT;
+    int matchesHere = c1 + c2;
+    if ((currentType == ItemsTypes::BOMB || oRef->currentType == ItemsTypes::BOMB) &&
+        !thisIngredient && !otherIngredient)
+        matchesHere += 1;
+    if (currentType != ItemsTypes::NONE && oRef->currentType != ItemsTypes::NONE) matchesHere += 1;
+    if (thisIngredient && otherIngredient) matchesHere = 0;
+
+    // The dragged item is drawn in front of the other one while they pass.
+    constexpr Vec3 kInFront{0, 0, -0.05f};
+    const Vec3 startPos = transform().position();
+    const Vec3 targetPos = nRef->ItemRestPosition();
+    float startTime = Time::time();
+    const float speed = 5;
+    float distCovered = 0;
+    while (distCovered < 1) {
+        co_await WaitForFixedUpdate{};
+        if (!nRef || !sRef || !oRef || !LevelManager::THIS) {
+            // The board went away under the swap (a level being left): put back what is left.
+            if (sRef) sRef->item = this;
+            if (nRef && nRef->item == this) nRef->item = oRef;
+            if (LevelManager::THIS) LevelManager::THIS->SetDragBlocked(false);
+            ResetDrag();
+            co_return;
+        }
+        distCovered = (Time::time() - startTime) * speed;
+        const Vec3 lift = distCovered < 1 ? kInFront : Vec3::Zero();
+        transform().SetPosition(Lerp(startPos, targetPos, distCovered) + lift);
+        oRef->transform().SetPosition(Lerp(targetPos, startPos, distCovered));
+    }
+    lm = LevelManager::THIS;
+    Item* other = oRef.Get();
+    Square* n = nRef.Get();
+    Square* s = sRef.Get();
+
+    const bool undone = (matchesHere == 0 && lm->ActivatedBoost != BoostType::Hand) ||
+                        ((thisIngredient || otherIngredient) && matchesHere + c2 < 3);
+    if (undone) {
+        n->item = other;
+        s->item = this;
+        SoundBase::Play(&SoundBase::wrongMatch);
+        startTime = Time::time();
+        distCovered = 0;
+        while (distCovered < 1) {
+            co_await WaitForFixedUpdate{};
+            if (!oRef || !LevelManager::THIS) break;
+            distCovered = (Time::time() - startTime) * speed;
+            const Vec3 lift = distCovered < 1 ? kInFront : Vec3::Zero();
+            transform().SetPosition(Lerp(targetPos, startPos, distCovered) + lift);
+            oRef->transform().SetPosition(Lerp(startPos, targetPos, distCovered));
+        }
+        if (LevelManager::THIS) LevelManager::THIS->SetDragBlocked(false);
+        ResetDrag();
+        co_return;
+    }
+
+    // The swap stands.
+    if (lm->ActivatedBoost != BoostType::Hand) {
+        if (lm->limitType == LIMIT::MOVES) lm->Limit -= 1;
+        lm->moveID += 1;
+    }
+    if (lm->ActivatedBoost == BoostType::Hand) lm->ActivatedBoost = BoostType::None;
+    other->square = s;
+    square = n;
+    lm->lastDraggedItem = this;
+    lm->lastSwitchedItem = other;
+
+    if (c1 == 4 || c2 == 4) {
+        const Vec3 d = startPos - targetPos;  // along the axis of the swap
+        if (thisItemHaveMatch) {
+            SetStrippedExtra(d);
+        } else {
+            lm->lastDraggedItem = other;
+            lm->lastSwitchedItem = this;
+            other->SetStrippedExtra(d);
+            if (c1 == 4) SetStrippedExtra(d);
+        }
+    }
+    if (matchesHere >= 5) {
+        if (thisItemHaveMatch) {
+            if (c1 >= 5) nextType = ItemsTypes::BOMB;
+        } else if (c2 >= 5) {
+            lm->lastDraggedItem = other;
+            lm->lastSwitchedItem = this;
+            other->nextType = ItemsTypes::BOMB;
+            if (c1 >= 5) nextType = ItemsTypes::BOMB;
+        }
+    }
+
+    // Everything below runs within this one call, so the raw pointers stay valid: destruction
+    // only takes objects away at the end of the frame.
+    const bool bothBombs =
+        currentType == ItemsTypes::BOMB && other->currentType == ItemsTypes::BOMB;
+    if (!thisIngredient && !otherIngredient) {
+        CheckChocoBomb(this, other);
+        if (!bothBombs) CheckChocoBomb(other, this);
+    }
+    if (IsStriped() && other->IsStriped()) {
+        other->currentType = other->debugType = ItemsTypes::NONE;
+        DestroyHorizontal();
+        DestroyVertical();
+        other->DestroyItem(false, "", false);
+    }
+    CheckPackageAndStripped(this, other);
+    CheckPackageAndStripped(other, this);
+    CheckPackageAndPackage(this, other);
+    CheckPackageAndPackage(other, this);
+    if (!bothBombs) lm->FallingDown();
+    ResetDrag();
+}
+
+}  // namespace vo

@@ -1,0 +1,406 @@
+#include "tools/BoardLab.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <tuple>
+
+#include "art/Art.h"
+#include "board/Item.h"
+#include "board/Square.h"
+#include "match/AI.h"
+#include "match/BoardInvariants.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "play/LevelManager.h"
+#include "screens/BoardTemplates.h"
+#include "screens/EffectTemplates.h"
+#include "ui/SoundBase.h"
+
+namespace vo {
+
+// Counts the items whose destruction began this frame, late enough that none is gone yet.
+class DestroyCounter : public Component {
+  public:
+    BoardLab* lab = nullptr;
+    void LateUpdate() override {
+        if (lab) lab->CountDestroyed();
+    }
+};
+
+namespace {
+
+constexpr float kDragUnits = 0.6f;  // half a square: well past the swap's threshold
+constexpr float kViewSize = 6.5f;   // the level screen's camera
+
+std::string Colour(const Item& it) {
+    if (it.currentType == ItemsTypes::BOMB) return "B";
+    if (it.currentType == ItemsTypes::INGREDIENT)
+        return "I" + std::to_string(it.COLOR - kIngredientColorBase);
+    return std::to_string(it.COLOR);
+}
+
+Vec2 ScreenDirection(SwapDir d) {
+    switch (d) {
+        case SwapDir::Left:
+            return {-1, 0};
+        case SwapDir::Right:
+            return {1, 0};
+        case SwapDir::Up:
+            return {0, 1};
+        case SwapDir::Down:
+            return {0, -1};
+    }
+    return {};
+}
+
+// The item that would stand on (col, row) if the items of a and b changed places.
+Item* ItemAfterSwap(const LevelManager& lm, int col, int row, const Square* a, const Square* b) {
+    const Square* s = lm.GetSquare(col, row, false);
+    if (!s) return nullptr;
+    if (s == a)
+        s = b;
+    else if (s == b)
+        s = a;
+    Item* it = s->item.Get();
+    return it && !it->destroying ? it : nullptr;
+}
+
+// The line through (col, row) after the swap, as the swap itself measures it: the column's run
+// when it reaches three, else the row's, else 0.
+int LineAfterSwap(const LevelManager& lm, int col, int row, const Square* a, const Square* b) {
+    Item* here = ItemAfterSwap(lm, col, row, a, b);
+    if (!here || here->currentType == ItemsTypes::INGREDIENT) return 0;
+    auto run = [&](int dc, int dr) {
+        int n = 1;
+        for (int sign : {-1, 1})
+            for (int k = 1;; ++k) {
+                Item* it = ItemAfterSwap(lm, col + sign * k * dc, row + sign * k * dr, a, b);
+                if (!it || it->currentType == ItemsTypes::INGREDIENT || it->COLOR != here->COLOR)
+                    break;
+                ++n;
+            }
+        return n;
+    };
+    if (int v = run(0, 1); v >= 3) return v;
+    if (int h = run(1, 0); h >= 3) return h;
+    return 0;
+}
+
+std::string At(int col, int row) {
+    return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
+}
+
+// Gives a freshly started item exactly the kind and colour the scenario asks for.
+void Impose(Item& it, const ItemTokenSpec& spec) {
+    ItemsTypes kind = ItemsTypes::NONE;
+    int colour = spec.value;
+    switch (spec.kind) {
+        case ItemTokenKind::Horizontal:
+            kind = ItemsTypes::HORIZONTAL_STRIPPED;
+            break;
+        case ItemTokenKind::Vertical:
+            kind = ItemsTypes::VERTICAL_STRIPPED;
+            break;
+        case ItemTokenKind::Package:
+            kind = ItemsTypes::PACKAGE;
+            break;
+        case ItemTokenKind::Bomb:
+            kind = ItemsTypes::BOMB;
+            colour = kBombColor;
+            break;
+        case ItemTokenKind::Ingredient:
+            kind = ItemsTypes::INGREDIENT;
+            colour = kIngredientColorBase + spec.value;
+            break;
+        default:
+            break;
+    }
+    it.currentType = it.debugType = kind;
+    it.nextType = ItemsTypes::NONE;
+    it.COLOR = it.COLORView = colour;
+    it.RefreshPicture();
+    ++it.fallGeneration;  // a start-up fall gives way
+    it.falling = false;
+    it.justCreatedItem = false;
+    // A time bonus drawn at start-up is not part of the scenario.
+    if (GameObject* bonus = it.transform().Find("5sec")) it.world().Destroy(bonus);
+    if (Square* s = it.square.Get()) it.transform().SetPosition(s->ItemRestPosition());
+}
+
+}  // namespace
+
+BoardLab::BoardLab(LabOptions options) : options_(options) {
+    BuildWorld();
+}
+
+BoardLab::~BoardLab() = default;
+
+void BoardLab::BuildWorld() {
+    hp_ = std::make_unique<HeadlessPlatform>(options_.seed);
+    hp_->frameStep = options_.frameStep;
+    World& w = hp_->world;
+    LevelManager::Score = 0;
+    art::RegisterArt(w);
+    RegisterBoardTemplates(w);
+    RegisterEffectTemplates(w);
+    GameObject* camera = w.CreateObject("Main Camera");
+    camera->transform.localPosition = {0, 0, -10};
+    auto* cam = camera->AddComponent<Camera>();
+    cam->orthographicSize = kViewSize;
+    cam->MakeMain();
+    w.CreateObject("SoundBase")->AddComponent<SoundBase>();
+    GameObject* field = w.CreateObject("GameField");
+    GameObject* controller = w.CreateObject("LevelManager");
+    lm_ = controller->AddComponent<LevelManager>();
+    lm_->GameField = field;
+    lm_->noRefill = !options_.refill;
+    ai_ = w.CreateObject("AI")->AddComponent<AI>();
+    controller->AddComponent<DestroyCounter>()->lab = this;
+}
+
+bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
+    if (!lm_->ProcessGameDataFromString(sc.levelText)) {
+        error = {lm_->loadErrorLine > 0 ? lm_->loadErrorLine : 1, lm_->loadError};
+        return false;
+    }
+    const int rows = lm_->maxRows, cols = lm_->maxCols;
+    if (static_cast<int>(sc.rows.size()) != rows) {
+        const int line = static_cast<int>(sc.rows.size()) > rows
+                             ? sc.rows[static_cast<size_t>(rows)].line
+                             : sc.itemsLine;
+        error = {line, "the level has " + std::to_string(rows) + " rows but ITEMS lists " +
+                           std::to_string(sc.rows.size())};
+        return false;
+    }
+    for (int r = 0; r < rows; ++r) {
+        const ScenarioRow& row = sc.rows[static_cast<size_t>(r)];
+        if (static_cast<int>(row.tokens.size()) != cols) {
+            error = {row.line, "row " + std::to_string(r) + " lists " +
+                                   std::to_string(row.tokens.size()) +
+                                   " squares but the level is " + std::to_string(cols) + " wide"};
+            return false;
+        }
+    }
+    for (const ScenarioSwap& s : sc.swaps)
+        if (s.col >= cols || s.row >= rows) {
+            error = {s.line, "SWAP square " + At(s.col, s.row) + " is outside the " +
+                                 std::to_string(cols) + " x " + std::to_string(rows) + " board"};
+            return false;
+        }
+
+    lm_->GenerateLevel();
+    lm_->GenerateOutline();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const ItemTokenSpec& spec =
+                sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
+            const int line = sc.rows[static_cast<size_t>(r)].line;
+            Square* sq = lm_->GetSquare(c, r, false);
+            const bool holds = sq && sq->CanGoInto();
+            if (spec.kind == ItemTokenKind::NoItem && holds) {
+                error = {line,
+                         "square " + At(c, r) + " can hold an item: write . for an empty one"};
+                return false;
+            }
+            if (spec.kind != ItemTokenKind::NoItem && !holds) {
+                error = {line,
+                         "no item can be on square " + At(c, r) + " (a hole or a block): write -"};
+                return false;
+            }
+            const bool coloured =
+                spec.kind == ItemTokenKind::Plain || spec.kind == ItemTokenKind::Horizontal ||
+                spec.kind == ItemTokenKind::Vertical || spec.kind == ItemTokenKind::Package;
+            if (coloured && spec.value >= lm_->colorLimit) {
+                error = {line, "colour " + std::to_string(spec.value) + " at " + At(c, r) +
+                                   " is not in play: the level has COLOR LIMIT " +
+                                   std::to_string(lm_->colorLimit)};
+                return false;
+            }
+        }
+
+    std::vector<std::pair<Ref<Item>, const ItemTokenSpec*>> placed;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const ItemTokenSpec& spec =
+                sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
+            if (spec.kind == ItemTokenKind::NoItem || spec.kind == ItemTokenKind::Empty) continue;
+            if (Item* it = lm_->GetSquare(c, r, false)->GenItem(false))
+                placed.emplace_back(it, &spec);
+        }
+    hp_->Step();  // the items start up (and draw colours of their own, replaced here)
+    for (auto& [ref, spec] : placed)
+        if (Item* it = ref.Get()) Impose(*it, *spec);
+    // The board slides in and play begins when the slide ends.
+    if (!hp_->RunUntil([&] { return lm_->gameStatus() == GameState::Playing; }, 3))
+        lm_->SetGameStatus(GameState::Playing);
+    RunUntilQuiet(5);
+    return true;
+}
+
+bool BoardLab::LoadLevelText(std::string_view levelText, ScenarioError& error) {
+    if (!lm_->ProcessGameDataFromString(levelText)) {
+        error = {lm_->loadErrorLine > 0 ? lm_->loadErrorLine : 1, lm_->loadError};
+        return false;
+    }
+    lm_->InitLevel();
+    if (!hp_->RunUntil([&] { return lm_->gameStatus() == GameState::Playing; }, 3))
+        lm_->SetGameStatus(GameState::Playing);
+    RunUntilQuiet(10);
+    return true;
+}
+
+Item* BoardLab::ItemAt(int col, int row) const {
+    Square* s = lm_->GetSquare(col, row, false);
+    return s ? s->item.Get() : nullptr;
+}
+
+Vec2 BoardLab::ScreenPointOf(int col, int row) const {
+    Square* s = lm_->GetSquare(col, row, false);
+    Camera* cam = Camera::main();
+    if (!s || !cam) return {};
+    return cam->WorldToScreenPoint(s->ItemRestPosition()).xy();
+}
+
+bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
+    const int movesBefore = lm_->moveID;
+    const bool handArmed = lm_->ActivatedBoost == BoostType::Hand;
+    const Vec2 from = ScreenPointOf(swap.col, swap.row);
+    const float pixels = kDragUnits / Camera::main()->UnitsPerPixel();
+    hp_->Drag(from, from + ScreenDirection(swap.dir) * pixels);
+    RunUntilQuiet(options_.swapTimeLimit);
+    const bool stood =
+        lm_->moveID != movesBefore || (handArmed && lm_->ActivatedBoost != BoostType::Hand);
+    accepted_.push_back(stood);
+    return stood;
+}
+
+std::vector<ScenarioSwap> BoardLab::LegalSwaps() const {
+    std::vector<ScenarioSwap> out;
+    const LevelManager& lm = *lm_;
+    auto movable = [](const Square* s) {
+        return s && s->type != SquareTypes::WIREBLOCK && s->item && !s->item->destroying;
+    };
+    for (int c = 0; c < lm.maxCols; ++c)
+        for (int r = 0; r < lm.maxRows; ++r) {
+            const Square* a = lm.GetSquare(c, r, false);
+            if (!movable(a)) continue;
+            for (auto [dc, dr, dir] :
+                 {std::tuple{1, 0, SwapDir::Right}, std::tuple{0, 1, SwapDir::Down}}) {
+                const Square* b = lm.GetSquare(c + dc, r + dr, false);
+                if (!movable(b)) continue;
+                const Item& t = *a->item;
+                const Item& o = *b->item;
+                const bool ti = t.currentType == ItemsTypes::INGREDIENT,
+                           oi = o.currentType == ItemsTypes::INGREDIENT;
+                const int c1 = LineAfterSwap(lm, b->col, b->row, a, b);
+                const int c2 = LineAfterSwap(lm, a->col, a->row, a, b);
+                int here = c1 + c2;
+                if ((t.currentType == ItemsTypes::BOMB || o.currentType == ItemsTypes::BOMB) &&
+                    !ti && !oi)
+                    ++here;
+                if (t.currentType != ItemsTypes::NONE && o.currentType != ItemsTypes::NONE) ++here;
+                if (ti && oi) here = 0;
+                if (here == 0 || ((ti || oi) && here + c2 < 3)) continue;
+                out.push_back({0, c, r, dir});
+            }
+        }
+    return out;
+}
+
+bool BoardLab::IsQuiet() const {
+    if (lm_->DragBlocked() || lm_->cascadesRunning > 0 || lm_->regensRunning > 0) return false;
+    if (lm_->gameStatus() == GameState::RegenLevel) return false;
+    // Destruction runs inside a cascade or a sweep, both of which hold the input lock.
+    for (Item* it : lm_->GetItems())
+        if (it && it->falling) return false;
+    return true;
+}
+
+bool BoardLab::RunUntilQuiet(double limit) {
+    return hp_->RunUntil([&] { return IsQuiet(); }, limit);
+}
+
+void BoardLab::CountDestroyed() {
+    std::erase_if(counted_, [](const Ref<Item>& r) { return !r; });
+    GameObject* board = lm_->GameField.Get();
+    if (!board) return;
+    for (GameObject* obj : board->children()) {
+        // Looking the component up is the cost of this scan: remember it per object. A live Ref
+        // to the object proves the address still holds the same one.
+        auto& known = itemOf_[obj];
+        if (known.first.Get() != obj) known = {obj, obj->GetComponent<Item>()};
+        Item* it = known.second.Get();
+        if (!it || !it->destroying) continue;
+        bool seen = false;
+        for (const Ref<Item>& r : counted_)
+            seen = seen || r.Get() == it;
+        if (seen) continue;
+        counted_.emplace_back(it);
+        ++destroyed_[Colour(*it)];
+    }
+    if (itemOf_.size() > 4 * board->children().size() + 64)
+        std::erase_if(itemOf_, [](const auto& e) { return !e.second.first; });
+}
+
+std::string BoardLab::ResultJson() const {
+    nlohmann::ordered_json j;
+    j["rows"] = BoardRows(*lm_);
+    std::vector<std::string> squares;
+    for (int r = 0; r < lm_->maxRows; ++r) {
+        std::string line;
+        for (int c = 0; c < lm_->maxCols; ++c) {
+            if (c) line += ' ';
+            line += SquareCode(lm_->GetSquare(c, r, false));
+        }
+        squares.push_back(line);
+    }
+    j["squares"] = squares;
+    j["score"] = LevelManager::Score;
+    j["movesLeft"] = lm_->Limit;
+    j["state"] = GameStateName(lm_->gameStatus());
+    j["swaps"] = nlohmann::ordered_json::array();
+    for (bool a : accepted_)
+        j["swaps"].push_back({{"accepted", a}});
+    j["destroyed"] = nlohmann::ordered_json::object();
+    for (const auto& [colour, n] : destroyed_)
+        j["destroyed"][colour] = n;
+    InvariantOptions inv;
+    inv.refill = options_.refill;
+    j["violations"] = FindBoardViolations(*lm_, inv);
+    j["log"] = hp_->world.log.Lines();
+    return j.dump(2);
+}
+
+int RunBoardLab(const std::string& file, uint64_t seed, bool noRefill, std::ostream& out,
+                std::ostream& err) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << file << ": cannot be read\n";
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ScenarioParse parsed = ReadScenario(text.str());
+    if (!parsed.ok()) {
+        err << FormatScenarioError(file, parsed.error) << "\n";
+        return 1;
+    }
+    LabOptions options;
+    options.seed = seed;
+    options.refill = !noRefill;
+    BoardLab lab(options);
+    ScenarioError error;
+    if (!lab.Load(*parsed.scenario, error)) {
+        err << FormatScenarioError(file, error) << "\n";
+        return 1;
+    }
+    for (const ScenarioSwap& s : parsed.scenario->swaps)
+        lab.PlaySwap(s);
+    out << lab.ResultJson() << "\n";
+    return 0;
+}
+
+}  // namespace vo

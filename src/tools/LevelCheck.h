@@ -1,0 +1,35 @@
+// `velvet-levels check`: loads level files with the game's own loader and reports, compiler
+// style, the error that stopped a load ("FILE:LINE: message") and whatever makes a loaded level
+// unplayable or surprising ("FILE:LINE: warning: message").
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vo::tools {
+
+struct Finding {
+    int line = 0;  // 1-based line of the file; 0 when the finding is about the file as a whole
+    bool warning = false;
+    std::string message;
+};
+
+struct CheckResult {
+    bool loaded = false;  // the loader read the whole text
+    std::vector<Finding> findings;
+};
+
+// Everything the checker has to say about one level text.
+[[nodiscard]] CheckResult CheckLevelText(std::string_view text);
+
+// "FILE:LINE: message" or "FILE:LINE: warning: message", with any control character of the
+// file's own text shown as an escape so a broken file cannot drive the terminal.
+std::string FormatFinding(const std::string& file, const Finding& f);
+
+// The whole command: every file of `paths` (files or folders). Findings and a summary go to
+// `out`. Returns 0 when every file loaded, 1 otherwise.
+int RunCheck(const std::vector<std::string>& paths, std::ostream& out);
+
+}  // namespace vo::tools

@@ -1,0 +1,49 @@
+#include "tools/LevelTool.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/LevelCheck.h"
+#include "tools/LevelShow.h"
+
+namespace vo::tools {
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+}  // namespace
+
+int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Velvet Orchard level tools: check level files and print their boards.",
+                 "velvet-levels"};
+    app.require_subcommand(1);
+
+    std::vector<std::string> checkPaths;
+    CLI::App* check = app.add_subcommand("check",
+                                         "Load level files with the game's loader and report "
+                                         "errors and warnings as FILE:LINE: message.");
+    check
+        ->add_option("PATH", checkPaths,
+                     "Level files, or folders of them (every *.txt, in level order)")
+        ->required();
+
+    std::string showPath;
+    CLI::App* show = app.add_subcommand(
+        "show", "Build a level's board and print it with its goal, limit and stars.");
+    show->add_option("FILE", showPath, "A level file")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e, out, err);
+        return code == 0 ? 0 : kBadUsage;
+    }
+    if (*check) return RunCheck(checkPaths, out);
+    if (*show) return RunShow(showPath, out);
+    return kBadUsage;
+}
+
+}  // namespace vo::tools

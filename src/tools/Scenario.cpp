@@ -1,0 +1,179 @@
+#include "tools/Scenario.h"
+
+#include <charconv>
+
+namespace vo {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
+        size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t')
+            ++j;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+std::optional<int> ParseIndex(std::string_view s) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < 0) return std::nullopt;
+    return v;
+}
+
+std::optional<SwapDir> ParseDir(std::string_view s) {
+    if (s == "left") return SwapDir::Left;
+    if (s == "right") return SwapDir::Right;
+    if (s == "up") return SwapDir::Up;
+    if (s == "down") return SwapDir::Down;
+    return std::nullopt;
+}
+
+ScenarioParse Fail(int line, std::string message) {
+    ScenarioParse p;
+    p.error = {line, std::move(message)};
+    return p;
+}
+
+}  // namespace
+
+std::optional<ItemTokenSpec> ParseItemToken(std::string_view t) {
+    ItemTokenSpec spec;
+    spec.text = std::string(t);
+    if (t == ".") {
+        spec.kind = ItemTokenKind::Empty;
+        return spec;
+    }
+    if (t == "-") {
+        spec.kind = ItemTokenKind::NoItem;
+        return spec;
+    }
+    if (t == "B") {
+        spec.kind = ItemTokenKind::Bomb;
+        return spec;
+    }
+    if (t == "I1" || t == "I2") {
+        spec.kind = ItemTokenKind::Ingredient;
+        spec.value = t[1] - '0';
+        return spec;
+    }
+    if (t.empty() || t.size() > 2 || t[0] < '0' || t[0] > '5') return std::nullopt;
+    spec.value = t[0] - '0';
+    if (t.size() == 1) {
+        spec.kind = ItemTokenKind::Plain;
+        return spec;
+    }
+    switch (t[1]) {
+        case 'h':
+            spec.kind = ItemTokenKind::Horizontal;
+            return spec;
+        case 'v':
+            spec.kind = ItemTokenKind::Vertical;
+            return spec;
+        case 'p':
+            spec.kind = ItemTokenKind::Package;
+            return spec;
+        default:
+            return std::nullopt;
+    }
+}
+
+const char* SwapDirName(SwapDir d) {
+    switch (d) {
+        case SwapDir::Left:
+            return "left";
+        case SwapDir::Right:
+            return "right";
+        case SwapDir::Up:
+            return "up";
+        case SwapDir::Down:
+            return "down";
+    }
+    return "?";
+}
+
+ScenarioParse ReadScenario(std::string_view text) {
+    Scenario sc;
+    int lineNo = 0;
+    bool inItems = false;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) nl = text.size();
+        const std::string_view raw = text.substr(pos, nl - pos);
+        pos = nl + 1;
+        ++lineNo;
+        const std::string_view line = Trim(raw);
+        if (!inItems) {
+            if (line == "ITEMS") {
+                inItems = true;
+                sc.itemsLine = lineNo;
+                continue;
+            }
+            sc.levelText.append(raw);
+            sc.levelText += '\n';
+            continue;
+        }
+        if (line.empty()) continue;
+        const std::vector<std::string_view> words = Split(line);
+        if (words.front() == "SWAP") {
+            if (words.size() != 4)
+                return Fail(lineNo,
+                            "SWAP needs a column, a row and a direction (left, right, up or down)");
+            const auto col = ParseIndex(words[1]);
+            const auto row = ParseIndex(words[2]);
+            const auto dir = ParseDir(words[3]);
+            if (!col)
+                return Fail(lineNo,
+                            "SWAP column \"" + std::string(words[1]) + "\" is not a column number");
+            if (!row)
+                return Fail(lineNo,
+                            "SWAP row \"" + std::string(words[2]) + "\" is not a row number");
+            if (!dir)
+                return Fail(lineNo, "SWAP direction \"" + std::string(words[3]) +
+                                        "\" is not one of left, right, up, down");
+            sc.swaps.push_back({lineNo, *col, *row, *dir});
+            continue;
+        }
+        if (!sc.swaps.empty()) return Fail(lineNo, "item rows must come before the SWAP lines");
+        ScenarioRow row;
+        row.line = lineNo;
+        for (std::string_view w : words) {
+            auto spec = ParseItemToken(w);
+            if (!spec)
+                return Fail(lineNo,
+                            "unknown item token \"" + std::string(w) +
+                                "\" (expected 0-5, a digit with h, v or p, B, I1, I2, . or -)");
+            row.tokens.push_back(std::move(*spec));
+        }
+        sc.rows.push_back(std::move(row));
+    }
+    if (!inItems)
+        return Fail(lineNo > 0 ? lineNo : 1,
+                    "no ITEMS line: a scenario is a level, then ITEMS and one line per board row");
+    if (sc.rows.empty()) return Fail(sc.itemsLine, "ITEMS is followed by no board rows");
+    ScenarioParse p;
+    p.scenario = std::move(sc);
+    return p;
+}
+
+std::string FormatScenarioError(std::string_view file, const ScenarioError& error) {
+    return std::string(file) + ":" + std::to_string(error.line) + ": " + error.message;
+}
+
+}  // namespace vo

@@ -1,0 +1,8 @@
+// velvet-levels: the level designer's tools (see docs/levels.md).
+#include <iostream>
+
+#include "tools/LevelTool.h"
+
+int main(int argc, char** argv) {
+    return vo::tools::RunLevelTool(argc, argv, std::cout, std::cerr);
+}

@@ -1,0 +1,95 @@
+#include "ui/SoundBase.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+
+namespace vo {
+
+thread_local SoundBase* SoundBase::Instance = nullptr;
+
+namespace {
+
+std::vector<AudioClip> FindList(const AudioSystem& audio, std::string_view name) {
+    std::vector<AudioClip> out;
+    for (int i = 0;; ++i) {
+        AudioClip c = audio.Find(std::string(name) + "_" + std::to_string(i));
+        if (!c.valid()) break;
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+void SoundBase::Awake() {
+    if (Instance && Instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    world().DontDestroyOnLoad(gameObject());
+    LoadClips();
+}
+
+void SoundBase::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SoundBase::LoadClips() {
+    const AudioSystem& a = world().audio;
+    click = a.Find("click");
+    swish = FindList(a, "swish");
+    drop = FindList(a, "drop");
+    alert = a.Find("alert");
+    timeOut = a.Find("timeOut");
+    star = FindList(a, "star");
+    gameOver = FindList(a, "gameOver");
+    cash = a.Find("cash");
+    destroy = FindList(a, "destroy");
+    boostBomb = a.Find("boostBomb");
+    boostColorReplace = a.Find("boostColorReplace");
+    explosion = a.Find("explosion");
+    getStarIngr = a.Find("getStarIngr");
+    strippedExplosion = a.Find("strippedExplosion");
+    destroyPackage = a.Find("destroyPackage");
+    colorBombExpl = a.Find("colorBombExpl");
+    appearStipedColorBomb = a.Find("appearStipedColorBomb");
+    appearPackage = a.Find("appearPackage");
+    block_destroy = a.Find("block_destroy");
+    wrongMatch = a.Find("wrongMatch");
+    noMatch = a.Find("noMatch");
+    complete = FindList(a, "complete");
+}
+
+void SoundBase::PlayOneShot(AudioClip clip) {
+    if (!clip.valid()) return;
+    if (auto* source = gameObject()->GetComponent<AudioSource>())
+        source->PlayOneShot(clip);
+    else
+        world().audio.PlayOneShot(clip);
+}
+
+void SoundBase::Play(AudioClip SoundBase::*clip) {
+    if (SoundBase* s = Instance) s->PlayOneShot(s->*clip);
+}
+
+void SoundBase::PlayRandom(std::vector<AudioClip> SoundBase::*list) {
+    SoundBase* s = Instance;
+    if (!s) return;
+    const auto& clips = s->*list;
+    if (clips.empty()) return;
+    s->PlayOneShot(clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))]);
+}
+
+void SoundBase::PlayEntry(std::vector<AudioClip> SoundBase::*list, int index) {
+    SoundBase* s = Instance;
+    if (!s || index < 0) return;
+    const auto& clips = s->*list;
+    if (static_cast<size_t>(index) < clips.size())
+        s->PlayOneShot(clips[static_cast<size_t>(index)]);
+}
+
+}  // namespace vo

@@ -1,0 +1,61 @@
+// The holder of the game's effect clips: one instance for the whole run (it survives screen
+// changes), reachable class-wide as Instance. Game code plays through the static helpers, which
+// do nothing while no holder exists (a bare test world, a tool), so sound never decides anything.
+//
+//   SoundBase::Play(&SoundBase::strippedExplosion);
+//   SoundBase::PlayRandom(&SoundBase::destroy);  // one of "destroy_0".."destroy_2"
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Component.h"
+
+namespace vo {
+
+class SoundBase : public Component {
+  public:
+    static thread_local SoundBase* Instance;
+
+    AudioClip click;
+    std::vector<AudioClip> swish;
+    std::vector<AudioClip> drop;
+    AudioClip alert;
+    AudioClip timeOut;
+    std::vector<AudioClip> star;
+    std::vector<AudioClip> gameOver;
+    AudioClip cash;
+    std::vector<AudioClip> destroy;
+    AudioClip boostBomb;
+    AudioClip boostColorReplace;
+    AudioClip explosion;
+    AudioClip getStarIngr;
+    AudioClip strippedExplosion;
+    AudioClip destroyPackage;
+    AudioClip colorBombExpl;
+    AudioClip appearStipedColorBomb;
+    AudioClip appearPackage;
+    AudioClip block_destroy;
+    AudioClip wrongMatch;
+    AudioClip noMatch;
+    std::vector<AudioClip> complete;
+
+    // The first holder becomes Instance and survives screen changes; a later copy removes itself.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Looks every clip up in the world's audio by its name; a list clip "destroy" is
+    // "destroy_0", "destroy_1", ... up to the first missing number.
+    void LoadClips();
+    // Plays through the holder's own audio source when it has one, else straight to the world.
+    void PlayOneShot(AudioClip clip);
+
+    static void Play(AudioClip SoundBase::*clip);
+    // Plays one entry of a list clip, drawn with Random::Range (no draw without a holder).
+    static void PlayRandom(std::vector<AudioClip> SoundBase::*list);
+    // Plays entry `index` of a list clip, when there is one.
+    static void PlayEntry(std::vector<AudioClip> SoundBase::*list, int index);
+};
+
+}  // namespace vo

@@ -1,0 +1,189 @@
+// A board for the match tests, written as text. Items are placed exactly as written, with the
+// board lab's tokens: a colour digit "0".."5" for a plain item, the digit followed by "h", "v" or
+// "p" for a horizontal striped item, a vertical striped item or a package, "B" for a colour bomb,
+// "I1"/"I2" for ingredients, "." for a square without an item and "-" where none can be. Squares
+// come from level-file codes ("10" plain, "00" hole, "14" solid block, "50" two layers, ...);
+// without codes every square is plain.
+//
+//   MatchBoard b({"0 0 1h 2",
+//                 "1 2 2  B"});
+//   b.At(2, 0)->DestroyItem(true);
+//   b.Settle();
+//   EXPECT_EQ(b.Rows()[0], ". . . .");
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "board/Item.h"
+#include "board/Square.h"
+#include "match/BoardInvariants.h"
+#include "platform/GameObject.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "play/LevelManager.h"
+#include "screens/BoardTemplates.h"
+#include "ui/SoundBase.h"
+
+namespace vo::test {
+
+inline std::vector<std::string> Tokens(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;)
+        out.push_back(t);
+    return out;
+}
+
+// Every effect clip the game plays, registered silent so that the sound holder finds them and the
+// world's audio log shows what played.
+inline void RegisterSilentClips(World& w) {
+    for (const char* name :
+         {"click", "alert", "timeOut", "cash", "boostBomb", "boostColorReplace", "explosion",
+          "getStarIngr", "strippedExplosion", "destroyPackage", "colorBombExpl",
+          "appearStipedColorBomb", "appearPackage", "block_destroy", "wrongMatch", "noMatch",
+          "destroy_0", "destroy_1", "destroy_2"})
+        w.audio.Register(name, 0.1f, nullptr);
+}
+
+class MatchBoard {
+  public:
+    // `items`: one line per row; `squares`: level-file codes per row, or none for plain squares.
+    explicit MatchBoard(const std::vector<std::string>& items,
+                        const std::vector<std::string>& squares = {}, uint64_t seed = 1,
+                        int colors = 5)
+        : hp(seed) {
+        LevelManager::Score = 0;
+        World& w = hp.world;
+        art::RegisterArt(w);
+        RegisterBoardTemplates(w);
+        RegisterSilentClips(w);
+        w.CreateObject("SoundBase")->AddComponent<SoundBase>();
+        field = w.CreateObject("GameField");
+        lm = w.CreateObject("LevelManager")->AddComponent<LevelManager>();
+        lm->GameField = field;
+
+        const int rows = static_cast<int>(items.size());
+        const int cols = rows ? static_cast<int>(Tokens(items[0]).size()) : 0;
+        std::string level = "MODE 0\nSIZE " + std::to_string(cols) + "/" + std::to_string(rows) +
+                            "\nLIMIT 0/30\nCOLOR LIMIT " + std::to_string(colors) +
+                            "\nSTARS 100/200/300\n";
+        for (int r = 0; r < rows; ++r) {
+            if (static_cast<size_t>(r) < squares.size()) {
+                level += squares[static_cast<size_t>(r)] + "\n";
+            } else {
+                for (int c = 0; c < cols; ++c)
+                    level += "10 ";
+                level += "\n";
+            }
+        }
+        EXPECT_TRUE(lm->ProcessGameDataFromString(level)) << lm->loadError;
+        lm->GenerateLevel();
+        lm->SetGameStatus(GameState::Playing);
+        Place(items);
+    }
+
+    // Puts the written items on the board (the squares must be free).
+    void Place(const std::vector<std::string>& items) {
+        struct Wanted {
+            Item* item;
+            std::string token;
+        };
+        std::vector<Wanted> made;
+        for (int r = 0; r < static_cast<int>(items.size()); ++r) {
+            const std::vector<std::string> row = Tokens(items[static_cast<size_t>(r)]);
+            for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+                const std::string& t = row[static_cast<size_t>(c)];
+                if (t == "." || t == "-") continue;
+                Square* s = lm->GetSquare(c, r, false);
+                if (!s) ADD_FAILURE() << "no square at " << c << "," << r;
+                if (!s) continue;
+                if (Item* it = s->GenItem(false)) made.push_back({it, t});
+            }
+        }
+        hp.Step();  // start-up draws a colour of its own; the written one is set over it
+        for (const Wanted& w : made)
+            Apply(*w.item, w.token);
+        hp.RunUntil([&] { return NothingFalling(); }, 2);
+    }
+
+    static void Apply(Item& it, const std::string& t) {
+        ItemsTypes kind = ItemsTypes::NONE;
+        int color = 0;
+        if (t == "B") {
+            kind = ItemsTypes::BOMB;
+            color = kBombColor;
+        } else if (t == "I1" || t == "I2") {
+            kind = ItemsTypes::INGREDIENT;
+            color = kIngredientColorBase + (t == "I1" ? 1 : 2);
+        } else {
+            color = t[0] - '0';
+            if (t.size() > 1) {
+                kind = t[1] == 'h'   ? ItemsTypes::HORIZONTAL_STRIPPED
+                       : t[1] == 'v' ? ItemsTypes::VERTICAL_STRIPPED
+                                     : ItemsTypes::PACKAGE;
+            }
+        }
+        it.COLOR = color;
+        it.currentType = it.debugType = kind;
+        it.nextType = ItemsTypes::NONE;
+        it.RefreshPicture();
+    }
+
+    Item* At(int col, int row) const {
+        Square* s = lm->GetSquare(col, row, false);
+        return s ? s->item.Get() : nullptr;
+    }
+    Square* SquareAt(int col, int row) const { return lm->GetSquare(col, row, false); }
+
+    // The items as the board lab prints them, one string per row, tokens separated by a blank.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> out;
+        for (const std::string& line : BoardRows(*lm)) {
+            std::string joined;
+            for (const std::string& t : Tokens(line))
+                joined += (joined.empty() ? "" : " ") + t;
+            out.push_back(joined);
+        }
+        return out;
+    }
+
+    bool NothingFalling() const {
+        for (Item* it : lm->GetItems())
+            if (it && it->falling) return false;
+        return true;
+    }
+
+    // Item objects of the board whose destruction has begun and is not over.
+    int Destroying() const {
+        int n = 0;
+        for (GameObject* obj : field->children())
+            if (Item* it = obj->GetComponent<Item>(); it && it->destroying && !obj->isDestroying())
+                ++n;
+        return n;
+    }
+
+    // Runs the clock until every destruction has ended (false when that takes over `limit` s).
+    bool Settle(double limit = 5) {
+        const bool done = hp.RunUntil([&] { return Destroying() == 0; }, limit);
+        hp.Step();  // the removals of the last frame
+        return done;
+    }
+
+    int Played(const std::string& clip) const {
+        int n = 0;
+        for (const std::string& p : hp.world.audio.played)
+            n += p == clip;
+        return n;
+    }
+
+    HeadlessPlatform hp;
+    GameObject* field = nullptr;
+    LevelManager* lm = nullptr;
+};
+
+}  // namespace vo::test

@@ -1,0 +1,202 @@
+// The grouping scan: which groups a pass destroys, the special each one leaves and the item that
+// becomes it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MatchBoard.h"
+#include "match/CombineManager.h"
+
+namespace vo::test {
+namespace {
+
+const char* KindName(ItemsTypes t) {
+    switch (t) {
+        case ItemsTypes::NONE:
+            return "none";
+        case ItemsTypes::VERTICAL_STRIPPED:
+            return "vertical";
+        case ItemsTypes::HORIZONTAL_STRIPPED:
+            return "horizontal";
+        case ItemsTypes::PACKAGE:
+            return "package";
+        case ItemsTypes::BOMB:
+            return "bomb";
+        case ItemsTypes::INGREDIENT:
+            return "ingredient";
+    }
+    return "?";
+}
+
+using Cell = std::pair<int, int>;
+
+struct CombineCase {
+    const char* name;
+    std::vector<std::string> items;
+    std::optional<Cell> dragged;  // the two items of the swap, where they are now
+    std::optional<Cell> switched;
+    Vec2 moveDirection;               // of the dragged item: the axis of its swap
+    std::vector<std::string> groups;  // "entries h v kind" per kept group
+    std::vector<std::string> marks;   // "col,row kind" of every item marked to become special
+};
+
+class Grouping : public ::testing::TestWithParam<CombineCase> {};
+
+TEST_P(Grouping, KeepsTheGroupsAndMarksTheSpecial) {
+    const CombineCase& c = GetParam();
+    MatchBoard b(c.items);
+    if (c.dragged) {
+        b.lm->lastDraggedItem = b.At(c.dragged->first, c.dragged->second);
+        b.lm->lastDraggedItem->moveDirection = c.moveDirection;
+    }
+    if (c.switched) b.lm->lastSwitchedItem = b.At(c.switched->first, c.switched->second);
+
+    CombineManager& cm = *b.lm->combineManager;
+    const std::vector<std::vector<Item*>> result = cm.GetCombine();
+    std::vector<std::string> groups;
+    for (const Combine* g : cm.combines)
+        groups.push_back(std::to_string(g->items.size()) + " h" + std::to_string(g->hCount) + " v" +
+                         std::to_string(g->vCount) + " " + KindName(g->nextType));
+    EXPECT_EQ(groups, c.groups);
+    ASSERT_EQ(result.size(), cm.combines.size());
+    for (size_t i = 0; i < result.size(); ++i)
+        EXPECT_EQ(result[i], cm.combines[i]->items);
+
+    std::vector<std::string> marks;
+    for (int r = 0; r < b.lm->maxRows; ++r)
+        for (int col = 0; col < b.lm->maxCols; ++col)
+            if (Item* it = b.At(col, r); it && it->nextType != ItemsTypes::NONE)
+                marks.push_back(std::to_string(col) + "," + std::to_string(r) + " " +
+                                KindName(it->nextType));
+    EXPECT_EQ(marks, c.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Grouping,
+    ::testing::Values(
+        // "1 1 1 2 1": the last item dragged one square to the left.
+        CombineCase{"FourAlongTheSwap",
+                    {"1 1 1 1 2"},
+                    Cell{3, 0},
+                    Cell{4, 0},
+                    {1.2f, 0},
+                    {"4 h4 v1 horizontal"},
+                    {"3,0 horizontal"}},
+        // The gap of a row of four filled by an item dragged up into it.
+        CombineCase{"FourAcrossTheSwap",
+                    {"1 1 1 1",  //
+                     "0 0 2 0"},
+                    Cell{2, 0},
+                    Cell{2, 1},
+                    {0, -1.2f},
+                    {"4 h4 v1 vertical"},
+                    {"2,0 vertical"}},
+        // The dragged item has another colour: the other item of the swap is the member.
+        CombineCase{"OtherSwappedItemBecomesTheSpecial",
+                    {"1 1 1 1",  //
+                     "0 2 0 3"},
+                    Cell{3, 1},
+                    Cell{3, 0},
+                    {0, 1.2f},
+                    {"4 h4 v1 vertical"},
+                    {"3,0 vertical"}},
+        CombineCase{"FiveMakesABombOnTheDragged",
+                    {"2 2 2 2 2 0"},
+                    Cell{1, 0},
+                    Cell{1, 0},
+                    {1.2f, 0},
+                    {"5 h5 v1 bomb"},
+                    {"1,0 bomb"}},
+        CombineCase{"SixMakesABomb",
+                    {"2 2 2 2 2 2"},
+                    Cell{5, 0},
+                    Cell{5, 0},
+                    {1.2f, 0},
+                    {"6 h6 v1 bomb"},
+                    {"5,0 bomb"}},
+        // The corner is listed twice in the merged group.
+        CombineCase{"LMakesAPackage",
+                    {"3 0 1",  //
+                     "3 1 0",  //
+                     "3 3 3"},
+                    Cell{0, 2},
+                    Cell{0, 2},
+                    {0, 1.2f},
+                    {"6 h3 v3 package"},
+                    {"0,2 package"}},
+        CombineCase{"PlusMakesAPackage",
+                    {"0 1 0",  //
+                     "1 1 1",  //
+                     "0 1 0"},
+                    Cell{1, 1},
+                    Cell{1, 1},
+                    {1.2f, 0},
+                    {"6 h3 v3 package"},
+                    {"1,1 package"}},
+        CombineCase{"TWithAnArmOfFiveMakesABomb",
+                    {"3 3 3 3 3",  //
+                     "0 1 3 1 0",  //
+                     "1 0 3 0 1"},
+                    Cell{2, 2},
+                    Cell{2, 2},
+                    {0, 1.2f},
+                    {"8 h5 v3 bomb"},
+                    {"2,2 bomb"}},
+        CombineCase{"TwoSeparateLinesMakeNothing",
+                    {"1 1 1 0",  //
+                     "0 2 0 2",  //
+                     "1 1 1 0"},
+                    std::nullopt,
+                    std::nullopt,
+                    {},
+                    {"3 h3 v1 none", "3 h3 v1 none"},
+                    {}},
+        CombineCase{"ThreeColourBombsGroup",
+                    {"B B B 1"},
+                    std::nullopt,
+                    std::nullopt,
+                    {},
+                    {"3 h3 v1 none"},
+                    {}},
+        // Goal pieces never vanish as a line, whatever their number.
+        CombineCase{
+            "IngredientsNeverGroup", {"I1 I1 I1 I1"}, std::nullopt, std::nullopt, {}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Grouping, FourFromAFallIsStripedInEitherDirectionOnAnyMember) {
+    bool sawHorizontal = false, sawVertical = false;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        MatchBoard b({"0 4 4 4 4 0"}, {}, seed);
+        b.lm->combineManager->GetCombine();
+        std::vector<std::string> marks;
+        for (int col = 1; col <= 4; ++col)
+            if (Item* it = b.At(col, 0); it->nextType != ItemsTypes::NONE)
+                marks.push_back(KindName(it->nextType));
+        ASSERT_EQ(marks.size(), 1u) << "seed " << seed;
+        sawHorizontal |= marks[0] == std::string("horizontal");
+        sawVertical |= marks[0] == std::string("vertical");
+        EXPECT_EQ(b.At(0, 0)->nextType, ItemsTypes::NONE);
+    }
+    EXPECT_TRUE(sawHorizontal && sawVertical);
+}
+
+// A group crossing two others: the second merge is made against the first merged group, so both
+// merged groups are destroyed and the later one carries the earlier one's members again.
+TEST(Grouping, AnHShapeKeepsBothMergedGroups) {
+    MatchBoard b({"1 0 1",  //
+                  "1 1 1",  //
+                  "1 0 1"});
+    CombineManager& cm = *b.lm->combineManager;
+    cm.GetCombine();
+    ASSERT_EQ(cm.combines.size(), 2u);
+    EXPECT_EQ(cm.combines[0]->items.size(), 6u);
+    EXPECT_EQ(cm.combines[0]->nextType, ItemsTypes::PACKAGE);
+    EXPECT_EQ(cm.combines[1]->items.size(), 9u);
+    EXPECT_EQ(cm.combines[1]->nextType, ItemsTypes::BOMB);
+}
+
+}  // namespace
+}  // namespace vo::test

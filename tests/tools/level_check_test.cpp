@@ -1,0 +1,271 @@
+// velvet-levels check: load errors, warnings, file handling, exit codes and the shipped levels.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "tools/LevelCheck.h"
+#include "tools/LevelFiles.h"
+#include "tools/LevelTool.h"
+
+using namespace vo::tools;
+
+namespace {
+
+// A small, clean score level; cases replace its lines.
+const std::string kHeaders =
+    "MODE 0\n"
+    "SIZE 4/3\n"
+    "LIMIT 0/20\n"
+    "COLOR LIMIT 5\n"
+    "STARS 100/200/300\n"
+    "COLLECT COUNT 0/0\n"
+    "COLLECT ITEMS 0/0\n";
+const std::string kRows =
+    "10 10 10 10\n"
+    "10 10 10 10\n"
+    "10 10 10 10\n";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string WideRow() {
+    std::string row = "10";
+    for (int i = 1; i < 10000; ++i)
+        row += " 10";
+    return row + "\n";
+}
+
+int RunTool(std::vector<std::string> args, std::string* output = nullptr) {
+    args.insert(args.begin(), "velvet-levels");
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    const int code = RunLevelTool(static_cast<int>(argv.size()), argv.data(), out, err);
+    if (output) *output = out.str() + err.str();
+    return code;
+}
+
+bool HasWarning(const CheckResult& r, int line, const std::string& part) {
+    for (const Finding& f : r.findings)
+        if (f.warning && f.line == line && f.message.find(part) != std::string::npos) return true;
+    return false;
+}
+
+std::string Dump(const CheckResult& r) {
+    std::string s;
+    for (const Finding& f : r.findings)
+        s += FormatFinding("level", f) + "\n";
+    return s;
+}
+
+TEST(LevelCheck, CleanLevelHasNothingToSay) {
+    const CheckResult r = CheckLevelText(kHeaders + kRows);
+    EXPECT_TRUE(r.loaded);
+    EXPECT_TRUE(r.findings.empty()) << Dump(r);
+}
+
+struct BadInput {
+    const char* name;
+    std::string text;
+    int line;  // the line the error is reported on; 0 for the file as a whole, -1 for any
+};
+
+class LevelCheckBadInput : public testing::TestWithParam<BadInput> {};
+
+TEST_P(LevelCheckBadInput, ReportsTheErrorAndFails) {
+    const BadInput& c = GetParam();
+    const CheckResult r = CheckLevelText(c.text);
+    EXPECT_FALSE(r.loaded);
+    ASSERT_FALSE(r.findings.empty());
+    const Finding& f = r.findings.front();
+    EXPECT_FALSE(f.warning);
+    EXPECT_FALSE(f.message.empty());
+    if (c.line >= 0) {
+        EXPECT_EQ(f.line, c.line) << f.message;
+    }
+
+    // The same through the command: the message as FILE:LINE: message, and exit 1.
+    TempFolder dir;
+    const std::string path = dir.Write("bad.txt", c.text);
+    std::string out;
+    EXPECT_EQ(RunTool({"check", path}, &out), 1);
+    const std::string where = f.line > 0 ? path + ":" + std::to_string(f.line) + ": " : path + ": ";
+    EXPECT_NE(out.find(where), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, LevelCheckBadInput,
+    testing::Values(
+        BadInput{"Empty", "", 0}, BadInput{"OnlyBlankLines", "\n \n\r\n\t\n", 0},
+        BadInput{"BinaryGarbage", std::string("\x01\xff\x00\x7f\x1b[2J\n\x02\x03", 12), -1},
+        BadInput{"NumberDoesNotParse", "MODE zero\n", 1},
+        BadInput{"HugeNumber", "MODE 0\nLIMIT 0/99999999999999999999\n", 2},
+        BadInput{"HugeSize", "SIZE 99999999999/9\n", 1},
+        BadInput{"HugeBoard", "MODE 0\nSIZE 100000/100000\n", 2},
+        BadInput{"NegativeSize", "SIZE -3/9\n10 10 10\n", 1},
+        BadInput{"TenThousandColumns", "MODE 0\nSIZE 10000/2\n" + WideRow() + WideRow(), 2},
+        BadInput{"MissingSize", Replace(kHeaders, "SIZE 4/3\n", "") + kRows, 7},
+        BadInput{"HeaderTooShort", "MODE 0\nSIZE 4/3\nLIMIT 0\n", 3},
+        BadInput{"TokenOfOneCharacter", kHeaders + "10 1 10 10\n", 8},
+        BadInput{"MoreCellsThanTheBoard", kHeaders + kRows + "10\n", 11},
+        BadInput{"SurplusCollectValues", "MODE 1\nCOLLECT COUNT 1/2/3\n", 2}),
+    [](const testing::TestParamInfo<BadInput>& i) { return std::string(i.param.name); });
+
+struct WarningCase {
+    const char* name;
+    std::string text;
+    int line;
+    const char* part;  // a piece of the expected warning
+};
+
+class LevelCheckWarning : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(LevelCheckWarning, LoadsButWarns) {
+    const WarningCase& c = GetParam();
+    const CheckResult r = CheckLevelText(c.text);
+    EXPECT_TRUE(r.loaded) << Dump(r);
+    EXPECT_TRUE(HasWarning(r, c.line, c.part)) << Dump(r);
+}
+
+const std::string kCollect = Replace(kHeaders, "MODE 0", "MODE 1");
+const std::string kIngredient = Replace(kHeaders, "MODE 0", "MODE 2");
+const std::string kBlocks = Replace(kHeaders, "MODE 0", "MODE 3");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelCheckWarning,
+    testing::Values(
+        WarningCase{"CollectNothing", kCollect + kRows, 6, "nothing to collect"},
+        WarningCase{
+            "CollectZeroCount",
+            Replace(Replace(kCollect, "COUNT 0/0", "COUNT 10/0"), "ITEMS 0/0", "ITEMS 2/3") + kRows,
+            6, "second collect slot names fruit 3 but its count is 0"},
+        WarningCase{
+            "CollectColourBeyondLimit",
+            Replace(Replace(kCollect, "COUNT 0/0", "COUNT 10/0"), "ITEMS 0/0", "ITEMS 6/0") + kRows,
+            7, "beyond the colour limit 5"},
+        WarningCase{"CollectNoColour", Replace(kCollect, "COUNT 0/0", "COUNT 10/0") + kRows, 7,
+                    "items of no colour"},
+        WarningCase{"CollectItemsBeforeMode",
+                    "COLLECT ITEMS 2/0\n" + Replace(kCollect, "COLLECT ITEMS 0/0\n", "") + kRows, 1,
+                    "put MODE first"},
+        WarningCase{
+            "IngredientInTheWrongSlot",
+            Replace(Replace(kIngredient, "COUNT 0/0", "COUNT 2/0"), "ITEMS 0/0", "ITEMS 2/0") +
+                kRows,
+            7, "never appears"},
+        WarningCase{
+            "IngredientWithoutExit",
+            Replace(Replace(kIngredient, "COUNT 0/0", "COUNT 1/0"), "ITEMS 0/0", "ITEMS 1/0") +
+                "10 10 10 10\n10 10 10 10\n00 00 00 00\n",
+            2, "last row"},
+        WarningCase{"StarsNotRising", Replace(kHeaders, "100/200/300", "100/300/300") + kRows, 5,
+                    "do not rise"},
+        WarningCase{"StarAtZero", Replace(kHeaders, "100/200/300", "0/200/300") + kRows, 5,
+                    "above 0"},
+        WarningCase{"ColourLimitTooLow", Replace(kHeaders, "LIMIT 5", "LIMIT 1") + kRows, 4,
+                    "outside 2..6"},
+        WarningCase{"BoardWiderThanTheScreen", Replace(kHeaders, "SIZE 4/3", "SIZE 10/3") + kRows,
+                    2, "bigger than the screen"},
+        WarningCase{"BoardTallerThanTheScreen", Replace(kHeaders, "SIZE 4/3", "SIZE 4/12") + kRows,
+                    2, "bigger than the screen"},
+        WarningCase{"LimitOfZero", Replace(kHeaders, "LIMIT 0/20", "LIMIT 1/0") + kRows, 3,
+                    "0 seconds"},
+        WarningCase{"NoPlayableSquare", kHeaders + "00 14 16 17\n00 00 00 00\n14 14 14 14\n", 2,
+                    "no square an item can rest on"},
+        WarningCase{"BlocksWithoutLayers", kBlocks + kRows, 1, "without cover layers"},
+        WarningCase{"BlocksUnderUndestroyable", kBlocks + "20 20 26 10\n" + kRows.substr(12), 1,
+                    "can never be met"},
+        WarningCase{"MissingSize", Replace(kHeaders, "SIZE 4/3\n", ""), 1, "no SIZE line"},
+        WarningCase{"MissingStars", Replace(kHeaders, "STARS 100/200/300\n", "") + kRows, 1,
+                    "no STARS line"},
+        WarningCase{"LimitTwice", kHeaders + "LIMIT 0/30\n" + kRows, 8,
+                    "LIMIT again: it replaces line 3"},
+        WarningCase{"ShortRow", kHeaders + "10 10 10\n" + kRows.substr(12), 8,
+                    "3 cells for 4 columns"},
+        WarningCase{"MissingRows", kHeaders + kRows.substr(12), 9,
+                    "2 square rows for a board of 3"},
+        WarningCase{"OddCellCodes", kHeaders + "33 04 10 19\n" + kRows.substr(12), 8,
+                    "3 is no square kind"},
+        WarningCase{"HoleWithObstacle", kHeaders + "33 04 10 19\n" + kRows.substr(12), 8,
+                    "a hole carries no"},
+        WarningCase{"CountsOnAScoreLevel", Replace(kHeaders, "COUNT 0/0", "COUNT 5/0") + kRows, 6,
+                    "nothing lowers"}),
+    [](const testing::TestParamInfo<WarningCase>& i) { return std::string(i.param.name); });
+
+TEST(LevelCheck, ControlCharactersOfTheFileAreEscaped) {
+    const std::string line = FormatFinding("a\x1b[31m.txt", {3, true,
+                                                             "cell 1 (\x1b"
+                                                             "0)"});
+    EXPECT_EQ(line, "a\\x1b[31m.txt:3: warning: cell 1 (\\x1b0)");
+}
+
+TEST(LevelCheck, FolderMeansItsLevelsInNumberOrder) {
+    TempFolder dir;
+    for (const char* name : {"10.txt", "2.txt", "1.txt", "notes.txt", "readme.md"})
+        dir.Write(name, kHeaders + kRows);
+    std::filesystem::create_directory(dir.path() / "sub.txt");
+    std::vector<std::string> names;
+    for (const LevelPath& p : ExpandLevelPaths({dir.path().string()})) {
+        EXPECT_TRUE(p.problem.empty()) << p.problem;
+        names.push_back(std::filesystem::path(p.path).filename().string());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"1.txt", "2.txt", "10.txt", "notes.txt"}));
+}
+
+TEST(LevelCheck, PathsThatAreNoLevelFile) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.path() / "empty");
+    const std::string missing = (dir.path() / "missing.txt").string();
+    const std::string empty = (dir.path() / "empty").string();
+    const std::string good = dir.Write("1.txt", kHeaders + kRows);
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    for (const Case& c : {Case{missing, "cannot read: no such file or directory"},
+                          Case{empty, "no level files (*.txt) in this folder"},
+                          Case{"/dev/null", "not a regular file"}}) {
+        std::string out;
+        EXPECT_EQ(RunTool({"check", good, c.path}, &out), 1) << c.path;
+        EXPECT_NE(out.find(c.path + ": " + c.message), std::string::npos) << out;
+        EXPECT_NE(out.find("checked 2 files: 1 error, 0 warnings"), std::string::npos) << out;
+    }
+}
+
+TEST(LevelTool, ExitCodes) {
+    TempFolder dir;
+    const std::string good = dir.Write("1.txt", kHeaders + kRows);
+    const std::string warned =
+        dir.Write("2.txt", Replace(kHeaders, "100/200/300", "300/200/100") + kRows);
+    const std::string broken = dir.Write("3.txt", "SIZE -1/-1\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    for (const Case& c : {Case{{}, 2}, Case{{"check"}, 2}, Case{{"check", "--bogus", good}, 2},
+                          Case{{"frobnicate"}, 2}, Case{{"--help"}, 0}, Case{{"check", good}, 0},
+                          Case{{"check", good, warned}, 0}, Case{{"check", good, broken}, 1},
+                          Case{{"show"}, 2}, Case{{"show", good}, 0}, Case{{"show", broken}, 1}}) {
+        std::string out;
+        std::string joined;
+        for (const std::string& a : c.args)
+            joined += a + " ";
+        EXPECT_EQ(RunTool(c.args, &out), c.code) << joined << "\n" << out;
+    }
+}
+
+TEST(LevelTool, ShippedLevelsAreClean) {
+    std::string out;
+    EXPECT_EQ(RunTool({"check", VO_SOURCE_DIR "/data/Levels"}, &out), 0) << out;
+    EXPECT_NE(out.find(" 0 errors, 0 warnings"), std::string::npos) << out;
+}
+
+}  // namespace
