@@ -5,6 +5,7 @@
 
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
+#include "map/PageGroups.h"
 #include "map/ScrollSnapRect.h"
 #include "map/WaypointsMover.h"
 #include "platform/Prefs.h"
@@ -95,10 +96,12 @@ void MapSectionView::FollowPages() {
     }
     if (pages->_dragging) return;
 
-    // The map was dragged into another section: the pages follow it.
-    const float y = camera->position().y;
+    // The map was dragged into another section: the pages follow it. The camera's place is
+    // taken inside the shown sections, as its late step will put it.
+    const float y = camera->ApplyBounds(camera->position().xy()).y;
     const int section = SectionAt(y);
     if (section < 0 || section == page || section >= pages->_pageCount) return;
+    if (PageGroups::GroupOf(section) != pages->shownGroup()) return;
     const MapBounds& b = sectionBoxes[static_cast<size_t>(section)];
     if (y < b.min().y + sectionHysteresis && y > b.min().y - 0.001f && section > page) return;
     if (y > b.max().y - sectionHysteresis && y < b.max().y + 0.001f && section < page) return;

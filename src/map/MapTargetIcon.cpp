@@ -59,10 +59,11 @@ void MapTargetIcon::ReadGoal(std::string_view text, Target& tar, LIMIT& limitTyp
     }
 }
 
-void MapTargetIcon::LoadLevel(int level) {
+bool MapTargetIcon::LoadLevel(int level) {
     const auto text = Resources::LoadText("Levels/" + std::to_string(level));
-    if (!text) return;
+    if (!text) return false;
     ReadGoal(*text, tar, limitType);
+    return true;
 }
 
 void MapTargetIcon::OnEnable() {
@@ -72,9 +73,9 @@ void MapTargetIcon::OnEnable() {
 Task MapTargetIcon::ShowTarget() {
     GameObject* parent = gameObject()->parent();
     num = parent ? NumberInName(parent->name) : 0;
-    LoadLevel(num);
+    const bool found = LoadLevel(num);
     co_await WaitForSeconds{0.1f};
-    ApplySprite();
+    if (found) ApplySprite();  // without a level file the badge keeps its picture
 }
 
 void MapTargetIcon::ApplySprite() {

@@ -23,9 +23,9 @@ class MapTargetIcon : public Component {
 
     void OnEnable() override;
 
-    // Reads the goal and the limit kind of level `level` ("Levels/<level>"); a missing file
-    // changes nothing.
-    void LoadLevel(int level);
+    // Reads the goal and the limit kind of level `level` ("Levels/<level>"); false, changing
+    // nothing, when the level has no file.
+    bool LoadLevel(int level);
     // The goal lines of a level text: "MODE n" and "LIMIT kind/amount"; later lines win. A line
     // without a readable number is passed over.
     static void ReadGoal(std::string_view text, Target& tar, LIMIT& limitType);

@@ -168,7 +168,8 @@ void ScrollSnapRect::Update() {
         SetContentPosition(_lerpTo);
         _lerp = false;  // the engine's scroll view keeps no velocity of its own to stop
     }
-    if (_showPageSelection) SetPageSelection(GetNearestPage());
+    // The arrows follow the page even when the indicator is off.
+    SetPageSelection(GetNearestPage());
 }
 
 int ScrollSnapRect::GetNearestPage() const {
@@ -197,7 +198,7 @@ void ScrollSnapRect::OnDrag() {
         _dragging = true;
         _timeStamp = Time::unscaledTime();
         _startPosition = contentPosition();
-    } else if (_showPageSelection) {
+    } else {
         SetPageSelection(GetNearestPage());
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/World.h"
+#include "play/LevelManager.h"
 #include "profile/AudioPlayers.h"
 #include "profile/ProfileKeys.h"
 
@@ -196,6 +197,7 @@ void InitScript::OnLevelClicked(Object* /*sender*/, const LevelReachedEventArgs&
     PreferenceStore& p = prefs();
     p.SetInt(PrefKeys::OpenLevel, args.Number);
     p.Save();
+    if (LevelManager::THIS) LevelManager::THIS->LoadLevel();
     openLevel = args.Number;
     p.DeleteKey(PrefKeys::LastUnlock);
     p.SetInt(PrefKeys::LastUnlock, openLevel);

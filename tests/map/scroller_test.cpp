@@ -195,6 +195,7 @@ TEST(ScrollerTest, TheIndicatorMarksTheCurrentPage) {
     mismatch.s->NextScreen();
     mismatch.Settle();
     EXPECT_EQ(mismatch.s->_currentPage, 1) << "paging still works";
+    EXPECT_TRUE(mismatch.prev->activeSelf()) << "and the arrows follow it";
 }
 
 TEST(ScrollerTest, GroupsKeepFiveSectionsWhateverTheCount) {

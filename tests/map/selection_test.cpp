@@ -6,6 +6,7 @@
 
 #include "map/MapCamera.h"
 #include "map_fixture.h"
+#include "play/LevelManager.h"
 
 using namespace vo;
 using vo::testing::MapDevice;
@@ -41,6 +42,8 @@ bool WalkEnds(MapDevice& d) {
 TEST(MapSelectionTest, TappingAnOpenLevelOpensItAndWalksTheCharacterThere) {
     MapDevice d(12, StoredStars("3 1"));
     GameObject* menu = AddStartWindow(d.world());
+    auto* level = d.world().CreateObject("LevelManager")->AddComponent<LevelManager>();
+    d.world().resources.SetText("Levels/2", vo::testing::LevelText(2, 1));
     d.Build();
     Events events;
     ASSERT_EQ(d.map->CharacterLevel->Number, 3) << "placed at the last open level";
@@ -49,6 +52,8 @@ TEST(MapSelectionTest, TappingAnOpenLevelOpensItAndWalksTheCharacterThere) {
     EXPECT_EQ(events.selected, std::vector<int>{2});
     EXPECT_EQ(d.StoredInt("OpenLevel"), 2) << "written and saved by the profile";
     EXPECT_EQ(InitScript::openLevel, 2);
+    EXPECT_EQ(level->currentLevel, 2) << "the level controller loaded the chosen level";
+    EXPECT_EQ(level->target, Target::INGREDIENT);
     EXPECT_EQ(d.world().prefs.GetInt("LastUnlock"), 2);
     EXPECT_TRUE(menu->activeSelf());
 
