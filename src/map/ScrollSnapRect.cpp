@@ -138,6 +138,11 @@ void ScrollSnapRect::SetPagePositions() {
     for (int i = 0; i < n; ++i) {
         const Vec2 page = _horizontal ? Vec2(static_cast<float>(s / 2 - (n * s) / 2 + i * s), 0)
                                       : Vec2(0, static_cast<float>((n * s) / 2 - s / 2 - i * s));
+        if (_container)
+            if (GameObject* child = _container->transform.GetChild(i)) {
+                Vec3& at = child->transform.localPosition;
+                at = {page.x, page.y, at.z};
+            }
         _pagePositions.push_back(-page);
     }
 }

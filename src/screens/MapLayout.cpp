@@ -25,9 +25,10 @@ namespace vo::screens {
 
 namespace {
 
-constexpr float kFirstRise = 1.9f;  // the first level of a section stands this high in it
-constexpr float kRise = 1.08f;      // from one level to the next
-constexpr float kSwing = 1.75f;     // how far the path winds to either side
+constexpr float kFirstRise = 2.0f;  // the first level of a section stands this high in it
+constexpr float kRise = 1.45f;      // from one level to the next
+constexpr float kSwing = 1.8f;      // how far the path winds to either side
+constexpr float kMarkerScale = 0.86f;
 constexpr float kStoneGap = 0.19f;  // between the stepping stones of the path
 constexpr int kGroundKinds = 3;     // section pictures, used in turn
 
@@ -62,6 +63,7 @@ GameObject* MakeMarker(World& world, GameObject* parent) {
     GameObject* m = world.CreateObject("Level", parent);
     m->SetActive(false);  // the layout names it and sets its number before it wakes
     m->sortingOrder = 10;
+    m->transform.localScale = {kMarkerScale, kMarkerScale, 1};
     m->AddComponent<SpriteRenderer>()->sprite = world.sprites.Find("map_marker_open");
     m->AddComponent<Collider2D>()->radius = 0.5f;
     auto* level = m->AddComponent<MapLevel>();
@@ -110,7 +112,7 @@ GameObject* MakeCharacter(World& world, GameObject* parent) {
     GameObject* c = world.CreateObject("Character", parent);
     c->AddComponent<WaypointsMover>()->Speed = 3.2f;
     // The figure stands on the upper rim of the marker, so the marker's number stays readable.
-    AddPicture(world, c, "Figure", "map_character", {0, 0.66f, -0.5f}, 20);
+    AddPicture(world, c, "Figure", "map_character", {0, 0.82f, -0.5f}, 20);
     return c;
 }
 

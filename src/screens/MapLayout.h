@@ -18,8 +18,8 @@ class World;
 namespace screens {
 
 inline constexpr int kLevelsPerSection = 10;
-inline constexpr float kMapWidth = 7.2f;        // world units, a little wider than the view
-inline constexpr float kSectionHeight = 12.8f;  // world units per section picture
+inline constexpr float kMapWidth = 7.2f;     // world units, a little wider than the view
+inline constexpr float kSectionHeight = 16;  // world units per section picture
 
 LevelsMap* BuildLevelsMap(World& world, GameObject* parent);
 
