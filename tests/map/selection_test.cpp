@@ -127,7 +127,8 @@ TEST(MapSelectionTest, ADragThatStartsOnAMarkerMovesTheMapAndSelectsNothing) {
     EXPECT_TRUE(events.selected.empty());
     EXPECT_GT(d.CameraAt().y, before + 1) << "the camera went up as the picture went down";
     EXPECT_LT(Distance(d.ScreenOf(d.Marker(12)->transform().position()), at + Vec2(0, -200)), 30);
-    EXPECT_EQ(d.Marker(12)->transform().localScale, Vec3::One()) << "pressed look undone";
+    EXPECT_EQ(d.Marker(12)->transform().localScale, d.Marker(12)->_baseScale)
+        << "pressed look undone";
 
     d.map->IsClickEnabled = false;
     d.TapLevel(12);
@@ -139,13 +140,14 @@ TEST(MapSelectionTest, AMarkerGrowsUnderThePointerAndShrinksWhilePressed) {
     d.Build();
     MapLevel* m = d.Marker(2);
     const Vec2 at = d.ScreenOf(m->transform().position());
+    const float base = m->_baseScale.x;
     d.hp->PointerMove(at);
     d.hp->Step();
-    EXPECT_FLOAT_EQ(m->transform().localScale.x, 1.05f);
+    EXPECT_FLOAT_EQ(m->transform().localScale.x, base * 1.05f);
     d.hp->PointerDown(at);
     d.hp->Step();
-    EXPECT_FLOAT_EQ(m->transform().localScale.x, 0.95f);
+    EXPECT_FLOAT_EQ(m->transform().localScale.x, base * 0.95f);
     d.hp->PointerUp(at + Vec2(300, 0));
     d.hp->Step();
-    EXPECT_FLOAT_EQ(m->transform().localScale.x, 1.f) << "left without a click";
+    EXPECT_FLOAT_EQ(m->transform().localScale.x, base) << "left without a click";
 }
