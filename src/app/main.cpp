@@ -71,9 +71,12 @@ int Run(int argc, char** argv) {
             return 1;
         }
         platform.world.prefs.SetInt("OpenLevel", cl.level);
+        platform.world.prefs.SetInt("OpenLevelTest", 1);  // past the map, straight to the level
     }
-    platform.world.LoadScreenNow(cl.level > 0 ? screens::GameScreen::kName
-                                              : screens::MainScreen::kName);
+    const std::string first = cl.level > 0        ? screens::GameScreen::kName
+                              : cl.screen.empty() ? screens::MainScreen::kName
+                                                  : cl.screen;
+    platform.world.LoadScreenNow(first);
     platform.Run(cl.frames);
 
     if (picture && !platform.SaveScreenshot(cl.screenshot, error)) {

@@ -1,11 +1,16 @@
 #include "screens/GameScreen.h"
 
 #include "board/Square.h"
+#include "map/LevelsMap.h"
 #include "platform/Camera.h"
+#include "platform/Prefs.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "profile/InitScript.h"
+#include "profile/ProfileKeys.h"
 #include "screens/BackToMain.h"
 #include "screens/BoardTemplates.h"
+#include "screens/MapLayout.h"
 #include "screens/ScreenParts.h"
 
 namespace vo::screens {
@@ -15,13 +20,17 @@ namespace {
 // The level controller on its own object and the board object "GameField" it builds into, at
 // the world origin. A level file that does not load leaves the board empty; the loader has
 // logged the file's line and what is wrong with it.
-void BuildLevel(World& world) {
+LevelManager* MakeLevelController(World& world) {
     RegisterBoardTemplates(world);
     GameObject* field = world.CreateObject("GameField");
     field->transform.localScale = {GameScreen::kBoardScale, GameScreen::kBoardScale, 1};
     auto* lm = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
     lm->GameField = field;
     lm->firstSquarePosition = {0, 0};
+    return lm;
+}
+
+void BuildLevel(LevelManager* lm) {
     lm->LoadLevel();
     if (!lm->levelLoaded) return;
     lm->SetGameStatus(GameState::WaitForPopup);
@@ -33,10 +42,25 @@ void BuildLevel(World& world) {
 }  // namespace
 
 void GameScreen::Build(World& world) {
+    // The profile is made once; a copy brought by a later screen removes itself.
+    world.CreateObject("InitScript")->AddComponent<InitScript>();
     Camera* camera = MakeCamera(world, kViewSize);
     MakeBackground(world, *camera, "background_game");
     world.CreateObject("Controller")->AddComponent<BackToMain>();
-    BuildLevel(world);
+    LevelManager* lm = MakeLevelController(world);
+    LevelsMap* map = BuildLevelsMap(world, nullptr);
+
+    // "OpenLevelTest" goes straight into the level "OpenLevel" names, once; otherwise the
+    // screen opens on the map.
+    if (world.prefs.GetInt(PrefKeys::OpenLevelTest) > 0) {
+        world.prefs.SetInt(PrefKeys::OpenLevelTest, 0);
+        world.prefs.Save();
+        map->gameObject()->SetActive(false);
+        BuildLevel(lm);
+        return;
+    }
+    camera->orthographicSize = kMapViewSize;
+    LevelsMap::SetCameraToCharacter();
 }
 
 }  // namespace vo::screens

@@ -1,5 +1,6 @@
-// The two screens, headless: Play opens the level screen, which builds the chosen level's board
-// from its file and fits it to the portrait view, and the back key returns to the start screen.
+// The two screens, headless: Play opens the level screen on the level map; the level shortcut
+// opens it on the chosen level's board, built from its file and fitted to the portrait view; the
+// back key returns to the start screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 #include "art/Art.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "map/LevelsMap.h"
+#include "map/MapLevel.h"
 #include "platform/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
@@ -16,7 +19,7 @@
 
 using namespace vo;
 
-TEST(Screens, PlayOpensTheLevelBoardAndBackReturns) {
+TEST(Screens, PlayOpensTheLevelMapAndBackReturns) {
     HeadlessPlatform hp(7);
     hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
     art::RegisterArt(hp.world);
@@ -26,6 +29,30 @@ TEST(Screens, PlayOpensTheLevelBoardAndBackReturns) {
     ASSERT_TRUE(hp.TapButton("Canvas/BottomButtons/Play"));
     hp.Step();
     ASSERT_EQ(hp.world.currentScreen(), "game");
+
+    LevelsMap* map = LevelsMap::instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->gameObject()->activeInHierarchy());
+    ASSERT_NE(LevelsMap::GetLevel(1), nullptr);
+    EXPECT_FALSE(LevelsMap::GetLevel(1)->IsLocked);
+    EXPECT_TRUE(LevelsMap::GetLevel(2)->IsLocked) << "a first launch opens level 1 only";
+    ASSERT_NE(LevelManager::THIS, nullptr);
+    EXPECT_EQ(hp.world.Find("GameField")->transform.childCount(), 0) << "no board on the map";
+
+    hp.PressKey(Key::Back);
+    EXPECT_EQ(hp.world.currentScreen(), "main");
+}
+
+TEST(Screens, TheLevelShortcutOpensTheLevelBoardAndBackReturns) {
+    HeadlessPlatform hp(7);
+    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
+    art::RegisterArt(hp.world);
+    screens::RegisterScreens(hp.world);
+    hp.world.prefs.SetInt("OpenLevelTest", 1);
+    hp.world.LoadScreenNow("game");
+    hp.Step();
+    EXPECT_EQ(hp.world.prefs.GetInt("OpenLevelTest"), 0) << "taken once";
+    EXPECT_FALSE(LevelsMap::instance()->gameObject()->activeInHierarchy());
 
     LevelManager* lm = LevelManager::THIS;
     ASSERT_NE(lm, nullptr);
