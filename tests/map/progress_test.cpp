@@ -2,6 +2,7 @@
 // clearing progress, and the layout previews of the stars.
 #include <gtest/gtest.h>
 
+#include "map/Level.h"
 #include "map/PreferenceMapProgressManager.h"
 #include "map_fixture.h"
 
@@ -152,5 +153,41 @@ TEST(MapProgressTest, ACurrentLevelBeyondTheMapMarksNoMarker) {
         EXPECT_EQ(d.Reading(), "1 1 0") << stored;
         EXPECT_EQ(d.map->CharacterLevel->Number, 3)
             << "the character stands at the last open level";
+    }
+}
+
+TEST(MapProgressTest, APlainLevelButtonOpensOnTheScoreBeforeItAndShowsItsStars) {
+    struct Case {
+        int number;
+        PrefMap stored;
+        bool open;
+        int stars;
+    };
+    const Case cases[] = {
+        {1, {}, true, 0},  // nothing before the first level to score on
+        {2, {}, false, 0},
+        {2, {{"Score1", 1500}, {"Level.002.StarsCount", 2}}, true, 2},
+        {3, {{"Score2", 900}, {"Level.003.StarsCount", 12}}, true, 3},
+    };
+    for (const Case& c : cases) {
+        MapDevice d(0, c.stored, false);
+        World& w = d.world();
+        GameObject* button = w.CreateObject("Level");
+        button->SetActive(false);
+        auto* level = button->AddComponent<Level>();
+        level->number = c.number;
+        GameObject* text = w.CreateObject("Label", button);
+        level->label = text->AddComponent<Label>();
+        level->lockimage = w.CreateObject("Lock", button);
+        for (int i = 1; i <= 3; ++i)
+            w.CreateObject("Star" + std::to_string(i), button)->SetActive(false);
+        button->SetActive(true);
+        d.hp->Step();
+        EXPECT_EQ(!level->lockimage->activeSelf(), c.open) << c.number;
+        EXPECT_EQ(level->label->text, c.open ? std::to_string(c.number) : "") << c.number;
+        int shown = 0;
+        for (int i = 1; i <= 3; ++i)
+            shown += button->transform.Find("Star" + std::to_string(i))->activeSelf();
+        EXPECT_EQ(shown, c.stars) << c.number;
     }
 }
