@@ -199,7 +199,7 @@ std::string MapSectionName(int section) {
     const int n = static_cast<int>(kNames.size());
     const int s = std::max(0, section);
     std::string name = kNames[static_cast<size_t>(s % n)];
-    if (s >= n) name += " " + std::to_string(s / n + 1);
+    if (s >= n) name.append(1, ' ').append(std::to_string(s / n + 1));
     return name;
 }
 

@@ -143,6 +143,8 @@ TEST(MapLayoutTest, NamesGiveTheNumbers) {
     EXPECT_EQ(MapTargetIcon::NumberInName("LevelLevel3"), 3);
     EXPECT_EQ(MapTargetIcon::NumberInName("Level"), 0);
     EXPECT_EQ(MapTargetIcon::NumberInName("Orchard"), 0);
+    EXPECT_EQ(screens::MapSectionName(0), "Blossom Meadow");
+    EXPECT_EQ(screens::MapSectionName(12), "Blossom Meadow 2") << "names run on past the list";
 
     MapDevice d(23);
     d.Build();
