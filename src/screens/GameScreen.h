@@ -1,6 +1,6 @@
-// The level screen "game": its background, the level map and the level with its board, head-up
-// display and windows. The level controller starts on the map, or in the level that a shortcut
-// names ("OpenLevelTest", as --level sets it).
+// The level screen "game": its background, the level map, and the level with its board, head-up
+// display and windows. The level controller opens it on the map, or, with "OpenLevelTest" set
+// (as --level sets it), straight in the level "OpenLevel" names.
 #pragma once
 
 namespace vo {
@@ -12,7 +12,8 @@ namespace screens {
 class GameScreen {
   public:
     static constexpr const char* kName = "game";
-    static constexpr float kViewSize = 6.5f;  // camera half-height while a level is shown
+    static constexpr float kViewSize = 6.5f;     // camera half-height while a level is shown
+    static constexpr float kMapViewSize = 5.3f;  // and while the map is shown (a 9:16 screen)
     // A 9-wide board of 1.2-unit squares fills the width.
     static constexpr float kBoardScale = 0.68f;
     static void Build(World& world);

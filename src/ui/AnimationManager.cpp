@@ -226,7 +226,10 @@ void AnimationManager::Play() {
     }
     if (name == "MenuPause") {
         CloseMenu();
-        if (lm) lm->SetGameStatus(GameState::Playing);
+        // A level that ran out of moves while the window opened keeps its continue offer.
+        if (lm &&
+            (lm->gameStatus() == GameState::Pause || lm->gameStatus() == GameState::WaitAfterClose))
+            lm->SetGameStatus(GameState::Playing);
     }
 }
 

@@ -1,6 +1,6 @@
-// The two screens, headless: Play opens the level screen on the map, and the back key on the map
-// returns to the start screen; a level opened straight away builds its board from its file and
-// fits it to the portrait view.
+// The two screens, headless: Play opens the level screen on the level map, and the back key on
+// the map returns to the start screen; the level shortcut opens it on the chosen level's board,
+// built from its file and fitted to the portrait view, where the back key pauses the level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,16 +10,20 @@
 #include "art/Art.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "map/LevelsMap.h"
+#include "map/MapLevel.h"
 #include "platform/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
 using namespace vo;
 
-TEST(Screens, PlayOpensTheMapAndBackReturns) {
+TEST(Screens, PlayOpensTheLevelMapAndBackReturns) {
     HeadlessPlatform hp(7);
+    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
     art::RegisterArt(hp.world);
     screens::RegisterScreens(hp.world);
     hp.world.LoadScreenNow("main");
@@ -28,16 +32,46 @@ TEST(Screens, PlayOpensTheMapAndBackReturns) {
     hp.Step();
     ASSERT_EQ(hp.world.currentScreen(), "game");
     hp.Step();
-    ASSERT_NE(LevelManager::THIS, nullptr);
-    EXPECT_EQ(LevelManager::THIS->gameStatus(), GameState::Map);
-    EXPECT_EQ(hp.world.Find("Level"), nullptr) << "the level is hidden on the map";
+
+    LevelsMap* map = LevelsMap::instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->gameObject()->activeInHierarchy());
+    ASSERT_NE(LevelsMap::GetLevel(1), nullptr);
+    EXPECT_FALSE(LevelsMap::GetLevel(1)->IsLocked);
+    EXPECT_TRUE(LevelsMap::GetLevel(2)->IsLocked) << "a first launch opens level 1 only";
+    LevelManager* lm = LevelManager::THIS;
+    ASSERT_NE(lm, nullptr);
+    EXPECT_EQ(lm->gameStatus(), GameState::Map);
+    EXPECT_FALSE(lm->Level->activeSelf()) << "the level is hidden on the map";
+    EXPECT_EQ(hp.world.Find("GameField"), nullptr) << "no board on the map";
 
     hp.PressKey(Key::Back);
     hp.Step();
     EXPECT_EQ(hp.world.currentScreen(), "main");
 }
 
-TEST(Screens, ALevelOpenedStraightAwayFitsThePortraitView) {
+TEST(Screens, AMarkerOnTheMapOpensItsLevelWhosePlayStartsIt) {
+    HeadlessPlatform hp(7);
+    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
+    art::RegisterArt(hp.world);
+    screens::RegisterScreens(hp.world);
+    hp.world.LoadScreenNow("game");
+    hp.Advance(0.5);
+    MapLevel* marker = LevelsMap::GetLevel(1);
+    ASSERT_NE(marker, nullptr);
+    const Vec2 at = Camera::main()->WorldToScreenPoint(marker->transform().position()).xy();
+    hp.Tap(at);
+    hp.Advance(0.5);
+    ASSERT_NE(hp.world.Find("CanvasGlobal/MenuPlay"), nullptr) << "the start window opens";
+    ASSERT_TRUE(hp.TapButton("CanvasGlobal/MenuPlay/Image/Play"));
+    LevelManager* lm = LevelManager::THIS;
+    ASSERT_TRUE(hp.RunUntil([&] { return lm->gameStatus() == GameState::Playing; }, 5));
+    EXPECT_EQ(lm->currentLevel, 1);
+    EXPECT_FALSE(LevelsMap::instance()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(InitScript::lifes(), InitScript::Instance->CapOfLife - 1) << "a life is spent";
+}
+
+TEST(Screens, TheLevelShortcutOpensTheLevelBoardThatFitsTheView) {
     HeadlessPlatform hp(7);
     hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
     art::RegisterArt(hp.world);
@@ -52,6 +86,7 @@ TEST(Screens, ALevelOpenedStraightAwayFitsThePortraitView) {
         << "the goal banner and the board's slide-in never ended";
     EXPECT_EQ(lm->currentLevel, 1);
     EXPECT_EQ(hp.world.prefs.GetInt(PrefKeys::OpenLevelTest), 0) << "the shortcut is used once";
+    EXPECT_FALSE(LevelsMap::instance()->gameObject()->activeInHierarchy());
 
     GameObject* board = hp.world.Find("GameField");
     ASSERT_NE(board, nullptr);
@@ -76,4 +111,8 @@ TEST(Screens, ALevelOpenedStraightAwayFitsThePortraitView) {
                     half = sr->SizeInUnits().x * sr->transform().lossyScale().x / 2;
         EXPECT_LE(std::fabs(x) + half, halfWidth + 1e-3f) << "a fruit leaves the view";
     }
+
+    hp.PressKey(Key::Back);
+    EXPECT_EQ(hp.world.currentScreen(), "game");
+    EXPECT_NE(hp.world.Find("CanvasGlobal/MenuPause"), nullptr) << "the level is paused";
 }

@@ -259,6 +259,19 @@ TEST(States, NoLevelAfterTheLastStaysOnTheMap) {
     EXPECT_FALSE(w.Shown("MenuPlay"));
 }
 
+TEST(States, ResumingKeepsAContinueOfferReachedWhileThePauseWindowOpened) {
+    LevelWorld w;
+    Reach(w, GameState::Playing);
+    w.hp.PressKey(Key::Back);  // pressed during the last move's cascade ...
+    w.lm->Limit = 0;
+    w.lm->CheckWinLose();  // ... which ends before the window has opened
+    w.hp.Advance(0.5);
+    ASSERT_EQ(w.lm->gameStatus(), GameState::PreFailed);
+    Tap(w, "CanvasGlobal/MenuPause/Image/Play");
+    EXPECT_EQ(w.lm->gameStatus(), GameState::PreFailed);
+    EXPECT_TRUE(w.Shown("PreFailed"));
+}
+
 TEST(States, PausedAgainStaysPaused) {
     LevelWorld w;
     Reach(w, GameState::Pause);
