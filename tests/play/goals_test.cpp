@@ -1,10 +1,12 @@
 // Each kind of goal won and lost, on moves and on time, played through the board lab: a board set
 // up item by item, one swap, then the clock until the level is decided. Nothing new drops in, so
-// the outcome follows from the rules alone.
+// the outcome follows from the rules alone. Then a counted piece's flight on the level screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "LevelWorld.h"
+#include "platform/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
@@ -130,6 +132,41 @@ TEST(Goals, TwoSlotsOfOneFruitAreOneGoal) {
     ASSERT_TRUE(lab.Load(*parsed.scenario, err)) << err.message;
     EXPECT_EQ(lab.level().ingrCountTarget, (std::array<int, 2>{15, 0}));
     EXPECT_EQ(lab.level().collectItems[1], CollectItems::None);
+}
+
+}  // namespace
+
+namespace {
+
+// On the level screen: a counted fruit flies from its square to its goal picture, spinning; the
+// goal counts it when it sets off, and the level is decided when it arrives.
+TEST(Goals, ACountedFruitFliesToItsPanelAndTheLevelIsDecidedOnArrival) {
+    test::LevelWorld w;
+    w.AddLevel(904,
+               test::SmallLevel("MODE 1\nSTARS 10/20/30\nCOLLECT COUNT 1/0\nCOLLECT ITEMS 1/0"));
+    ASSERT_TRUE(w.StartLevel(904));
+    Item* fruit = nullptr;
+    for (Item* it : w.lm->GetItems())
+        if (it && it->COLOR == 0 && it->currentType == ItemsTypes::NONE) fruit = it;
+    ASSERT_NE(fruit, nullptr);
+    fruit->DestroyItem(true);
+    EXPECT_EQ(w.lm->ingrCountTarget[0], 0) << "counted as it sets off";
+    EXPECT_EQ(w.lm->FlightsUnderWay(), 1);
+    GameObject* copy = w.hp.world.Find("TargetFlight");
+    ASSERT_NE(copy, nullptr);
+    const Ref<GameObject> flight = copy;
+    const Vec2 icon = w.hp.ScreenPointOf(w.Window("Goals")->transform.Find("Ingr/Ingr1"));
+    const Vec3 panel = Camera::main()->ScreenToWorldPoint({icon.x, icon.y, 0});
+    const float start = Distance(copy->transform.position().xy(), panel.xy());
+    w.hp.Advance(0.6);
+    ASSERT_TRUE(flight);
+    EXPECT_LT(Distance(flight->transform.position().xy(), panel.xy()), start);
+    EXPECT_NE(flight->transform.localRotation, 0) << "it spins";
+    EXPECT_EQ(w.lm->gameStatus(), GameState::Playing) << "decided only when it arrives";
+    ASSERT_TRUE(w.hp.RunUntil([&] { return !flight; }, 1.5)) << "a flight ends";
+    EXPECT_FALSE(w.lm->ingredientFly);
+    EXPECT_EQ(w.lm->FlightsUnderWay(), 0);
+    EXPECT_EQ(w.lm->gameStatus(), GameState::PreWinAnimations);
 }
 
 }  // namespace
