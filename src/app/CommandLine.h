@@ -17,6 +17,7 @@ struct CommandLine {
     long frames = -1;        // -1: until the player quits
     int level = 0;           // 0: start on the start screen
     bool autoplay = false;   // the move search plays the level
+    std::string screen;      // the screen to open first: empty for "main", or "game" (the map)
 };
 
 // Parses argv into `out`. Returns -1 to go on, or the exit code to leave with: 0 after --help,

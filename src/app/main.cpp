@@ -78,8 +78,10 @@ int Run(int argc, char** argv) {
         prefs.SetInt(PrefKeys::OpenLevelTest, cl.level);
         prefs.Save();
     }
-    platform.world.LoadScreenNow(cl.level > 0 ? screens::GameScreen::kName
-                                              : screens::MainScreen::kName);
+    const std::string first = cl.level > 0        ? screens::GameScreen::kName
+                              : cl.screen.empty() ? screens::MainScreen::kName
+                                                  : cl.screen;
+    platform.world.LoadScreenNow(first);
     if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
     platform.Run(cl.frames);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/ArtKit.h"
+#include "art/MapArt.h"
 #include "platform/World.h"
 
 namespace vo::art {
@@ -59,6 +60,7 @@ void RegisterArt(World& world) {
     RegisterIconArt(world);
     RegisterSounds(world);
     RegisterMusic(world);
+    RegisterMapArt(world);
 }
 
 }  // namespace vo::art

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "map/LevelsMap.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/World.h"
+#include "play/LevelManager.h"
 #include "profile/AudioPlayers.h"
 #include "profile/ProfileKeys.h"
 
@@ -185,6 +187,23 @@ void InitScript::ApplyAudioSwitches() {
         player->volume = p.GetInt(PrefKeys::Sound) != 0 ? 1.f : 0.f;
 }
 
+void InitScript::OnLevelClicked(Object* /*sender*/, const LevelReachedEventArgs& args) {
+    GameObject* root = world().Find(kMenuRoot);
+    auto shown = [root](std::string_view name) {
+        GameObject* w = root ? root->transform.Find(name) : nullptr;
+        return w && w->activeInHierarchy();
+    };
+    if (shown("MenuPlay") || shown("GemsShop") || shown("LiveShop")) return;
+    PreferenceStore& p = prefs();
+    p.SetInt(PrefKeys::OpenLevel, args.Number);
+    p.Save();
+    if (LevelManager::THIS) LevelManager::THIS->LoadLevel();
+    openLevel = args.Number;
+    p.DeleteKey(PrefKeys::LastUnlock);
+    p.SetInt(PrefKeys::LastUnlock, openLevel);
+    if (GameObject* menu = root ? root->transform.Find("MenuPlay") : nullptr) menu->SetActive(true);
+}
+
 void InitScript::HideMenuWindows() {
     GameObject* root = world().Find(kMenuRoot);
     if (!root) return;
@@ -233,8 +252,19 @@ void InitScript::OnApplicationQuit() {
     quit_ = true;
 }
 
+void InitScript::OnEnable() {
+    if (duplicate_ || levelClickToken_ != 0) return;
+    Ref<InitScript> self = this;
+    levelClickToken_ =
+        LevelsMap::LevelSelected.Add([self](Object* sender, const LevelReachedEventArgs& args) {
+            if (self) self->OnLevelClicked(sender, args);
+        });
+}
+
 void InitScript::OnDisable() {
     if (duplicate_) return;
+    if (levelClickToken_ != 0) LevelsMap::LevelSelected.Remove(levelClickToken_);
+    levelClickToken_ = 0;
     WriteOnLeaving(true);
 }
 

@@ -11,10 +11,12 @@
 //   InitScript::Instance->SpendLife(1);
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "board/BoardTypes.h"
+#include "map/LevelReachedEventArgs.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
@@ -78,9 +80,13 @@ class InitScript : public Component {
     void ShowRate();
     static std::string GetLevelKey(int number);
     void SaveLevelStarsCount(int level, int starsCount);
+    // The map's LevelSelected handler: opens the chosen level's start window, unless the start
+    // window or a shop is already open.
+    void OnLevelClicked(Object* sender, const LevelReachedEventArgs& args);
 
     // ---- lifecycle ----
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -101,7 +107,8 @@ class InitScript : public Component {
 
     bool duplicate_ = false;
     bool quit_ = false;
-    std::string quitStamp_;  // the exit moment written at quit
+    uint32_t levelClickToken_ = 0;  // the subscription to the map's LevelSelected
+    std::string quitStamp_;         // the exit moment written at quit
 };
 
 }  // namespace vo

@@ -1,9 +1,11 @@
 #include "screens/GameScreen.h"
 
+#include "map/LevelsMap.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
 #include "profile/InitScript.h"
 #include "screens/LevelScreen.h"
+#include "screens/MapLayout.h"
 #include "screens/ScreenParts.h"
 
 namespace vo::screens {
@@ -12,8 +14,11 @@ void GameScreen::Build(World& world) {
     Camera* camera = MakeCamera(world, kViewSize);
     MakeBackground(world, *camera, "background_game");
     BuildLevelScreen(world);
-    // The profile comes once for the whole run; it outlives this screen.
+    // The profile comes once for the whole run and outlives this screen; it is made after the
+    // windows it hides at start and before the map that shows its progress.
     if (!InitScript::Instance) world.CreateObject("InitScript")->AddComponent<InitScript>();
+    BuildLevelsMap(world, nullptr);
+    LevelsMap::SetCameraToCharacter();
 }
 
 }  // namespace vo::screens

@@ -105,7 +105,8 @@ TEST_P(PictureTest, IsAFullPortraitPictureWithSomethingOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
                          ::testing::Values(std::vector<std::string>{},
-                                           std::vector<std::string>{"--level", "1"}));
+                                           std::vector<std::string>{"--level", "1"},
+                                           std::vector<std::string>{"--screen", "game"}));
 
 TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
     struct Case {
@@ -120,6 +121,7 @@ TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
         {{"--seed", "1.5"}, 2, "--seed expects a whole number"},
         {{"--window", "800by600"}, 2, "--window expects WIDTHxHEIGHT"},
         {{"--level", "0"}, 2, "--level expects a level number"},
+        {{"--screen", "board"}, 2, "--screen expects main or game"},
         {{"--data", (dir / "missing").string()}, 1, "pass --data"},
     };
     for (const Case& c : cases) {

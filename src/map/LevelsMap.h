@@ -1,0 +1,85 @@
+// The level map: works out which levels are locked, shows each marker's stars and the current
+// level, places and walks the character, and turns a tap on an unlocked marker into the
+// LevelSelected event (the profile opens the level from it). One instance, reached through the
+// class-wide operations below; progress lives in the preference store.
+//
+//   LevelsMap::LevelSelected.Add([](Object*, const LevelReachedEventArgs& e) { ... e.Number ... });
+//   LevelsMap::CompleteLevel(5, 3);   // keeps the best star count
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardTypes.h"
+#include "map/IMapProgressManager.h"
+#include "map/LevelReachedEventArgs.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+
+namespace vo {
+
+class MapCamera;
+class MapLevel;
+class WaypointsMover;
+
+class LevelsMap : public Component {
+  public:
+    bool IsGenerated = false;
+    std::string MapLevelPrefab = "Prefabs/MapLevel";       // the marker laid out per level
+    std::string CharacterPrefab = "Prefabs/MapCharacter";  // the character figure
+    int Count = 10;
+    Ref<vo::WaypointsMover> WaypointsMover;
+    Ref<MapLevel> CharacterLevel;
+    vo::TranslationType TranslationType = vo::TranslationType::Walk;
+    bool StarsEnabled = true;
+    vo::StarsType StarsType = vo::StarsType::Separated;
+    bool ScrollingEnabled = true;
+    Ref<vo::MapCamera> MapCamera;
+    bool IsClickEnabled = true;
+    bool IsConfirmationEnabled = false;
+
+    using LevelEvent = Event<Object*, const LevelReachedEventArgs&>;
+    static thread_local LevelEvent LevelSelected;  // an unlocked marker was chosen
+    static thread_local LevelEvent LevelReached;   // the character arrived at a level
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    static LevelsMap* instance();
+
+    // Markers shown on the map (hidden sections left out), in ascending Number.
+    static std::vector<MapLevel*> GetMapLevels();
+    static MapLevel* GetLevel(int number);
+    static bool IsLevelLocked(int number);
+    // The stored star count of a level, read as 0 to 3 whatever the store holds.
+    static int StoredStars(int number);
+    static void UpdateMapLevels();
+    static void Reset();
+    static void SetCameraToCharacter();
+    static void PlaceCharacterToLastUnlockedLevel();
+    static void GoToLevel(int number);
+    static void OnLevelSelected(int number);
+    static void CompleteLevel(int number);
+    static void CompleteLevel(int number, int starsCount);
+    static void ClearAllProgress();
+    static void OverrideMapProgressManager(std::unique_ptr<IMapProgressManager> manager);
+    static IMapProgressManager& progress();
+    static bool IsStarsEnabled();
+    static bool GetIsClickEnabled();
+    static bool GetIsConfirmationEnabled();
+    static void SetStarsEnabled(bool enabled);
+    static void SetStarsType(vo::StarsType type);
+
+  private:
+    void TeleportToLevelInternal(int number, bool isQuietly);
+    void WalkToLevelInternal(int number);
+    void RaiseLevelReached(int number);
+    static void CompleteLevelInternal(int number, int starsCount);
+
+    static thread_local LevelsMap* instance_;
+};
+
+}  // namespace vo
