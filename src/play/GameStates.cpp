@@ -251,8 +251,11 @@ void LevelManager::HideNextLevelButton() {
 }
 
 GameObject* LevelManager::ShowWindow(std::string_view root, std::string_view window, bool show) {
+    // A world without the level's windows at all (the board lab) plays on without them; a root
+    // that lacks one of its windows is a fault of the layout.
     GameObject* r = world().Find(root);
-    GameObject* w = r ? r->transform.Find(window) : nullptr;
+    if (!r) return nullptr;
+    GameObject* w = r->transform.Find(window);
     if (!w) {
         Debug::Log(std::string("Window ") + std::string(root) + "/" + std::string(window) +
                    " not found");

@@ -269,7 +269,7 @@ class LevelManager : public Component {
     bool NextLevelStep();
     void RatePromptCheck();
     void PlayLevelMusic();
-    // Shows (or hides) a named child of a top-level root; a missing one is logged.
+    // Shows (or hides) a named child of a top-level root; one missing from its root is logged.
     GameObject* ShowWindow(std::string_view root, std::string_view window, bool show = true);
     // The bonus sequence's last steps: coins for the stars, stars and score stored when better.
     void PayStarsAndStore();

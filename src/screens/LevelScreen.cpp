@@ -10,6 +10,7 @@
 #include "play/LevelManager.h"
 #include "play/ProgressBarScript.h"
 #include "screens/BoardTemplates.h"
+#include "screens/GameScreen.h"
 #include "screens/LevelParts.h"
 #include "screens/LevelWindows.h"
 
@@ -98,7 +99,7 @@ LevelManager* BuildLevelScreen(World& world) {
     RegisterPopupTemplate(world);
 
     GameObject* field = world.CreateObject("GameField");
-    field->transform.localScale = {kBoardScale, kBoardScale, 1};
+    field->transform.localScale = {GameScreen::kBoardScale, GameScreen::kBoardScale, 1};
     field->SetActive(false);  // shown when a level's board is built
 
     GameObject* level = world.CreateObject("Level");

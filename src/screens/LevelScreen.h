@@ -14,8 +14,6 @@ namespace screens {
 
 // The price in coins of a continue on the continue offer.
 inline constexpr int kContinuePrice = 10;
-// The board's scale: 9 columns of 1.2 units fill the portrait view.
-inline constexpr float kBoardScale = 0.68f;
 
 // Builds it all (and registers the board's templates and the score popup). The level controller
 // enters the map on its first frame.

@@ -1,10 +1,19 @@
 // The two screens, headless: Play opens the level screen on the map, and the back key on the map
-// returns to the start screen.
+// returns to the start screen; a level opened straight away builds its board from its file and
+// fits it to the portrait view.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
 #include "art/Art.h"
+#include "board/Item.h"
+#include "board/Square.h"
+#include "platform/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
 using namespace vo;
@@ -26,4 +35,45 @@ TEST(Screens, PlayOpensTheMapAndBackReturns) {
     hp.PressKey(Key::Back);
     hp.Step();
     EXPECT_EQ(hp.world.currentScreen(), "main");
+}
+
+TEST(Screens, ALevelOpenedStraightAwayFitsThePortraitView) {
+    HeadlessPlatform hp(7);
+    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
+    art::RegisterArt(hp.world);
+    screens::RegisterScreens(hp.world);
+    // What --level 1 does: the level chosen, and the shortcut into it.
+    hp.world.prefs.SetInt(PrefKeys::OpenLevel, 1);
+    hp.world.prefs.SetInt(PrefKeys::OpenLevelTest, 1);
+    hp.world.LoadScreenNow("game");
+    LevelManager* lm = LevelManager::THIS;
+    ASSERT_NE(lm, nullptr);
+    ASSERT_TRUE(hp.RunUntil([&] { return lm->gameStatus() == GameState::Playing; }, 5))
+        << "the goal banner and the board's slide-in never ended";
+    EXPECT_EQ(lm->currentLevel, 1);
+    EXPECT_EQ(hp.world.prefs.GetInt(PrefKeys::OpenLevelTest), 0) << "the shortcut is used once";
+
+    GameObject* board = hp.world.Find("GameField");
+    ASSERT_NE(board, nullptr);
+    std::vector<Item*> items;
+    board->GetComponentsInChildren(items);
+    int places = 0;
+    for (int r = 0; r < lm->maxRows; ++r)
+        for (int c = 0; c < lm->maxCols; ++c)
+            places += lm->GetSquare(c, r)->CanGoInto() ? 1 : 0;
+    ASSERT_GT(places, 0);
+    EXPECT_EQ(static_cast<int>(items.size()), places)
+        << "every square that can hold an item has one";
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.5f);
+    const float halfWidth = camera->orthographicSize * camera->aspect();
+    for (const Item* item : items) {
+        const SpriteRenderer* sr = item->sprRenderer.Get();
+        ASSERT_NE(sr, nullptr);
+        EXPECT_TRUE(sr->sprite.valid());
+        const float x = sr->transform().position().x,
+                    half = sr->SizeInUnits().x * sr->transform().lossyScale().x / 2;
+        EXPECT_LE(std::fabs(x) + half, halfWidth + 1e-3f) << "a fruit leaves the view";
+    }
 }
