@@ -266,13 +266,13 @@ Vec2 BoardLab::ScreenPointOf(int col, int row) const {
 
 bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
     const int movesBefore = lm_->moveID;
-    const bool handArmed = lm_->ActivatedBoost == BoostType::Hand;
+    const bool handArmed = lm_->ActivatedBoost()->type == BoostType::Hand;
     const Vec2 from = ScreenPointOf(swap.col, swap.row);
     const float pixels = kDragUnits / Camera::main()->UnitsPerPixel();
     hp_->Drag(from, from + ScreenDirection(swap.dir) * pixels);
     RunUntilQuiet(options_.swapTimeLimit);
     const bool stood =
-        lm_->moveID != movesBefore || (handArmed && lm_->ActivatedBoost != BoostType::Hand);
+        lm_->moveID != movesBefore || (handArmed && lm_->ActivatedBoost()->type != BoostType::Hand);
     accepted_.push_back(stood);
     return stood;
 }
