@@ -62,8 +62,16 @@ int Run(int argc, char** argv) {
 
     art::RegisterArt(platform.world);
     screens::RegisterScreens(platform.world);
-    // The level screen builds the board of the chosen level once the level code exists; for now
-    // --level only opens that screen.
+    if (cl.level > 0) {
+        // The level screen plays the level the preference names, as when it is picked on the map.
+        const std::string path = "Levels/" + std::to_string(cl.level);
+        if (!platform.world.resources.LoadText(path)) {
+            std::fprintf(stderr, "velvet-orchard: there is no level %d (%s/%s.txt).\n", cl.level,
+                         data.string().c_str(), path.c_str());
+            return 1;
+        }
+        platform.world.prefs.SetInt("OpenLevel", cl.level);
+    }
     platform.world.LoadScreenNow(cl.level > 0 ? screens::GameScreen::kName
                                               : screens::MainScreen::kName);
     platform.Run(cl.frames);

@@ -1,36 +1,64 @@
 #include "art/Art.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string>
 
+#include "art/ArtKit.h"
 #include "platform/World.h"
 
 namespace vo::art {
 
+namespace {
+thread_local ArtCounters t_counters;
+}
+
 Color FruitColor(int color) {
-    static const Color kColors[] = {Color::Rgb(0xe8424a), Color::Rgb(0xf2c230), Color::Rgb(0x5fb84a),
-                                    Color::Rgb(0x4a8fe8), Color::Rgb(0x9a5ae0), Color::Rgb(0xf08a2a)};
+    static const Color kColors[] = {Color::Rgb(0xe8424a), Color::Rgb(0xf2c230),
+                                    Color::Rgb(0x5fb84a), Color::Rgb(0x4a8fe8),
+                                    Color::Rgb(0x9a5ae0), Color::Rgb(0xf08a2a)};
     if (color < 0 || color >= 6) return Color(1, 1, 1);
     return kColors[color];
 }
 
-static uint32_t Pack(Color c) {
-    auto ch = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255)); };
-    return (ch(c.a) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+ArtCounters Counters() {
+    return t_counters;
+}
+void CountPainted() {
+    ++t_counters.painted;
+}
+void CountSynthesized() {
+    ++t_counters.synthesized;
+}
+
+void AddSprite(World& world, const std::string& name, int width, int height,
+               std::function<void(Painter&)> paint, float pixelsPerUnit, float detail) {
+    world.sprites.Create(
+        name, width, height,
+        [paint = std::move(paint), width, height, detail](Bitmap& out) {
+            CountPainted();
+            // Designs scale with the canvas, so a renderer may ask for another size.
+            if (out.width <= 0 || out.height <= 0 ||
+                out.pixels.size() !=
+                    static_cast<size_t>(out.width) * static_cast<size_t>(out.height))
+                out = Bitmap(width, height);
+            Painter p(std::max(1, static_cast<int>(std::lround(out.width * detail))),
+                      std::max(1, static_cast<int>(std::lround(out.height * detail))));
+            paint(p);
+            p.WriteTo(out);
+        },
+        pixelsPerUnit);
 }
 
 void RegisterArt(World& world) {
-    for (int c = 0; c < 6; ++c) {
-        world.sprites.Create("item_" + std::to_string(c), 160, 160, [c](Bitmap& b) {
-            const float r = b.width * 0.42f, cx = b.width / 2.f, cy = b.height / 2.f;
-            for (int y = 0; y < b.height; ++y)
-                for (int x = 0; x < b.width; ++x) {
-                    const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-                    const float a = Clamp01(r - d + 0.5f);
-                    if (a > 0) b.At(x, y) = Pack(FruitColor(c).WithAlpha(a));
-                }
-        });
-    }
+    RegisterFruitArt(world);
+    RegisterPieceArt(world);
+    RegisterTileArt(world);
+    RegisterEffectArt(world);
+    RegisterSceneArt(world);
+    RegisterInterfaceArt(world);
+    RegisterIconArt(world);
+    RegisterSounds(world);
+    RegisterMusic(world);
 }
 
 }  // namespace vo::art

@@ -20,6 +20,7 @@
 //   menus) and "music_1" (levels).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/Animator.h"
@@ -37,6 +38,14 @@ void RegisterArt(World& world);
 
 // The colour of each fruit, for particles and score popups.
 Color FruitColor(int color);
+
+// How many pictures this thread has painted and clips it has synthesized. Registration alone
+// leaves both unchanged, which is what keeps a headless world cheap.
+struct ArtCounters {
+    uint64_t painted = 0;
+    uint64_t synthesized = 0;
+};
+ArtCounters Counters();
 
 }  // namespace art
 }  // namespace vo

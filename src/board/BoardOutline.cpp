@@ -42,6 +42,7 @@ void LevelManager::SetOutline(int col, int row, float zRot) {
         p->GetComponent<SpriteRenderer>()->sprite = picture;
         p->transform.localPosition = {offset.x, offset.y, 0};
         p->transform.localRotation = rotation;
+        return p;
     };
     constexpr float kEdge = 0.425f, kCorner = 0.015f, kHoleEdge = 0.395f;
 
@@ -85,10 +86,15 @@ void LevelManager::SetOutline(int col, int row, float zRot) {
     if (!open(right) && !open(up)) innerCorner(270);
     if (!open(left) && !open(down)) innerCorner(90);
     if (corner) return;
-    if (!open(up)) piece(outline1, {0, kHoleEdge}, 90);
+    // An edge piece draws its line along one side. Turned only by 90 or 0, the pieces facing a
+    // square above or to the right are mirrored, so their line lies at that square too.
+    const auto mirrored = [&](Vec2 offset, float rotation) {
+        piece(outline1, offset, rotation)->GetComponent<SpriteRenderer>()->flipX = true;
+    };
+    if (!open(up)) mirrored({0, kHoleEdge}, 90);
     if (!open(down)) piece(outline1, {0, -kHoleEdge}, 90);
     if (!open(left)) piece(outline1, {-kHoleEdge, 0}, 0);
-    if (!open(right)) piece(outline1, {kHoleEdge, 0}, 0);
+    if (!open(right)) mirrored({kHoleEdge, 0}, 0);
 }
 
 }  // namespace vo

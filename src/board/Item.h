@@ -65,6 +65,9 @@ public:
     void SetColor(int col);
     // Shows the picture that belongs to currentType and COLOR.
     void RefreshPicture();
+    // False until the item's colour is drawn or set; an item that has none yet is no neighbour
+    // to avoid.
+    bool HasColour() const { return coloured_; }
 
     // Gravity.
     void CheckNeedToFall(Square* target);
@@ -109,6 +112,7 @@ private:
     // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
     void StartFallIntoSquare();
     bool inStartUp_ = false;
+    bool coloured_ = false;
     Task idleTask_;
     // What follows the destroy animation: the square's hit, the item's own effect, the special it
     // leaves behind, the removal of its object. Runs once per destruction.

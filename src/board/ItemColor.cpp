@@ -57,8 +57,11 @@ void Show(Item& item, const Sprite* picture) {
     if (SpriteRenderer* r = item.sprRenderer.Get(); r && picture) r->sprite = *picture;
 }
 
+// A neighbour still waiting for its own colour holds none: counting its default 0 would keep
+// colour 0 out of every column but the last on a freshly filled board.
 bool HoldsColour(const Square* s, int color) {
-    return s && s->item && s->item->COLOR == color;
+    const Item* it = s ? s->item.Get() : nullptr;
+    return it && it->HasColour() && it->COLOR == color;
 }
 
 }  // namespace
@@ -146,6 +149,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
                                                0, static_cast<int>(candidates.size())))];
     lm->lastRandColor = color;
     Show(*this, At(items, color));
+    coloured_ = true;
 
     // A special item, whether still to be made or already on the board, keeps the colour its
     // creator gave it and shows its own picture.
@@ -182,6 +186,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
 
 void Item::SetColor(int col) {
     COLOR = col;
+    coloured_ = true;
     Show(*this, At(items, col));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/Animations.h"
 #include "board/BoardTypes.h"
 #include "board/Item.h"
 #include "board/Square.h"
@@ -34,6 +35,7 @@ GameObject* MakeItem(World& w, GameObject* parent) {
     hit->shape = Collider2D::Shape::Box;
     hit->size = {1.9f, 1.9f};
     auto* anim = obj->AddComponent<Animator>();
+    anim->controller = art::ItemAnimator();  // pop-in ending in SetAppeared, idle, destroy, tip
     auto* item = obj->AddComponent<Item>();
     const SpriteStore& s = w.sprites;
     for (int c = 0; c < kItemColorCount; ++c) {
@@ -53,7 +55,7 @@ GameObject* MakeItem(World& w, GameObject* parent) {
 // animated.
 GameObject* MakeObstacle(World& w, GameObject* parent, std::string name, std::string_view sprite) {
     GameObject* obj = Picture(w, parent, std::move(name), sprite, board_order::kObstacle);
-    obj->AddComponent<Animator>();
+    obj->AddComponent<Animator>()->controller = art::DebrisAnimator();  // "BrickRotate"
     obj->AddComponent<Rigidbody2D>();
     return obj;
 }
@@ -92,7 +94,7 @@ void RegisterBoardTemplates(World& world) {
     });
     r.RegisterTemplate("Prefabs/5sec", [](World& w, GameObject* parent) {
         GameObject* obj = Picture(w, parent, "5sec", "bonus_5sec", board_order::kObstacle);
-        obj->AddComponent<Animator>();
+        obj->AddComponent<Animator>()->controller = art::BonusAnimator();  // "5secfly"
         return obj;
     });
 }

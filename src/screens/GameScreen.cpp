@@ -1,37 +1,42 @@
 #include "screens/GameScreen.h"
 
-#include <algorithm>
-#include <string>
-
+#include "board/Square.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
+#include "play/LevelManager.h"
 #include "screens/BackToMain.h"
+#include "screens/BoardTemplates.h"
 #include "screens/ScreenParts.h"
 
 namespace vo::screens {
+
+namespace {
+
+// The level controller on its own object and the board object "GameField" it builds into, at
+// the world origin. A level file that does not load leaves the board empty; the loader has
+// logged the file's line and what is wrong with it.
+void BuildLevel(World& world) {
+    RegisterBoardTemplates(world);
+    GameObject* field = world.CreateObject("GameField");
+    field->transform.localScale = {GameScreen::kBoardScale, GameScreen::kBoardScale, 1};
+    auto* lm = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    lm->GameField = field;
+    lm->firstSquarePosition = {0, 0};
+    lm->LoadLevel();
+    if (!lm->levelLoaded) return;
+    lm->SetGameStatus(GameState::WaitForPopup);
+    // Entering WaitForPopup builds the board once the level's state flow handles it; until then
+    // the screen starts the board itself.
+    if (!lm->GetSquare(0, 0)) lm->InitLevel();
+}
+
+}  // namespace
 
 void GameScreen::Build(World& world) {
     Camera* camera = MakeCamera(world, kViewSize);
     MakeBackground(world, *camera, "background_game");
     world.CreateObject("Controller")->AddComponent<BackToMain>();
-
-    // The board is scaled as a whole so its width fits the portrait view.
-    GameObject* board = world.CreateObject("Board");
-    const float viewW = 2 * kViewSize * camera->aspect(), viewH = 2 * kViewSize;
-    const float scale = std::min(viewW / (kCols * kSquare), viewH / (kRows * kSquare));
-    board->transform.localScale = {scale, scale, 1};
-
-    for (int row = 0; row < kRows; ++row)
-        for (int col = 0; col < kCols; ++col) {
-            GameObject* item = world.CreateObject("Item", board);
-            item->transform.localPosition = {(col - (kCols - 1) / 2.f) * kSquare,
-                                             ((kRows - 1) / 2.f - row) * kSquare, 0};
-            item->transform.localScale = {kItemScale, kItemScale, 1};
-            item->sortingOrder = 1;
-            auto* sr = item->AddComponent<SpriteRenderer>();
-            sr->sprite =
-                world.sprites.Find("item_" + std::to_string(world.random.Range(0, kColors)));
-        }
+    BuildLevel(world);
 }
 
 }  // namespace vo::screens

@@ -1,6 +1,6 @@
-// The level screen "game": its background and a board of fruit laid out the way the level code
-// lays out a level, so the screen can be seen and reached before the rules exist. The back key
-// returns to the start screen.
+// The level screen "game": its background and the board of the level to play (the preference
+// "OpenLevel", 0 meaning level 1), built from its level file and filled as a level starts. The
+// back key returns to the start screen.
 #pragma once
 
 namespace vo {
@@ -12,10 +12,9 @@ namespace screens {
 class GameScreen {
   public:
     static constexpr const char* kName = "game";
-    static constexpr int kCols = 9, kRows = 9, kColors = 6;
-    static constexpr float kSquare = 1.2f;     // distance between square centres, board units
-    static constexpr float kViewSize = 6.5f;   // camera half-height while a level is shown
-    static constexpr float kItemScale = 0.6f;  // a fruit picture is wider than its square
+    static constexpr float kViewSize = 6.5f;  // camera half-height while a level is shown
+    static constexpr float kBoardScale =
+        0.68f;  // a 9-wide board of 1.2-unit squares fills the width
     static void Build(World& world);
 };
 

@@ -212,7 +212,8 @@ std::string Outline(const BoardFixture& f, const Square& s) {
         name = name.substr(name.find('_') + 1);  // "edge", "inner_corner", "outer_corner"
         if (!out.empty()) out += " ";
         out += name + "(" + Num(p->transform.localPosition.x) + "," +
-               Num(p->transform.localPosition.y) + ")" + Num(p->transform.localRotation) + "@" +
+               Num(p->transform.localPosition.y) + ")" + Num(p->transform.localRotation) +
+               (p->GetComponent<SpriteRenderer>()->flipX ? "~" : "") + "@" +
                std::to_string(p->sortingOrder);
     }
     return out;
@@ -246,9 +247,10 @@ TEST(BoardOutline, EdgesCornersAndHoles) {
         {{3, 4}, "edge(0,-0.425)90@1"},
         // A hole in the corner, between two playing squares: an inner corner, drawn twice.
         {{4, 4}, "inner_corner(0,0)0@1 inner_corner(0,0)0@1"},
-        // Holes inside: an inner corner where two playing squares meet, else straight edges.
+        // Holes inside: an inner corner where two playing squares meet, else straight edges (~:
+        // mirrored, so the line lies at the square above).
         {{1, 1}, "inner_corner(0,0)0@1"},
-        {{2, 1}, "edge(0,0.395)90@1 edge(0,-0.395)90@1"},
+        {{2, 1}, "edge(0,0.395)90~@1 edge(0,-0.395)90@1"},
         {{3, 1}, "inner_corner(0,0)180@1 inner_corner(0,0)270@1"},
         {{1, 2}, "inner_corner(0,0)180@1 inner_corner(0,0)90@1"},
         // A playing square with holes above, to the left and above-left: an outer corner.
@@ -260,6 +262,13 @@ TEST(BoardOutline, EdgesCornersAndHoles) {
             EXPECT_EQ(Outline(f, *f.At(c, r)), it == expected.end() ? "" : it->second)
                 << "square " << c << "," << r;
         }
+}
+
+TEST(BoardOutline, AHoleBesideASquareOnItsRightDrawsTheEdgeOnThatSide) {
+    BoardFixture f;
+    ASSERT_TRUE(f.Build(LevelText("00 00 10\n00 00 10\n00 00 10")));
+    EXPECT_EQ(Outline(f, *f.At(1, 1)), "edge(0.395,0)0~@1");
+    EXPECT_EQ(Outline(f, *f.At(0, 1)), "");
 }
 
 // ---- slide-in ----

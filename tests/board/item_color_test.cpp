@@ -163,6 +163,24 @@ TEST(ItemColour, FirstFillAvoidsTheNeighboursAlreadyThere) {
     }
 }
 
+TEST(ItemColour, NeighboursStillWaitingForAColourDoNotCount) {
+    // On a fresh board the right neighbour has not drawn yet; its default colour 0 must not keep
+    // colour 0 out of every column but the last.
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        BoardFixture f(seed);
+        std::string cells;
+        for (int r = 0; r < 9; ++r)
+            cells += "10 10 10 10 10 10 10 10 10\n";
+        ASSERT_TRUE(f.Build(LevelText(cells, "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 4\n")));
+        f.Fill();
+        int zeros = 0;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 8; ++c)
+                zeros += f.ItemAt(c, r)->COLOR == 0 ? 1 : 0;
+        EXPECT_GT(zeros, 6) << "seed " << seed << "\n" << f.Colours();
+    }
+}
+
 TEST(ItemColour, ASeedReplaysTheSameBoard) {
     const std::string cells =
         "10 10 10 10 10 10\n10 20 00 10 10 10\n10 10 10 13 10 10\n10 10 10 10 10 10\n";
@@ -301,21 +319,28 @@ TEST(ItemStartUp, AnItemMadeSpecialKeepsItsColourAndShowsItsPicture) {
     }
 }
 
-TEST(ItemStartUp, PlainItemStartsFallingAndAppearsWithoutAnAppearAnimation) {
+TEST(ItemStartUp, PlainItemDropsInAndAppearsWhenItsPopInEnds) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10")));
     Item* item = f.At(0, 0)->GenItem(true);
     f.hp.Step();
     EXPECT_EQ(item->currentType, ItemsTypes::NONE);
-    EXPECT_TRUE(item->appeared);
-    EXPECT_NEAR(item->xScale, 0.6f, 0.01f)
-        << "taken from the item's scale (the idle may have begun)";
-    EXPECT_NEAR(item->xScale + item->yScale, 1.2f, 1e-4);
     EXPECT_EQ(f.SpriteName(item->sprRenderer->sprite), "item_" + std::to_string(item->COLOR));
+    EXPECT_NEAR(item->xScale, 0.6f, 1e-6) << "taken from the item's scale";
+    EXPECT_FALSE(item->appeared) << "the pop-in is still playing";
     EXPECT_TRUE(item->falling) << "made above the board, it drops in";
-    ASSERT_TRUE(f.hp.RunUntil([&] { return !item->falling; }, 2));
+    ASSERT_TRUE(f.hp.RunUntil([&] { return item->appeared && !item->falling; }, 2));
     EXPECT_FALSE(item->justCreatedItem);
     EXPECT_NEAR(Distance(item->transform().position(), f.At(0, 0)->ItemRestPosition()), 0, 1e-4);
+}
+
+TEST(ItemStartUp, WithoutAnAppearAnimationAnItemHasAppearedAtOnce) {
+    BoardFixture f;
+    ASSERT_TRUE(f.Build(LevelText("10")));
+    Item* item = f.At(0, 0)->GenItem(false);
+    item->anim->controller = nullptr;
+    f.hp.Step();
+    EXPECT_TRUE(item->appeared);
 }
 
 TEST(ItemStartUp, TimedLevelsHideABonusInSomeItems) {
@@ -331,7 +356,7 @@ TEST(ItemStartUp, TimedLevelsHideABonusInSomeItems) {
             const GameObject* badge = it->transform().Find("5sec");
             if (!badge) continue;
             ++n;
-            EXPECT_FLOAT_EQ(badge->transform.localScale.x, 2);
+            EXPECT_NEAR(badge->transform.localScale.x, 2, 0.2) << "twice the item's size, pulsing";
             EXPECT_FLOAT_EQ(badge->transform.localPosition.x, 0);
             EXPECT_EQ(it->transform().childCount(), 1);
         }
@@ -352,7 +377,7 @@ TEST(ItemIdle, SquashesAndStretchesWithinItsRange) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10")));
     Item* item = f.At(0, 0)->GenItem(false);
-    f.hp.Step();
+    ASSERT_TRUE(f.hp.RunUntil([&] { return item->appeared; }, 1));
     float lowest = 1, highest = 0;
     bool grewAgain = false;
     for (int i = 0; i < 60 * 8; ++i) {

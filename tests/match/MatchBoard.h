@@ -109,6 +109,14 @@ class MatchBoard {
         for (const Wanted& w : made)
             Apply(*w.item, w.token);
         hp.RunUntil([&] { return NothingFalling(); }, 2);
+        // As on a real board, every piece has finished its pop-in before the player can act.
+        hp.RunUntil([&] { return AllAppeared(); }, 2);
+    }
+
+    bool AllAppeared() const {
+        for (Item* it : lm->GetItems())
+            if (it && !it->appeared) return false;
+        return true;
     }
 
     static void Apply(Item& it, const std::string& t) {
