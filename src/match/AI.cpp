@@ -94,8 +94,11 @@ bool AI::TryLinePatterns(int r, int c, int k) {
         if (p.rowMargin && r > maxRow - p.rowMargin) continue;
         if (p.colMargin && c > maxCol - p.colMargin) continue;
         nextMoveItems.clear();
+        // A square that does not qualify ends the pattern: three are needed.
         CheckSquare(GetSquare(r + p.moverRow, c + p.moverCol), k, true);
+        if (nextMoveItems.size() != 1) continue;
         CheckSquare(GetSquare(r + p.p1Row, c + p.p1Col), k, false);
+        if (nextMoveItems.size() != 2) continue;
         CheckSquare(GetSquare(r + p.p2Row, c + p.p2Col), k, false);
         if (nextMoveItems.size() == 3 && t->CanGoInto()) {
             tipItem = nextMoveItems[0];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/BoardLab.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelShow.h"
 
@@ -35,6 +36,16 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         "show", "Build a level's board and print it with its goal, limit and stars.");
     show->add_option("FILE", showPath, "A level file")->required();
 
+    std::string playPath;
+    uint64_t playSeed = 1;
+    bool noRefill = false;
+    CLI::App* play = app.add_subcommand(
+        "play", "Play a board-lab scenario headless and print the outcome as one JSON object.");
+    play->add_option("scenario", playPath, "A level file, then ITEMS, the board rows and SWAP lines")
+        ->required();
+    play->add_option("--seed", playSeed, "Seed of every random draw (refill colours, specials)");
+    play->add_flag("--no-refill", noRefill, "Let nothing new drop in from the top");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -43,6 +54,7 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     if (*check) return RunCheck(checkPaths, out);
     if (*show) return RunShow(showPath, out);
+    if (*play) return RunBoardLab(playPath, playSeed, noRefill, out, err);
     return kBadUsage;
 }
 

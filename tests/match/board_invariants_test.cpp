@@ -1,0 +1,78 @@
+// The quiet-board checker: a sound board passes, and each way of breaking one is named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "LabCase.h"
+
+using namespace vo;
+using namespace vo::testing;
+
+namespace {
+
+const LabCase kBoard{.items = {"0 1 2", "1 2 0", "2 - 1"},
+                     .squares = {"10 10 10", "10 10 10", "10 14 10"}};
+
+struct Breakage {
+    const char* name;
+    std::function<void(LabRun&)> breakIt;
+    const char* says;
+};
+
+class Invariants : public ::testing::TestWithParam<Breakage> {};
+
+TEST(InvariantsHold, OnASoundBoard) {
+    LabRun run = kBoard.Run();
+    EXPECT_EQ(CheckQuietBoard(run.lm()), "");
+}
+
+TEST_P(Invariants, NameWhatIsBroken) {
+    const Breakage& b = GetParam();
+    LabRun run = kBoard.Run();
+    b.breakIt(run);
+    const std::string report = CheckQuietBoard(run.lm());
+    EXPECT_NE(report.find(b.says), std::string::npos) << report;
+    const std::string board = DrawBoard(run.lm());
+    EXPECT_EQ(report.substr(report.size() - std::min(report.size(), board.size())), board)
+        << "the board is drawn after the list";
+}
+
+Square* At(LabRun& r, int c, int row) {
+    return r.lm().GetSquare(c, row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breakages, Invariants,
+    ::testing::Values(
+        Breakage{"ItemOnABlock",
+                 [](LabRun& r) {
+                     At(r, 1, 2)->GenItem(false);
+                     r.hp().Step();
+                 },
+                 "stands on (1, 2), where no item can be"},
+        Breakage{"OneItemOnTwoSquares", [](LabRun& r) { At(r, 1, 1)->item = r.At(0, 0); },
+                 "is on two squares, (0, 0) and (1, 1)"},
+        Breakage{"ItemThinksItIsElsewhere", [](LabRun& r) { r.At(0, 0)->square = At(r, 2, 0); },
+                 "on (0, 0) believes it is on (2, 0)"},
+        Breakage{"ItemOnNoSquare", [](LabRun& r) { At(r, 2, 0)->item = nullptr; },
+                 "belongs to no square"},
+        Breakage{"EmptySquareNewItemsReach", [](LabRun& r) { At(r, 2, 0)->item = nullptr; },
+                 "square (2, 0) is empty but new items can reach it"},
+        Breakage{"LineLeft",
+                 [](LabRun& r) {
+                     r.At(1, 0)->COLOR = 0;
+                     r.At(2, 0)->COLOR = 0;
+                 },
+                 "a line of 3 of colour 0 is left from (0, 0) to (2, 0)"},
+        Breakage{"DrawnAway", [](LabRun& r) { r.At(1, 0)->transform().localPosition.y += 1; },
+                 "item 1 on (1, 0) is drawn away from its square"},
+        Breakage{"StillFalling", [](LabRun& r) { r.At(1, 0)->falling = true; }, "is still falling"},
+        Breakage{"CascadeRunning", [](LabRun& r) { r.lm().cascadesRunning = 1; },
+                 "a cascade is still running"},
+        Breakage{"InputLocked", [](LabRun& r) { r.lm().SetDragBlocked(true); },
+                 "the input is still locked"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
