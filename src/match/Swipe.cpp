@@ -81,19 +81,23 @@ void LevelManager::UpdateInput() {
             clip = &SoundBase::boostColorReplace;
         }
         if (effect) {
-            // Without its effect the boost would lock the board for good: leave it armed instead.
-            if (!world().resources.HasTemplate(effect)) {
+            // Only the effect ends the boost and frees the board: without one that can run, the
+            // boost stays armed and the board unlocked.
+            GameObject* fx = world().resources.HasTemplate(effect)
+                                 ? world().Instantiate(effect, GameField.Get())
+                                 : nullptr;
+            auto* boost = fx ? fx->GetComponent<BoostAnimation>() : nullptr;
+            if (!boost) {
+                if (fx) world().Destroy(fx);
                 Debug::Log(std::string("Boost effect \"") + effect +
                            "\" is not available; the press does nothing");
                 return;
             }
             SoundBase::Play(clip);
             SetDragBlocked(true);
-            if (GameObject* fx = world().Instantiate(effect, GameField.Get())) {
-                fx->sortingOrder = 4;
-                fx->transform.SetPosition(item->transform().position());
-                if (auto* boost = fx->GetComponent<BoostAnimation>()) boost->square = item->square;
-            }
+            fx->sortingOrder = 4;
+            fx->transform.SetPosition(item->transform().position());
+            boost->square = item->square;
             SetActivatedBoost(nullptr);
             return;
         }
