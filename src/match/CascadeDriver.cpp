@@ -120,8 +120,8 @@ Task LevelManager::FallingDown() {
         break;
     }
 
-    // Quiet board. An item whose square names another item is a left-over (a fall that raced a
-    // special being made on the same square): it goes, and says so.
+    // Quiet board. An item that a square holds but that believes it stands on another square is
+    // the left-over of a broken move: it goes, and says so (the soak test watches for the line).
     for (Item* it : GetItems()) {
         if (!it) continue;
         Square* own = it->square.Get();

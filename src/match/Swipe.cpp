@@ -27,10 +27,19 @@ Vec3 PointerOnBoard() {
     return cam->ScreenToWorldPoint(Input::mousePosition());
 }
 
-// The item under the pointer: the topmost item collider at the pointer's board position.
-Item* ItemUnderPointer(World& world) {
+// The item under the pointer. First the item colliders that take the point, nearest centre first
+// and none more than a square away (items never overlap, and a collider shrunk to nothing by an
+// animation can claim the whole plane); then, when none does, the item of the square under the
+// point, since at rest every item stands on its square.
+Item* ItemUnderPointer(World& world, const LevelManager& lm) {
     const Vec2 p = PointerOnBoard().xy();
+    const Square* first = lm.GetSquare(0, 0, false);
+    const Square* next = lm.GetSquare(lm.maxCols > 1 ? 1 : 0, lm.maxCols > 1 ? 0 : 1, false);
+    float cell = lm.squareWidth;
+    if (first && next && first != next)
+        cell = Distance(first->transform().position().xy(), next->transform().position().xy());
     Item* best = nullptr;
+    float bestDistance = cell;
     for (Collider2D* c : world.colliders) {
         if (!c->isActiveAndEnabled() || c->gameObject()->isDestroying() || !c->OverlapPoint(p))
             continue;
@@ -39,9 +48,20 @@ Item* ItemUnderPointer(World& world) {
             it = c->gameObject()->parent() ? c->gameObject()->parent()->GetComponent<Item>()
                                            : nullptr;
         if (!it || it->destroying) continue;
-        if (!best || it->gameObject()->WorldZ() < best->gameObject()->WorldZ()) best = it;
+        const float d = Distance(it->transform().position().xy(), p);
+        if (d <= bestDistance) {
+            best = it;
+            bestDistance = d;
+        }
     }
-    return best;
+    if (best) return best;
+    for (const Ref<Square>& ref : lm.squaresArray) {
+        const Square* s = ref.Get();
+        if (!s || !s->item || s->item->destroying) continue;
+        const Vec2 d = s->transform().position().xy() - p;
+        if (std::fabs(d.x) <= cell / 2 && std::fabs(d.y) <= cell / 2) return s->item.Get();
+    }
+    return nullptr;
 }
 
 bool IsCage(const Square* s) {
@@ -65,7 +85,7 @@ void LevelManager::UpdateInput() {
 
     if (Input::GetMouseButtonDown(0)) {
         OnStartPlay.Invoke();
-        Item* item = ItemUnderPointer(world());
+        Item* item = ItemUnderPointer(world(), *this);
         if (!item) return;
         if (DragBlocked() || GameStatus != GameState::Playing) return;
         const bool bomb = item->currentType == ItemsTypes::BOMB;
@@ -106,7 +126,7 @@ void LevelManager::UpdateInput() {
         item->mousePos = item->GetMousePosition();
         item->deltaPos = Vec3::Zero();
     } else if (Input::GetMouseButtonUp(0)) {
-        if (Item* item = ItemUnderPointer(world())) {
+        if (Item* item = ItemUnderPointer(world(), *this)) {
             item->dragThis = false;
             item->switchDirection = Vec3::Zero();
         }
@@ -220,6 +240,7 @@ Task Item::Switching() {
             // The board went away under the swap (a level being left): put back what is left.
             if (sRef) sRef->item = this;
             if (nRef && nRef->item == this) nRef->item = oRef;
+            transform().SetPosition(startPos);
             if (LevelManager::THIS) LevelManager::THIS->SetDragBlocked(false);
             ResetDrag();
             co_return;

@@ -181,3 +181,21 @@ TEST(Swipe, ArmedBombWithoutItsEffectLeavesThePressAlone) {
 }
 
 }  // namespace
+
+// Scale zero for good: the idle squash is stopped so it cannot grow the item back.
+void Shrink(Item* it) {
+    it->StopAllCoroutines();
+    it->transform().localScale = {0, 0, 1};
+}
+
+TEST(Swipe, AnItemShrunkToNothingIsStillPressedAndStealsNoPress) {
+    // A collider of zero scale has no inverse and takes points all around the board's origin;
+    // the 0 shrunk in the corner must neither take the centre's press nor lose its own.
+    LabRun centre = LabCase{.items = {"0 1 0", "2 0 1", "1 2 2"}}.Run();
+    Shrink(centre.At(0, 0));
+    EXPECT_TRUE(centre.Swap(1, 1, SwapDir::Up)) << "the centre 0 moves up into the row of 0s";
+
+    LabRun corner = LabCase{.items = {"2 0 1", "0 2 2", "1 0 1"}}.Run();
+    Shrink(corner.At(0, 0));
+    EXPECT_TRUE(corner.Swap(0, 0, SwapDir::Down)) << "the shrunk 2 moves down into the row of 2s";
+}
