@@ -195,7 +195,6 @@ std::shared_ptr<const AnimatorController> BuildExplosion() {
         return Vec2{s, s};
     };
     burst.alpha = [](float u) { return 1 - Smooth((u - .45f) / .55f); };
-    burst.degrees = [](float u) { return 25 * u; };
     c->states.push_back(State("explode", 0.3f, false, burst, 0,
                               {{0.27f, "SetAnimationDestroyingFinished"}}, Tinted::ByColor));
     Motion hidden;

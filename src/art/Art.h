@@ -7,17 +7,22 @@
 //           "square_light", "square_dark" (120 px), "layer_1", "layer_2", "cage", "solid_block",
 //           "undestroyable_block", "thriving_block", "outline_edge", "outline_inner_corner",
 //           "outline_outer_corner", "arrow_ingredient", "explosion", "stripes_effect", "spark"
+//           (bonus_5sec is 64 px at pixelsPerUnit 200; the frame pieces are laid out as noted in
+//           TileArt.cpp; explosion, stripes_effect and spark are near white, for tinting)
 //   screens: "background_main", "background_game" (720 x 1280 at pixelsPerUnit 100)
-//   interface (canvas pixels): "panel", "panel_dark", "button_green", "button_orange",
-//           "button_blue", "button_red", "button_round", "icon_heart", "icon_coin", "icon_star",
-//           "icon_star_empty", "icon_lock", "icon_sound", "icon_music", "icon_off", "icon_pause",
-//           "icon_close", "icon_settings", "icon_share", "icon_play"
+//   interface (canvas pixels): "panel" (440 x 520), "panel_dark" (480 x 140), "button_green",
+//           "button_orange", "button_blue", "button_red" (300 x 110, white labels read on them),
+//           "button_round" (120), "icon_heart", "icon_coin", "icon_star", "icon_star_empty",
+//           "icon_lock", "icon_sound", "icon_music", "icon_off", "icon_pause", "icon_close",
+//           "icon_settings", "icon_share", "icon_play" (96 each)
 // Sounds: the effect clips "click", "swish_0", "swish_1", "drop_0".."drop_2", "alert", "timeOut",
 //   "star_0".."star_2", "gameOver_0", "gameOver_1", "cash", "destroy_0".."destroy_2",
 //   "boostBomb", "boostColorReplace", "explosion", "getStarIngr", "strippedExplosion",
 //   "destroyPackage", "colorBombExpl", "appearStipedColorBomb", "appearPackage", "block_destroy",
 //   "wrongMatch", "noMatch", "complete_0", "complete_1", and the music tracks "music_0" (map and
-//   menus) and "music_1" (levels).
+//   menus) and "music_1" (levels), 16-second seamless loops. All 44.1 kHz mono, peaks below 0.9.
+// Animations: the animator controllers for items, explosions, windows and banners are in
+//   art/Animations.h.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 
 #include "art/Art.h"
 #include "art/ArtKit.h"
+#include "art/FruitCache.h"
 #include "art/FruitLook.h"
 
 namespace vo::art {
@@ -14,8 +15,9 @@ void Apple(Painter& p, Frame f, Painter* mask) {
     const Color base = FruitColor(0);
     const auto lobes =
         Blend(Circle{f.P(.37f, .50f), f.L(.24f)}, Circle{f.P(.63f, .50f), f.L(.24f)}, f.L(.08f));
-    const auto body = Carve(Blend(lobes, Circle{f.P(.5f, .62f), f.L(.26f)}, f.L(.14f)),
-                            Circle{f.P(.5f, .24f), f.L(.08f)}, f.L(.08f));
+    const Sampled body(Carve(Blend(lobes, Circle{f.P(.5f, .62f), f.L(.26f)}, f.L(.14f)),
+                             Circle{f.P(.5f, .24f), f.L(.08f)}, f.L(.08f)),
+                       f.L(.02f), f.L(.16f));
     GroundShadow(p, body, f);
     Stem(p, f.P(.5f, .32f), f.P(.53f, .11f), f);
     GlossyBody(p, body, base, f, {.36f, .38f});
@@ -28,9 +30,10 @@ void Lemon(Painter& p, Frame f, Painter* mask) {
     const float tilt = -0.42f;
     const Vec2 c = f.P(.5f, .54f);
     const Vec2 axis = Rotate({f.L(.37f), 0}, tilt);
-    const auto body = Blend(
-        Blend(Ellipse{c, {f.L(.35f), f.L(.25f)}, tilt}, Circle{c + axis, f.L(.055f)}, f.L(.07f)),
-        Circle{c - axis, f.L(.055f)}, f.L(.07f));
+    const Sampled body(Blend(Blend(Ellipse{c, {f.L(.35f), f.L(.25f)}, tilt},
+                                   Circle{c + axis, f.L(.055f)}, f.L(.07f)),
+                             Circle{c - axis, f.L(.055f)}, f.L(.07f)),
+                       f.L(.02f), f.L(.16f));
     GroundShadow(p, body, f);
     GlossyBody(p, body, base, f, {.38f, .36f});
     // Fine pores in the peel.
@@ -48,7 +51,7 @@ void Pear(Painter& p, Frame f, Painter* mask) {
     const Color base = FruitColor(2);
     const auto upright =
         Blend(Circle{f.P(.5f, .65f), f.L(.28f)}, Circle{f.P(.5f, .33f), f.L(.14f)}, f.L(.22f));
-    const auto body = Turn(upright, f.P(.5f, .6f), 0.12f);
+    const Sampled body(Turn(upright, f.P(.5f, .6f), 0.12f), f.L(.02f), f.L(.16f));
     GroundShadow(p, body, f);
     Stem(p, f.P(.47f, .22f), f.P(.43f, .07f), f);
     GlossyBody(p, body, base, f, {.38f, .42f});
@@ -65,8 +68,9 @@ void Pear(Painter& p, Frame f, Painter* mask) {
 void Plum(Painter& p, Frame f, Painter* mask) {
     const Color base = FruitColor(3);
     // An egg lying on the diagonal, dimpled where the stem sits.
-    const auto body = Carve(Ellipse{f.P(.5f, .56f), {f.L(.37f), f.L(.29f)}, 0.72f},
-                            Circle{f.P(.63f, .27f), f.L(.05f)}, f.L(.06f));
+    const Sampled body(Carve(Ellipse{f.P(.5f, .56f), {f.L(.37f), f.L(.29f)}, 0.72f},
+                             Circle{f.P(.63f, .27f), f.L(.05f)}, f.L(.06f)),
+                       f.L(.02f), f.L(.16f));
     GroundShadow(p, body, f);
     Stem(p, f.P(.66f, .31f), f.P(.74f, .17f), f);
     GlossyBody(p, body, base, f, {.38f, .40f});
@@ -84,8 +88,9 @@ void Grapes(Painter& p, Frame f, Painter* mask) {
     const Vec2 c[6] = {f.P(.30f, .40f), f.P(.50f, .38f), f.P(.70f, .40f),
                        f.P(.40f, .59f), f.P(.60f, .59f), f.P(.50f, .77f)};
     const float r = f.L(.128f);
-    const auto body = Union(Circle{c[0], r}, Circle{c[1], r}, Circle{c[2], r}, Circle{c[3], r},
-                            Circle{c[4], r}, Circle{c[5], r});
+    const Sampled body(Union(Circle{c[0], r}, Circle{c[1], r}, Circle{c[2], r}, Circle{c[3], r},
+                             Circle{c[4], r}, Circle{c[5], r}),
+                       f.L(.02f), f.L(.16f));
     GroundShadow(p, body, f);
     Stem(p, f.P(.5f, .30f), f.P(.55f, .10f), f);
     p.Fill(Grow(body, f.L(.016f)), Shade(base, -.6f));
@@ -195,7 +200,9 @@ void PaintFruitMark(Painter& p, int color, Frame f) {
 void RegisterFruitArt(World& world) {
     for (int c = 0; c < 6; ++c) {
         const std::string name = "item_" + std::to_string(c);
-        AddSprite(world, name, 160, 160, [c](Painter& p) { PaintFruit(p, c, Frame::Of(p)); });
+        AddSprite(world, name, 160, 160, [c](Painter& p) {
+            p.Draw(FruitCache::Get(c, std::min(p.width(), p.height())).fruit, {0, 0});
+        });
         AddSprite(world, name + "_h", 160, 160, [c](Painter& p) { PaintStriped(p, c, true); });
         AddSprite(world, name + "_v", 160, 160, [c](Painter& p) { PaintStriped(p, c, false); });
         AddSprite(world, name + "_package", 160, 160, [c](Painter& p) { PaintPackage(p, c); });

@@ -10,7 +10,7 @@ namespace vo::art {
 // out (a little inside the edge, where the body is fully opaque) to save the work.
 template <class S>
 void GroundShadow(Painter& p, const S& body, Frame f) {
-    p.Fill(Subtract(Shift(body, {0, f.L(.035f)}), Grow(body, -f.L(.02f))), Black(.30f), f.L(.08f));
+    p.CastShadow(body, {0, f.L(.035f)}, f.L(.08f), Black(.30f));
 }
 
 // A glossy, round-looking body: a dark rim, a radial shade lit from `light` (unit coordinates), a

@@ -9,15 +9,17 @@ namespace vo::art {
 namespace {
 
 template <class S>
-void WhiteIcon(Painter& p, const S& shape) {
-    p.Shadow(shape, {0, 3}, 6, Black(.35f));
+void WhiteIcon(Painter& p, const S& outline) {
+    const Sampled shape(outline, 1.5f, 10);
+    p.CastShadow(shape, {0, 3}, 6, Black(.35f));
     p.Fill(Grow(shape, 1.5f), Hex(0x3a2a50, .35f));
     p.Fill(shape, Paint::Vertical(8, White(), 88, Hex(0xe8e4f4)));
 }
 
 template <class S>
-void ColourIcon(Painter& p, const S& shape, Color light, Color base, Color rim) {
-    p.Shadow(shape, {0, 3}, 6, Black(.35f));
+void ColourIcon(Painter& p, const S& outline, Color light, Color base, Color rim) {
+    const Sampled shape(outline, 1.5f, 10);
+    p.CastShadow(shape, {0, 3}, 6, Black(.35f));
     p.Fill(Grow(shape, 3), rim);
     p.Fill(shape, Paint::Radial({36, 30}, 64, {{0, light}, {.55f, base}, {1, Shade(base, -.25f)}}));
 }

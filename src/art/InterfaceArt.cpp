@@ -9,9 +9,10 @@ namespace {
 void Panel(Painter& p) {
     const Vec2 c = p.centre();
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
-    const RoundRect panel{c - Vec2{0, 4}, {w * .5f - 14, h * .5f - 16}, 44};
-    p.Shadow(panel, {0, 8}, 22, Hex(0x2a1430, .45f));
-    p.Fill(Grow(panel, 4), Paint::Vertical(0, Hex(0xe8c898), h, Hex(0xb88a58)));
+    const RoundRect panel{c - Vec2{0, 4}, {w * .5f - 14, h * .5f - 16}, 40};
+    p.CastShadow(panel, {0, 8}, 22, Hex(0x2a1430, .45f));
+    p.Fill(Subtract(Grow(panel, 4), Grow(panel, -2)),
+           Paint::Vertical(0, Hex(0xe8c898), h, Hex(0xb88a58)));
     p.Fill(panel, Paint::Vertical(16, Hex(0xfffbf2), h - 16, Hex(0xf6e4c8)));
     p.Stroke(Grow(panel, -5), 2.5f, White(.85f));
     // A faint pattern of dots for texture and a sheen across the top.
@@ -38,7 +39,7 @@ void Button(Painter& p, const ButtonColors& k) {
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     const float radius = h * .4f;
     const RoundRect face{c - Vec2{0, 3}, {w * .5f - 8, h * .5f - 11}, radius};
-    p.Shadow(face, {0, 6}, 10, Black(.35f));
+    p.CastShadow(face, {0, 6}, 10, Black(.35f));
     // The lip below the face gives the button its depth.
     p.Fill(Shift(Grow(face, 2.5f), {0, 5}), k.lip);
     p.Fill(Grow(face, 2.5f), Shade(k.lip, -.3f));
@@ -55,7 +56,7 @@ void RoundButton(Painter& p) {
     const Vec2 c = p.centre();
     const float r = p.width() * .5f - 10;
     const Circle face{c - Vec2{0, 3}, r};
-    p.Shadow(face, {0, 6}, 10, Black(.35f));
+    p.CastShadow(face, {0, 6}, 10, Black(.35f));
     p.Fill(Shift(Grow(face, 2.5f), {0, 5}), Hex(0x3a1f78));
     p.Fill(Grow(face, 2.5f), Hex(0x2a1458));
     p.Fill(face, Paint::Vertical(c.y - r, Hex(0x8a64e8), c.y + r, Hex(0x4f2fa8)));
@@ -67,7 +68,7 @@ void RoundButton(Painter& p) {
 }  // namespace
 
 void RegisterInterfaceArt(World& world) {
-    AddSprite(world, "panel", 520, 600, Panel);
+    AddSprite(world, "panel", 440, 520, Panel);
     AddSprite(world, "panel_dark", 480, 140, DarkPanel);
     AddSprite(world, "button_green", 300, 110, [](Painter& p) {
         Button(p, {Hex(0x3cae48), Hex(0x1f7f2c), Hex(0x186a24), Hex(0x0f4a18)});

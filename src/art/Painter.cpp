@@ -6,17 +6,21 @@
 namespace vo::art {
 
 namespace {
-Paint Make(Paint::Kind kind, Vec2 from, Vec2 to, std::initializer_list<Stop> stops) {
+Paint Make(Paint::Kind kind, Vec2 from, Vec2 scale, std::initializer_list<Stop> stops) {
     Paint p;
     p.kind = kind;
     p.from = from;
-    p.to = to;
+    p.scale = scale;
     p.count = 0;
     for (const Stop& s : stops) {
         if (p.count == 4) break;
         p.stops[p.count++] = s;
     }
     if (p.count == 0) p.stops[p.count++] = {0, Color(0, 0, 0, 0)};
+    for (int i = 1; i < p.count; ++i) {
+        const float span = p.stops[i].t - p.stops[i - 1].t;
+        p.invSpan[i] = span > 1e-6f ? 1 / span : 0;
+    }
     return p;
 }
 }  // namespace
@@ -26,15 +30,17 @@ Paint Paint::Solid(Color c) {
 }
 
 Paint Paint::Linear(Vec2 from, Vec2 to, std::initializer_list<Stop> stops) {
-    return Make(Kind::Linear, from, to, stops);
+    const Vec2 d = to - from;
+    return Make(Kind::Linear, from, d / std::max(Dot(d, d), 1e-6f), stops);
 }
 
 Paint Paint::Radial(Vec2 centre, float radius, std::initializer_list<Stop> stops) {
-    return Make(Kind::Radial, centre, {std::max(radius, 1e-3f), std::max(radius, 1e-3f)}, stops);
+    return Radial(centre, Vec2{radius, radius}, stops);
 }
 
 Paint Paint::Radial(Vec2 centre, Vec2 radii, std::initializer_list<Stop> stops) {
-    return Make(Kind::Radial, centre, {std::max(radii.x, 1e-3f), std::max(radii.y, 1e-3f)}, stops);
+    return Make(Kind::Radial, centre, {1 / std::max(radii.x, 1e-3f), 1 / std::max(radii.y, 1e-3f)},
+                stops);
 }
 
 Painter::Painter(int width, int height)
@@ -107,36 +113,92 @@ void Painter::WriteTo(Bitmap& out) const {
     if (out.width <= 0 || out.height <= 0 ||
         out.pixels.size() < static_cast<size_t>(out.width) * static_cast<size_t>(out.height))
         return;
-    auto ch = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255.f + 0.5f); };
-    auto pack = [&ch](const float* v) {
-        if (v[3] <= 1.f / 512) return uint32_t{0};
-        const float inv = 1 / v[3];
-        return (ch(v[3]) << 24) | (ch(v[0] * inv) << 16) | (ch(v[1] * inv) << 8) | ch(v[2] * inv);
-    };
+    // Premultiplied channels never exceed their alpha, so only the top needs a clamp.
+    auto ch = [](float v, float k) { return std::min(255u, static_cast<uint32_t>(v * k + 0.5f)); };
     if (out.width == w_ && out.height == h_) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                out.At(x, y) = pack(px_[Index(x, y)].v);
+        for (size_t i = 0; i < px_.size(); ++i) {
+            const float* v = px_[i].v;
+            if (v[3] <= 1.f / 512) {
+                out.pixels[i] = 0;
+                continue;
+            }
+            const float k = v[3] >= 0.999f ? 255.f : 255.f / v[3];
+            out.pixels[i] =
+                (ch(v[3], 255) << 24) | (ch(v[0], k) << 16) | (ch(v[1], k) << 8) | ch(v[2], k);
+        }
         return;
     }
-    // Another size: resample bilinearly (soft backdrops are painted small and scaled up).
+    // Another size: soft backdrops are painted small and scaled up. The canvas is first packed to
+    // 8-bit premultiplied channels, then resampled bilinearly in fixed point.
+    std::vector<uint32_t> small(px_.size());
+    for (size_t i = 0; i < px_.size(); ++i) {
+        const float* v = px_[i].v;
+        small[i] =
+            (ch(v[3], 255) << 24) | (ch(v[0], 255) << 16) | (ch(v[1], 255) << 8) | ch(v[2], 255);
+    }
+    std::vector<int> x0s(static_cast<size_t>(out.width)), wxs(static_cast<size_t>(out.width));
     const float sx = static_cast<float>(w_) / static_cast<float>(out.width);
+    for (int x = 0; x < out.width; ++x) {
+        const float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.f, static_cast<float>(w_ - 1));
+        x0s[static_cast<size_t>(x)] = std::min(static_cast<int>(fx), std::max(w_ - 2, 0));
+        wxs[static_cast<size_t>(x)] =
+            static_cast<int>((fx - static_cast<float>(x0s[static_cast<size_t>(x)])) * 256 + 0.5f);
+    }
+    // Two channels at a time in one register (red and blue, then alpha and green).
+    auto mix = [](uint32_t p, uint32_t q, uint32_t w) {
+        const uint32_t rb =
+            (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        const uint32_t ag =
+            ((((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) >> 8) &
+            0x00FF00FFu;
+        return rb | (ag << 8);
+    };
+    // Source rows are widened once and kept while the output rows between them are mixed.
+    std::vector<uint32_t> upper(static_cast<size_t>(out.width)),
+        lower(static_cast<size_t>(out.width));
+    auto widen = [&](int row, std::vector<uint32_t>& into) {
+        const uint32_t* r = &small[static_cast<size_t>(row) * static_cast<size_t>(w_)];
+        const int dx = w_ > 1 ? 1 : 0;
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = x0s[static_cast<size_t>(x)];
+            into[static_cast<size_t>(x)] =
+                mix(r[x0], r[x0 + dx], static_cast<uint32_t>(wxs[static_cast<size_t>(x)]));
+        }
+    };
     const float sy = static_cast<float>(h_) / static_cast<float>(out.height);
+    int upperRow = -1, lowerRow = -1;
     for (int y = 0; y < out.height; ++y) {
         const float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.f, static_cast<float>(h_ - 1));
-        const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, h_ - 1);
-        const float ty = fy - static_cast<float>(y0);
+        const int y0 = std::min(static_cast<int>(fy), std::max(h_ - 2, 0));
+        const uint32_t wy = static_cast<uint32_t>((fy - static_cast<float>(y0)) * 256 + 0.5f);
+        const int y1 = std::min(y0 + 1, h_ - 1);
+        if (upperRow != y0) {
+            if (lowerRow == y0) {
+                std::swap(upper, lower);
+                lowerRow = -1;
+            } else {
+                widen(y0, upper);
+            }
+            upperRow = y0;
+        }
+        if (lowerRow != y1) {
+            widen(y1, lower);
+            lowerRow = y1;
+        }
+        uint32_t* dst = &out.pixels[static_cast<size_t>(y) * static_cast<size_t>(out.width)];
         for (int x = 0; x < out.width; ++x) {
-            const float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.f, static_cast<float>(w_ - 1));
-            const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, w_ - 1);
-            const float tx = fx - static_cast<float>(x0);
-            const Px &a = px_[Index(x0, y0)], &b = px_[Index(x1, y0)], &c = px_[Index(x0, y1)],
-                     &d = px_[Index(x1, y1)];
-            float v[4];
-            for (int k = 0; k < 4; ++k)
-                v[k] = (a.v[k] * (1 - tx) + b.v[k] * tx) * (1 - ty) +
-                       (c.v[k] * (1 - tx) + d.v[k] * tx) * ty;
-            out.At(x, y) = pack(v);
+            const uint32_t px =
+                mix(upper[static_cast<size_t>(x)], lower[static_cast<size_t>(x)], wy);
+            const uint32_t alpha = px >> 24;
+            if (alpha == 255 || alpha == 0) {
+                dst[x] = alpha ? px : 0;  // opaque: premultiplied and straight agree
+                continue;
+            }
+            auto un = [alpha](uint32_t v) {
+                return std::min<uint32_t>(255, (v * 255 + alpha / 2) / alpha);
+            };
+            dst[x] = (alpha << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) |
+                     un(px & 0xFF);
         }
     }
 }

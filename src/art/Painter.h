@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "art/Sampled.h"
+#include "art/ShapeOps.h"
 #include "art/Shapes.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
@@ -27,8 +29,10 @@ struct Stop {
 struct Paint {
     enum class Kind { Solid, Linear, Radial };
     Kind kind = Kind::Solid;
-    Vec2 from, to;  // linear: from -> to; radial: centre and radii
+    Vec2 from;   // linear: where t = 0; radial: the centre
+    Vec2 scale;  // linear: direction / length^2; radial: 1 / radii
     Stop stops[4];
+    float invSpan[4] = {0, 0, 0, 0};  // 1 / (t[i] - t[i - 1])
     int count = 1;
 
     static Paint Solid(Color c);
@@ -46,23 +50,16 @@ struct Paint {
     Color
     operator()(Vec2 p) const {
         if (kind == Kind::Solid) return stops[0].c;
-        float t;
-        if (kind == Kind::Linear) {
-            const Vec2 d = to - from;
-            t = Dot(p - from, d) / std::max(Dot(d, d), 1e-6f);
-        } else {
-            const float u = (p.x - from.x) / to.x, v = (p.y - from.y) / to.y;
-            t = std::sqrt(u * u + v * v);
-        }
-        return At(t);
+        const float u = p.x - from.x, v = p.y - from.y;
+        if (kind == Kind::Linear) return At(u * scale.x + v * scale.y);
+        const float x = u * scale.x, y = v * scale.y;
+        return At(std::sqrt(x * x + y * y));
     }
     Color At(float t) const {
-        if (t <= stops[0].t || count == 1) return stops[0].c;
+        if (t <= stops[0].t) return stops[0].c;
         for (int i = 1; i < count; ++i)
-            if (t <= stops[i].t) {
-                const float span = stops[i].t - stops[i - 1].t;
-                return Lerp(stops[i - 1].c, stops[i].c, span > 0 ? (t - stops[i - 1].t) / span : 1);
-            }
+            if (t <= stops[i].t)
+                return Lerp(stops[i - 1].c, stops[i].c, (t - stops[i - 1].t) * invSpan[i]);
         return stops[count - 1].c;
     }
 };
@@ -70,7 +67,7 @@ struct Paint {
 // Smooth 0..1 coverage for a signed distance; `feather` is the width of the soft edge in pixels.
 inline float Coverage(float d, float feather) {
     if (feather <= 1) return Clamp01(0.5f - d);
-    const float t = Clamp01(0.5f - d / feather);
+    const float t = Clamp01(0.5f - d * (1 / feather));
     return t * t * (3 - 2 * t);
 }
 
@@ -103,6 +100,15 @@ class Painter {
     template <class S>
     void Shadow(const S& shape, Vec2 offset, float blur, Color c) {
         Fill(Shift(shape, offset), Paint::Solid(c), std::max(blur, 1.f));
+    }
+    // The shadow of a shape that is then painted over it: the part the shape will hide is not
+    // painted at all (the cut lies well inside the shape, where it is opaque).
+    template <class S>
+    void CastShadow(const S& shape, Vec2 offset, float blur, Color c) {
+        const float hidden =
+            std::max(blur * 0.5f, 1.f) + std::fabs(offset.x) + std::fabs(offset.y) + 1;
+        Fill(Subtract(Shift(shape, offset), Grow(shape, -hidden)), Paint::Solid(c),
+             std::max(blur, 1.f));
     }
     // A soft halo that reaches `radius` pixels beyond the shape's edge.
     template <class S>

@@ -48,7 +48,7 @@ void Bomb(Painter& p) {
         const float ang = s.Range(0, 2 * kPi), rad = f.L(.30f) * std::sqrt(s.Next());
         const Vec2 q = Polar(c, rad, ang);
         const Color col = Shade(FruitColor(i % 6), .25f);
-        const float size = f.L(s.Range(.03f, .06f));
+        const float size = f.L(s.Range(.04f, .075f));
         p.Fill(Circle{q, size * 1.4f},
                Paint::Radial(q, size * 1.4f, {{0, col.WithAlpha(.7f)}, {1, col.WithAlpha(0)}}));
         if (i % 2 == 0)
@@ -105,12 +105,17 @@ void Walnut(Painter& p) {
     GroundShadow(p, shell, f);
     p.Fill(Grow(shell, f.L(.016f)), Hex(0x3b220e));
     p.Fill(shell, [f](Vec2 q) {
-        // Ridged noise gives the wrinkled shell; the radial term keeps it round.
-        const float n = Fractal(q * (6.f / f.s), 3, 9);
-        const float ridge = 1 - std::fabs(n * 2 - 1);
+        // Ridges of a noise, embossed (lit from the upper left), are the shell's wrinkles; the
+        // radial term keeps it round.
+        auto ridges = [&f](Vec2 at) {
+            const float n = Fractal(at * (7.f / f.s), 3, 9);
+            return 1 - std::fabs(n * 2 - 1);
+        };
+        const float step = f.L(.012f);
+        const float relief = (ridges(q - Vec2{step, step}) - ridges(q + Vec2{step, step})) * 2.2f;
         const float light = Clamp01(1.1f - Distance(q, f.P(.38f, .38f)) / f.L(.6f));
-        const Color base = Mix(Hex(0x7a4a22), Hex(0xd9a36a), light);
-        return Shade(base, ridge > .82f ? -.35f : (ridge < .3f ? .08f : 0.f));
+        const Color base = Mix(Hex(0x7a4822), Hex(0xd8a46a), light);
+        return Shade(base, std::clamp(relief, -.45f, .35f));
     });
     std::vector<Vec2> seam;
     for (int i = 0; i <= 24; ++i) {
@@ -128,7 +133,7 @@ void FiveSeconds(Painter& p) {
     const Frame f = Frame::Of(p);
     const Vec2 c = f.P(.5f, .5f);
     const Circle badge{c, f.L(.43f)};
-    p.Shadow(badge, {0, f.L(.03f)}, f.L(.06f), Black(.4f));
+    p.CastShadow(badge, {0, f.L(.03f)}, f.L(.06f), Black(.4f));
     p.Fill(Grow(badge, f.L(.04f)), White());
     p.Fill(badge, Paint::Radial(f.P(.38f, .34f), f.L(.6f),
                                 {{0, Hex(0x3fd6c6)}, {.6f, Hex(0x139c96)}, {1, Hex(0x0a6266)}}));

@@ -1,6 +1,7 @@
 // The two full-screen backdrops: an orchard of rolling hills and fruit trees in soft light, in a
-// morning palette for the start screen and map, and a calmer evening one behind the board.
-// Both are painted at half size and scaled up: they are meant to be soft.
+// morning palette for the start screen and map, and a calmer evening one behind the board (its
+// middle, where the board sits, is kept quiet). Both are painted at half size and scaled up:
+// they are meant to be soft.
 #include <cmath>
 #include <vector>
 
@@ -12,25 +13,25 @@ namespace vo::art {
 namespace {
 
 struct Palette {
-    Color skyTop, skyMid, horizon;
-    Color sun;
+    Color skyTop, skyMid, horizon, sun;
     Vec2 sunAt;  // fractions of width and height
-    Color far, farLow, mid, midLow, nearHill, nearLow, grass, grassLow;
-    Color leaf, leafDark, trunk;
-    Color haze;
-    float busyCentre;  // 1: trees everywhere; lower: a quieter middle for the board
+    Color mountain, far, farLow, mid, midLow, nearHill, nearLow, grass, grassLow;
+    Color leaf, leafDark, trunk, path, haze;
+    bool quietMiddle;
 };
 
-const Palette kMorning{
-    Hex(0x5aaee8), Hex(0xa8dcf4), Hex(0xfff0d2), Hex(0xfff6d8), {.74f, .22f},        Hex(0xa6d4c0),
-    Hex(0xc8e6d0), Hex(0x86c862), Hex(0x6aac4c), Hex(0x62b044), Hex(0x4a9436),       Hex(0x6cc048),
-    Hex(0x3c8a2c), Hex(0x4fae3c), Hex(0x2c7a2a), Hex(0x7a5232), Hex(0xfff4e0, .35f), 1.f};
-const Palette kEvening{
-    Hex(0x5a4aa8), Hex(0xb48ed4), Hex(0xffd4b4), Hex(0xffe8c8), {.28f, .30f},        Hex(0xa08cc4),
-    Hex(0xcdb4d8), Hex(0x72a27c), Hex(0x5c8a6a), Hex(0x4e8a58), Hex(0x3c6e4a),       Hex(0x4e9650),
-    Hex(0x2c6238), Hex(0x4a9a4a), Hex(0x2a6a38), Hex(0x5e3e2a), Hex(0xffe0d0, .30f), 0.35f};
+const Palette kMorning{Hex(0x4aa4e6), Hex(0x9fd8f4), Hex(0xfff0d2),       Hex(0xfff4d0),
+                       {.72f, .20f},  Hex(0xb4cfe6), Hex(0x9fd0b4),       Hex(0xc4e4cc),
+                       Hex(0x88c862), Hex(0x68aa4a), Hex(0x5eae42),       Hex(0x458e34),
+                       Hex(0x6cc048), Hex(0x3a882c), Hex(0x52b03e),       Hex(0x2a7428),
+                       Hex(0x7a5232), Hex(0xf0dcaa), Hex(0xfff4e0, .35f), false};
+const Palette kEvening{Hex(0x4a3c9c), Hex(0xa888d0), Hex(0xffd2b2),       Hex(0xffe6c4),
+                       {.26f, .24f},  Hex(0xb49cc8), Hex(0x9a88c0),       Hex(0xcab2d6),
+                       Hex(0x6e9e7a), Hex(0x587e66), Hex(0x4c8656),       Hex(0x3a6a48),
+                       Hex(0x4c924e), Hex(0x2a5e36), Hex(0x4a9848),       Hex(0x285e34),
+                       Hex(0x5e3e2a), Hex(0xd8b898), Hex(0xffe0d0, .30f), true};
 
-// A ridge line across the canvas: a sum of slow waves about `base` (fractions of height).
+// A ridge line across the canvas: slow waves about `base` (a fraction of the height).
 Ground Ridge(const Painter& p, float base, float amp, float freq, float phase) {
     Ground g;
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
@@ -46,16 +47,25 @@ Ground Ridge(const Painter& p, float base, float amp, float freq, float phase) {
     return g;
 }
 
+// The same ground, but only down to just below the next, nearer ridge: what lies lower is
+// covered anyway and need not be painted.
+Ground Until(Ground g, const Ground& nearer) {
+    float lowest = 0;
+    for (float t : nearer.top)
+        lowest = std::max(lowest, t);
+    g.bottom = std::min(g.bottom, lowest + 4);
+    return g;
+}
+
 float TopAt(const Ground& g, float x) {
     const int i = std::clamp(static_cast<int>(x), 0, static_cast<int>(g.top.size()) - 1);
     return g.top[static_cast<size_t>(i)];
 }
 
 void Tree(Painter& p, Vec2 foot, float size, const Palette& pal, Scatter& s) {
-    p.Fill(Ellipse{foot + Vec2{size * .1f, size * .02f}, {size * .55f, size * .12f}}, Black(.16f),
+    p.Fill(Ellipse{foot + Vec2{size * .12f, size * .02f}, {size * .5f, size * .1f}}, Black(.16f),
            size * .2f);
-    const Vec2 top = foot - Vec2{0, size * .55f};
-    p.Fill(Taper{foot, top, size * .09f, size * .05f},
+    p.Fill(Taper{foot, foot - Vec2{0, size * .6f}, size * .09f, size * .05f},
            Paint::Linear(foot - Vec2{size * .1f, 0}, foot + Vec2{size * .1f, 0},
                          {{0, Shade(pal.trunk, .2f)}, {1, Shade(pal.trunk, -.3f)}}));
     const Vec2 c = foot - Vec2{0, size * .85f};
@@ -66,20 +76,26 @@ void Tree(Painter& p, Vec2 foot, float size, const Palette& pal, Scatter& s) {
     p.Fill(Grow(crown, std::max(1.f, size * .025f)), Shade(pal.leafDark, -.2f));
     p.Fill(crown, Paint::Radial(c - Vec2{size * .2f, size * .25f}, size * .8f,
                                 {{0, Shade(pal.leaf, .3f)}, {.5f, pal.leaf}, {1, pal.leafDark}}));
-    // Leafy clumps and fruit.
-    for (int i = 0; i < 5; ++i) {
-        const Vec2 q = c + Vec2{s.Range(-.35f, .35f) * size, s.Range(-.3f, .2f) * size};
-        p.Fill(Intersect(Circle{q, size * .12f}, crown), Shade(pal.leaf, .18f).WithAlpha(.55f),
-               size * .06f);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 q = c + Vec2{s.Range(-.35f, .35f) * size, s.Range(-.3f, .1f) * size};
+        p.Fill(Intersect(Circle{q, size * .13f}, crown), Shade(pal.leaf, .2f).WithAlpha(.5f),
+               size * .08f);
     }
-    for (int i = 0; i < 6; ++i) {
-        const Vec2 q = c + Vec2{s.Range(-.45f, .45f) * size, s.Range(-.25f, .3f) * size};
-        if (crown(q) > -size * .04f) continue;
-        const float r = size * .06f;
-        const Color fruit =
-            FruitColor(static_cast<int>(s.Range(0, 1) * 2.99f) == 1 ? 5 : (s.Next() < .5f ? 0 : 1));
+    static const int kFruit[] = {0, 5, 1, 0};
+    const int fruits = 6 + static_cast<int>(size / 16);
+    const float r = size * .065f;
+    std::vector<Vec2> placed;
+    for (int i = 0; i < fruits * 3 && static_cast<int>(placed.size()) < fruits; ++i) {
+        const Vec2 q = c + Vec2{s.Range(-.42f, .42f) * size, s.Range(-.25f, .3f) * size};
+        if (crown(q) > -size * .05f) continue;
+        bool crowded = false;
+        for (Vec2 o : placed)
+            crowded = crowded || Distance(o, q) < r * 3;
+        if (crowded) continue;
+        placed.push_back(q);
+        const Color fruit = FruitColor(kFruit[placed.size() % 4]);
         p.Fill(Circle{q, r}, Paint::Radial(q - Vec2{r * .4f, r * .4f}, r * 1.6f,
-                                           {{0, Shade(fruit, .4f)}, {1, Shade(fruit, -.2f)}}));
+                                           {{0, Shade(fruit, .45f)}, {1, Shade(fruit, -.2f)}}));
     }
 }
 
@@ -94,6 +110,71 @@ void Cloud(Painter& p, Vec2 c, float size, float alpha) {
            2);
 }
 
+// The sky: its gradient, the sun's glow and soft rays, in one pass.
+void Sky(Painter& p, const Palette& pal) {
+    const float W = static_cast<float>(p.width()), H = static_cast<float>(p.height());
+    const Vec2 sun{pal.sunAt.x * W, pal.sunAt.y * H};
+    p.FillRows([&pal, H](float y) {
+        const float t = y / H;
+        return t < .28f ? Mix(pal.skyTop, pal.skyMid, t / .28f)
+                        : Mix(pal.skyMid, pal.horizon, Clamp01((t - .28f) / .22f));
+    });
+    p.Fill(
+        Intersect(Circle{sun, W * .85f}, RoundRect{{W * .5f, H * .35f}, {W * .5f, H * .35f}}),
+        [&pal, sun, W](Vec2 q) {
+            const Vec2 d = q - sun;
+            const float len = std::max(d.Length(), 1e-3f), r = len / W;
+            // A wide soft glow, and nine rays: the ninth power of the direction as a
+            // complex number gives sin(9 angle) without any trigonometry per pixel.
+            const float glow = .8f / (1 + r * r * 40) + .2f * Clamp01(1 - r / .85f);
+            float re = d.x / len, im = d.y / len, pr = re, pi = im;
+            for (int k = 1; k < 9; ++k) {
+                const float t = pr * re - pi * im;
+                pi = pr * im + pi * re;
+                pr = t;
+            }
+            const float ray = std::max(0.f, pi * .83f + pr * .56f), ray3 = ray * ray * ray;
+            return pal.sun.WithAlpha(Clamp01(glow + ray3 * ray3 * .10f * Clamp01(.85f - r) / .85f));
+        });
+    p.Fill(Circle{sun, W * .07f},
+           Paint::Radial(sun, W * .075f, {{0, White()}, {.8f, pal.sun}, {1, pal.sun.WithAlpha(0)}}),
+           3);
+}
+
+// A path winding from the foreground to the foot of the far hills.
+Polygon Path(const Painter& p, float from, float to) {
+    const float W = static_cast<float>(p.width()), H = static_cast<float>(p.height());
+    std::vector<Vec2> left, right;
+    for (int i = 0; i <= 24; ++i) {
+        const float t = static_cast<float>(i) / 24;  // 0 near, 1 far
+        const float y = Lerp(to, from, 1 - t) * H;
+        const float x = W * (.5f + .16f * std::sin(t * 5.2f + .4f) * (1 - t));
+        const float half = W * (.16f * (1 - t) * (1 - t) + .008f);
+        left.push_back({x - half, y});
+        right.push_back({x + half, y});
+    }
+    std::vector<Vec2> pts(left.begin(), left.end());
+    pts.insert(pts.end(), right.rbegin(), right.rend());
+    return Polygon(std::move(pts));
+}
+
+// Distant orchard rows: a band of rounded crowns standing on a ridge.
+Ground Treeline(const Painter& p, const Ground& ridge, Scatter& s) {
+    Ground g = ridge;
+    const float W = static_cast<float>(p.width());
+    float x = 0;
+    while (x < W) {
+        const float w = W * s.Range(.02f, .035f), h = w * s.Range(.7f, 1.0f);
+        for (int i = static_cast<int>(x); i < static_cast<int>(x + w) && i < p.width(); ++i) {
+            const float u = (static_cast<float>(i) - x) / w * 2 - 1;
+            g.top[static_cast<size_t>(i)] = ridge.top[static_cast<size_t>(i)] + W * .01f -
+                                            h * std::sqrt(std::max(0.f, 1 - u * u));
+        }
+        x += w * s.Range(.7f, .95f);
+    }
+    return g;
+}
+
 template <class S>
 void Hill(Painter& p, const S& ground, float top, float bottom, Color hi, Color lo) {
     p.Fill(ground, Paint::Vertical(top, hi, bottom, lo), 1.5f);
@@ -101,81 +182,79 @@ void Hill(Painter& p, const S& ground, float top, float bottom, Color hi, Color 
 
 void Scene(Painter& p, const Palette& pal) {
     const float W = static_cast<float>(p.width()), H = static_cast<float>(p.height());
-    p.FillRows([&pal, H](float y) {
-        const float t = y / H;
-        return t < .3f ? Mix(pal.skyTop, pal.skyMid, t / .3f)
-                       : Mix(pal.skyMid, pal.horizon, Clamp01((t - .3f) / .25f));
-    });
-    const Vec2 sun{pal.sunAt.x * W, pal.sunAt.y * H};
-    p.Fill(Circle{sun, W * .75f}, Paint::Radial(sun, W * .75f,
-                                                {{0, pal.sun.WithAlpha(.85f)},
-                                                 {.18f, pal.sun.WithAlpha(.45f)},
-                                                 {1, pal.sun.WithAlpha(0)}}));
-    // Soft rays falling from the sun.
-    for (int i = 0; i < 6; ++i) {
-        const float a =
-            1.75f + (sun.x > W * .5f ? .35f : -.35f) + (static_cast<float>(i) - 2.5f) * 0.22f;
-        const Vec2 far = Polar(sun, H * 1.2f, a);
-        const Vec2 side = Rotate({W * .05f, 0}, a + kPi / 2);
-        p.Fill(Polygon{sun, far + side, far - side}, White(.05f), W * .06f);
+    Sky(p, pal);
+    Scatter s(pal.quietMiddle ? 34 : 12);
+    Cloud(p, {W * .2f, H * .11f}, W * .16f, .9f);
+    Cloud(p, {W * .6f, H * .05f}, W * .1f, .7f);
+    Cloud(p, {W * .93f, H * .15f}, W * .13f, .8f);
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 b{W * (.38f + .07f * static_cast<float>(i)),
+                     H * (.16f + .02f * static_cast<float>(i % 2))};
+        const float w = W * .018f;
+        p.Fill(Polyline{{b - Vec2{w, w * .5f}, b, b + Vec2{w, -w * .5f}}, 1},
+               Shade(pal.skyTop, -.5f).WithAlpha(.6f));
     }
-    p.Fill(Circle{sun, W * .075f},
-           Paint::Radial(sun, W * .08f, {{0, White()}, {.8f, pal.sun}, {1, pal.sun.WithAlpha(0)}}),
-           3);
-    Scatter s(pal.busyCentre > .5f ? 12 : 34);
-    Cloud(p, {W * .2f, H * .12f}, W * .16f, .9f);
-    Cloud(p, {W * .58f, H * .07f}, W * .11f, .75f);
-    Cloud(p, {W * .92f, H * .17f}, W * .13f, .8f);
 
-    // Hills from far to near, paler with distance; rows of trees on the nearer ones.
-    const Ground far = Ridge(p, .50f, .025f, 1.3f, .4f);
-    Hill(p, far, .45f * H, .62f * H, pal.far, pal.farLow);
-    p.Fill(far, Paint::Vertical(.47f * H, pal.haze, .6f * H, pal.haze.WithAlpha(0)));
-    const Ground mid = Ridge(p, .58f, .03f, 1.0f, 2.1f);
-    Hill(p, mid, .54f * H, .75f * H, pal.mid, pal.midLow);
-    for (float x = W * .04f; x < W; x += W * s.Range(.07f, .1f)) {
-        const float keep = std::fabs(x / W - .5f) * 2;  // 0 in the middle, 1 at the sides
-        if (pal.busyCentre < 1 && keep < 1 - pal.busyCentre) continue;
-        Tree(p, {x, TopAt(mid, x) + H * .012f}, W * .055f, pal, s);
+    // Far to near: mountains, hills paler with distance, rows of fruit trees on the nearer ones.
+    const Ground far = Ridge(p, .49f, .018f, 1.4f, .4f);
+    const Ground mid = Ridge(p, .56f, .025f, 1.0f, 2.1f);
+    const Ground nearHill = Ridge(p, .67f, .03f, .8f, 4.0f);
+    const Ground grass = Ridge(p, .86f, .015f, .6f, 1.2f);
+    Hill(p, Until(Ridge(p, .43f, .04f, .7f, 1.7f), far), .36f * H, .5f * H, pal.mountain,
+         Mix(pal.mountain, pal.horizon, .5f));
+    // Distant orchard rows peek over the far ridge.
+    p.Fill(Until(Treeline(p, far, s), far), Mix(pal.far, pal.leafDark, .3f), 1.5f);
+    Hill(p, Until(far, mid), .46f * H, .6f * H, pal.far, pal.farLow);
+    p.Fill(Until(far, mid), Paint::Vertical(.47f * H, pal.haze, .58f * H, pal.haze.WithAlpha(0)));
+    Hill(p, Until(mid, nearHill), .52f * H, .72f * H, pal.mid, pal.midLow);
+    for (float x = W * .03f; x < W; x += W * s.Range(.075f, .095f)) {
+        if (pal.quietMiddle && std::fabs(x / W - .5f) < .3f) continue;
+        Tree(p, {x, TopAt(mid, x) + H * .012f}, W * .05f, pal, s);
     }
-    p.Fill(mid, Paint::Vertical(.55f * H, pal.haze.WithAlpha(pal.haze.a * .6f), .7f * H,
-                                pal.haze.WithAlpha(0)));
-    const Ground nearHill = Ridge(p, .70f, .035f, .8f, 4.0f);
-    Hill(p, nearHill, .64f * H, .9f * H, pal.nearHill, pal.nearLow);
-    for (float x = W * .02f; x < W; x += W * s.Range(.12f, .17f)) {
-        const float keep = std::fabs(x / W - .5f) * 2;
-        if (pal.busyCentre < 1 && keep < 1 - pal.busyCentre) continue;
-        Tree(p, {x, TopAt(nearHill, x) + H * .02f}, W * .1f, pal, s);
+    p.Fill(Until(mid, nearHill), Paint::Vertical(.53f * H, pal.haze.WithAlpha(pal.haze.a * .6f),
+                                                 .66f * H, pal.haze.WithAlpha(0)));
+    Hill(p, Until(nearHill, grass), .62f * H, .88f * H, pal.nearHill, pal.nearLow);
+    const Polygon path = Path(p, 1.02f, .6f);
+    for (float x = W * .06f; x < W; x += W * s.Range(.13f, .17f)) {
+        if (pal.quietMiddle && std::fabs(x / W - .5f) < .3f) continue;
+        if (std::fabs(x / W - .5f) < .08f) continue;  // the path runs here
+        Tree(p, {x, TopAt(nearHill, x) + H * .02f}, W * .09f, pal, s);
     }
-    const Ground grass = Ridge(p, .86f, .02f, .6f, 1.2f);
-    Hill(p, grass, .82f * H, H, pal.grass, pal.grassLow);
-    for (int i = 0; i < 24; ++i) {
+    Hill(p, grass, .83f * H, H, pal.grass, pal.grassLow);
+    p.Fill(Intersect(path, Grow(nearHill, -2)),
+           Paint::Vertical(.6f * H, Mix(pal.path, pal.nearHill, .5f), H, pal.path));
+    // Two big trees frame the scene at the sides.
+    Tree(p, {W * .02f, H * .9f}, W * .32f, pal, s);
+    Tree(p, {W * 1.0f, H * .93f}, W * .28f, pal, s);
+    for (int i = 0; i < 26; ++i) {
         const Vec2 q{s.Range(0, W), s.Range(.88f, .99f) * H};
+        if (std::fabs(q.x / W - .5f) < .12f) continue;
         const float r = W * s.Range(.006f, .011f);
         const Color petal =
             i % 3 == 0 ? Hex(0xfff2f6) : (i % 3 == 1 ? Hex(0xffe27a) : Hex(0xffb0c8));
         for (int k = 0; k < 5; ++k)
-            p.Fill(Circle{Polar(q, r, k * 1.2566f), r * .75f}, petal);
+            p.Fill(Circle{Polar(q, r, static_cast<float>(k) * 1.2566f), r * .75f}, petal);
         p.Fill(Circle{q, r * .55f}, Hex(0xf0a030));
     }
     // Floating motes of light and a gentle vignette.
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 14; ++i) {
         const Vec2 q{s.Range(0, W), s.Range(.15f, .95f) * H};
-        const float r = W * s.Range(.01f, .03f);
-        p.Fill(Circle{q, r}, Paint::Radial(q, r, {{0, White(.35f)}, {1, White(0)}}));
+        const float r = W * s.Range(.01f, .028f);
+        p.Fill(Circle{q, r}, Paint::Radial(q, r, {{0, White(.3f)}, {1, White(0)}}));
     }
-    p.Fill(RoundRect{p.centre(), {W * .5f, H * .5f}, 0},
-           Paint::Radial(p.centre(), Vec2{W * .85f, H * .72f},
-                         {{0, Black(0)}, {.7f, Black(0)}, {1, Black(.22f)}}));
+    p.Fill(RoundRect{{W * .5f, H * .06f}, {W * .5f, H * .06f}},
+           Paint::Vertical(0, Black(.18f), H * .12f, Black(0)));
+    p.Fill(RoundRect{{W * .5f, H * .95f}, {W * .5f, H * .05f}},
+           Paint::Vertical(H * .9f, Black(0), H, Black(.2f)));
 }
 
 }  // namespace
 
 void RegisterSceneArt(World& world) {
     AddSprite(
-        world, "background_main", 720, 1280, [](Painter& p) { Scene(p, kMorning); }, 100, 0.5f);
+        world, "background_main", 720, 1280, [](Painter& p) { Scene(p, kMorning); }, 100, 0.4f);
     AddSprite(
-        world, "background_game", 720, 1280, [](Painter& p) { Scene(p, kEvening); }, 100, 0.5f);
+        world, "background_game", 720, 1280, [](Painter& p) { Scene(p, kEvening); }, 100, 0.4f);
 }
 
 }  // namespace vo::art

@@ -1,5 +1,6 @@
 // Striped fruits (bold white bands across or along) and fruits in a clear gift box with a bow.
 #include "art/Art.h"
+#include "art/FruitCache.h"
 #include "art/FruitLook.h"
 
 namespace vo::art {
@@ -10,15 +11,15 @@ void PaintStriped(Painter& p, int color, bool horizontal) {
     p.Fill(Subtract(Circle{f.P(.5f, .54f), f.L(.46f)}, Circle{f.P(.5f, .54f), f.L(.22f)}),
            Paint::Radial(f.P(.5f, .54f), f.L(.46f),
                          {{0, White(.5f)}, {.7f, White(.3f)}, {1, White(0)}}));
-    Painter body(p.width(), p.height());
-    PaintFruit(p, color, f, &body);
+    const FruitCache::Entry& fruit = FruitCache::Get(color, std::min(p.width(), p.height()));
+    p.Draw(fruit.fruit, {0, 0});
 
     Painter bands(p.width(), p.height());
     const Vec2 c = f.P(.5f, .55f);
     const float angle = horizontal ? 0 : kPi / 2;
     for (float k : {-1.f, 1.f}) {
-        const Vec2 at = c + Rotate({0, k * f.L(.165f)}, angle);
-        const RoundRect band{at, {f.L(.6f), f.L(.05f)}, f.L(.04f), angle};
+        const Vec2 at = c + Rotate({0, k * f.L(.14f)}, angle);
+        const RoundRect band{at, {f.L(.6f), f.L(.046f)}, f.L(.04f), angle};
         bands.Shadow(band, Rotate({0, f.L(.012f)}, 0), f.L(.03f), Black(.35f));
         bands.Fill(band, Paint::Linear(at - Rotate({0, f.L(.05f)}, angle),
                                        at + Rotate({0, f.L(.05f)}, angle),
@@ -28,7 +29,7 @@ void PaintStriped(Painter& p, int color, bool horizontal) {
                 at - Rotate({0, f.L(.022f)}, angle), {f.L(.6f), f.L(.012f)}, f.L(.01f), angle},
             White(.9f));
     }
-    bands.MaskBy(body);
+    bands.MaskBy(fruit.body);
     p.Draw(bands, {0, 0});
     PaintFruitMark(p, color, f);
 }
@@ -37,11 +38,11 @@ void PaintPackage(Painter& p, int color) {
     const Frame f = Frame::Of(p);
     const Color base = FruitColor(color);
     const RoundRect box{f.P(.5f, .57f), {f.L(.40f), f.L(.36f)}, f.L(.11f)};
-    p.Shadow(box, {0, f.L(.035f)}, f.L(.08f), Black(.35f));
+    p.CastShadow(box, {0, f.L(.035f)}, f.L(.08f), Black(.35f));
     // The back of the box and the ribbon behind the fruit.
     p.Fill(Grow(box, f.L(.016f)), Shade(base, -.6f));
     p.Fill(box, Paint::Linear(f.P(.5f, .2f), f.P(.5f, .95f),
-                              {{0, Shade(base, .15f)}, {1, Shade(base, -.35f)}}));
+                              {{0, Shade(base, -.2f)}, {1, Shade(base, -.55f)}}));
     const Color ribbon = Hex(0xfff3d6), ribbonShade = Hex(0xe0b45a);
     auto ribbons = Intersect(Union(RoundRect{f.P(.5f, .57f), {f.L(.07f), f.L(.5f)}, 0},
                                    RoundRect{f.P(.5f, .57f), {f.L(.5f), f.L(.07f)}, 0}),
@@ -49,7 +50,7 @@ void PaintPackage(Painter& p, int color) {
     p.Fill(ribbons, Paint::Linear(f.P(.44f, 0), f.P(.56f, 0),
                                   {{0, ribbonShade}, {.5f, ribbon}, {1, ribbonShade}}));
     // The fruit inside, a little smaller, then the clear front with its shine.
-    PaintFruit(p, color, {f.P(.16f, .24f), f.L(.68f)});
+    p.Draw(FruitCache::Get(color, std::min(p.width(), p.height())).fruit, f.P(.16f, .24f), .68f);
     p.Fill(box, Paint::Linear(f.P(.2f, .2f), f.P(.8f, .95f),
                               {{0, White(.34f)}, {.45f, White(.06f)}, {1, White(.16f)}}));
     p.Fill(Intersect(Polygon{f.P(.18f, .30f), f.P(.36f, .24f), f.P(.18f, .80f)},

@@ -81,7 +81,7 @@ void Cage(Painter& p) {
 
 void Chocolate(Painter& p) {
     const RoundRect brick{p.centre(), {52, 52}, 12};
-    p.Shadow(brick, {0, 3}, 6, Black(.45f));
+    p.CastShadow(brick, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(brick, 1.5f), Hex(0x2a140a));
     p.Fill(brick, Paint::Vertical(4, Hex(0x6e3d22), 116, Hex(0x3e1f10)));
     for (int i = 0; i < 2; ++i)
@@ -114,7 +114,7 @@ void Stone(Painter& p) {
         rim.push_back(Polar(p.centre(), 48 * sq * s.Range(.94f, 1.0f), a));
     }
     const auto block = Grow(Polygon(rim), 4);
-    p.Shadow(block, {0, 3}, 6, Black(.45f));
+    p.CastShadow(block, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(block, 1.5f), Hex(0x23262c));
     p.Fill(block, [](Vec2 q) {
         const float n = Fractal(q * 0.05f, 4, 17);
@@ -136,33 +136,65 @@ void Stone(Painter& p) {
 
 void Moss(Painter& p) {
     const RoundRect block{p.centre(), {52, 52}, 16};
-    p.Shadow(block, {0, 3}, 6, Black(.45f));
-    p.Fill(Grow(block, 1.5f), Hex(0x1c2e12));
+    p.CastShadow(block, {0, 3}, 6, Black(.45f));
+    // An earthy block...
+    p.Fill(Grow(block, 1.5f), Hex(0x24180c));
     p.Fill(block, [](Vec2 q) {
-        const float n = Fractal(q * 0.07f, 4, 61);
-        return Mix(Hex(0x3d5a24), Hex(0x6b4a2a), Clamp01(n * 1.6f - .4f));
+        const float n = Fractal(q * 0.09f, 3, 61);
+        return Mix(Hex(0x6a4a2a), Hex(0x3e2a16), Clamp01(n * 1.4f - .2f + (q.y - 60) / 160));
     });
-    // Clumps of moss that look ready to creep onto the next square.
+    // ...under a cushion of moss with a ragged lower edge.
+    Ground edge;
+    edge.top.resize(120);
+    edge.bottom = 120;
+    for (int x = 0; x < 120; ++x)
+        edge.top[static_cast<size_t>(x)] =
+            74 + 5 * std::sin(x * 0.13f + 1) + 8 * (Fractal({x * 0.12f, 3}, 2, 7) - .5f);
+    const auto moss = Intersect(Grow(block, -1), HalfPlane{{0, 0}, {0, -1}});  // the whole block...
+    auto cushion = Subtract(moss, edge);                                       // ...above the edge
+    p.Fill(Shift(cushion, {0, 3}), Hex(0x14240a, .55f), 4);
+    p.Fill(cushion, [](Vec2 q) {
+        const float n = Fractal(q * 0.11f, 3, 5);
+        const float light = Clamp01(1.05f - q.y / 95 + (n - .5f) * .6f);
+        return Mix(Hex(0x2f7424), Hex(0x8ccc50), light);
+    });
     Scatter s(29);
-    for (int i = 0; i < 18; ++i) {
-        const Vec2 q{s.Range(14, 106), s.Range(14, 106)};
-        const float r = s.Range(7, 15);
-        p.Fill(Intersect(Circle{q + Vec2{0, 2}, r}, block), Hex(0x1f3a14, .6f), 3);
-        p.Fill(Intersect(Circle{q, r}, block),
-               Paint::Radial(q - Vec2{r * .4f, r * .4f}, r * 1.3f,
-                             {{0, Hex(0xa6e060)}, {1, Hex(0x4c8a2c)}}));
+    for (int i = 0; i < 40; ++i) {
+        const Vec2 q{s.Range(12, 108), s.Range(12, 70)};
+        if (cushion(q) > -2) continue;
+        p.Fill(Circle{q, s.Range(1.2f, 2.4f)}, Hex(0xc8f080, s.Range(.4f, .8f)));
     }
-    for (int i = 0; i < 5; ++i) {
-        const Vec2 base{s.Range(24, 96), s.Range(30, 96)};
-        const Vec2 tip = base + Vec2{s.Range(-10, 10), -s.Range(12, 18)};
-        p.Fill(Capsule{base, tip, 1.3f}, Hex(0x2f5a1c));
-        p.Fill(Leaf(tip, tip + Vec2{8, -4}, 3.5f), Hex(0x8ad64a));
-        p.Fill(Leaf(tip, tip + Vec2{-8, -3}, 3.5f), Hex(0x72c03c));
+    // Runners creeping over the sides: it spreads.
+    for (float side : {-1.f, 1.f}) {
+        const Vec2 from{60 + side * 30, 60};
+        std::vector<Vec2> vine;
+        for (int i = 0; i <= 12; ++i) {
+            const float t = static_cast<float>(i) / 12;
+            vine.push_back({from.x + side * 15 * t, from.y + 28 * t + 5 * std::sin(t * 7)});
+        }
+        p.Fill(Polyline{vine, 1.8f}, Hex(0x2f6a1c));
+        for (int i = 3; i <= 12; i += 3) {
+            const Vec2 q = vine[static_cast<size_t>(i)];
+            const auto leaf = Leaf(q, q + Vec2{side * 6, -4}, 2.8f);
+            p.Fill(Grow(leaf, 1), Hex(0x1f4a12));
+            p.Fill(leaf, Hex(0x9ee05a));
+        }
     }
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 q{s.Range(20, 100), s.Range(20, 100)};
-        p.Fill(Star(q, 4, 1.6f, 5), Hex(0xfff2a8));
-        p.Fill(Circle{q, 1.2f}, Hex(0xf0a030));
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 base{s.Range(30, 90), s.Range(34, 56)};
+        const Vec2 tip = base + Vec2{s.Range(-6, 6), -s.Range(12, 16)};
+        p.Fill(Capsule{base, tip, 1.3f}, Hex(0x1f4a12));
+        for (const auto& leaf :
+             {Leaf(tip, tip + Vec2{9, -4}, 3.5f), Leaf(tip, tip + Vec2{-9, -3}, 3.5f)}) {
+            p.Fill(Grow(leaf, 1), Hex(0x1f4a12));
+            p.Fill(leaf,
+                   Paint::Linear(tip, tip + Vec2{0, -6}, {{0, Hex(0x6cc040)}, {1, Hex(0xc4f080)}}));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 q{s.Range(24, 96), s.Range(22, 60)};
+        p.Fill(Star(q, 4.5f, 1.8f, 5), Hex(0xfff2a8));
+        p.Fill(Circle{q, 1.4f}, Hex(0xf0a030));
     }
     p.Stroke(Grow(block, -2), 2.5f, White(.12f));
 }

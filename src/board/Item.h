@@ -49,7 +49,7 @@ public:
     bool appeared = false;
     bool animationFinished = false;
     bool justCreatedItem = false;
-    float xScale = 1, yScale = 1;
+    float xScale = 0, yScale = 0;  // resting scale; 0 until the creator or start-up sets it
     bool boost = false;
     Vec2 moveDirection;
     // Bumped by every fall that starts; an older fall that sees a newer one gives way to it.

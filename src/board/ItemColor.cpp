@@ -85,8 +85,10 @@ void Item::Start() {
             bonus->transform.localScale = {2, 2, 1};
         }
     }
-    xScale = transform().localScale.x;
-    yScale = transform().localScale.y;
+    if (xScale <= 0 || yScale <= 0) {  // made without GenItem: its scale now is its resting one
+        xScale = transform().localScale.x;
+        yScale = transform().localScale.y;
+    }
     // Without an appear animation no clip end will ever report it, so the item has appeared now.
     if (Animator* a = anim.Get(); !a || !a->controller) SetAppeared();
 }

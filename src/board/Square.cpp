@@ -52,6 +52,9 @@ Item* Square::GenItem(bool falling) {
         return nullptr;
     }
     obj->transform.localScale = {0.6f, 0.6f, 1};
+    // The resting size is the one given here: by start-up the appear clip is already showing
+    // the item shrunk, and the idle squash must swing around the real size.
+    it->xScale = it->yScale = 0.6f;
     it->square = this;
     Vec3 at = ItemRestPosition();
     if (falling) {

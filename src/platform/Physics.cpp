@@ -15,7 +15,9 @@ void Collider2D::OnDestroy() {
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
-    const Affine inv = gameObject()->WorldMatrix().Inverse();
+    const Affine m = gameObject()->WorldMatrix();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // shrunk to nothing: covers no point
+    const Affine inv = m.Inverse();
     const Vec2 local = inv.Apply(p) - offset;
     if (shape == Shape::Circle) return local.x * local.x + local.y * local.y <= radius * radius;
     return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;

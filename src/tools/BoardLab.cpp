@@ -100,10 +100,10 @@ std::string At(int col, int row) {
 }
 
 // Gives a freshly started item exactly the kind and colour the scenario asks for.
-void Impose(Item& it, const ItemTokenSpec& spec) {
+void Impose(Item& it, const PlacedToken& token) {
     ItemsTypes kind = ItemsTypes::NONE;
-    int colour = spec.value;
-    switch (spec.kind) {
+    int colour = token.value;
+    switch (token.kind) {
         case ItemTokenKind::Horizontal:
             kind = ItemsTypes::HORIZONTAL_STRIPPED;
             break;
@@ -119,7 +119,7 @@ void Impose(Item& it, const ItemTokenSpec& spec) {
             break;
         case ItemTokenKind::Ingredient:
             kind = ItemsTypes::INGREDIENT;
-            colour = kIngredientColorBase + spec.value;
+            colour = kIngredientColorBase + token.value;
             break;
         default:
             break;
@@ -280,44 +280,44 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
     lm_->GenerateOutline();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const ItemTokenSpec& spec =
+            const PlacedToken& token =
                 sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
             const int line = sc.rows[static_cast<size_t>(r)].line;
             Square* sq = lm_->GetSquare(c, r, false);
             const bool holds = sq && sq->CanGoInto();
-            if (spec.kind == ItemTokenKind::NoItem && holds) {
+            if (token.kind == ItemTokenKind::NoItem && holds) {
                 error = {line,
                          "square " + At(c, r) + " can hold an item: write . for an empty one"};
                 return false;
             }
-            if (spec.kind != ItemTokenKind::NoItem && !holds) {
+            if (token.kind != ItemTokenKind::NoItem && !holds) {
                 error = {line,
                          "no item can be on square " + At(c, r) + " (a hole or a block): write -"};
                 return false;
             }
             const bool coloured =
-                spec.kind == ItemTokenKind::Plain || spec.kind == ItemTokenKind::Horizontal ||
-                spec.kind == ItemTokenKind::Vertical || spec.kind == ItemTokenKind::Package;
-            if (coloured && spec.value >= lm_->colorLimit) {
-                error = {line, "colour " + std::to_string(spec.value) + " at " + At(c, r) +
+                token.kind == ItemTokenKind::Plain || token.kind == ItemTokenKind::Horizontal ||
+                token.kind == ItemTokenKind::Vertical || token.kind == ItemTokenKind::Package;
+            if (coloured && token.value >= lm_->colorLimit) {
+                error = {line, "colour " + std::to_string(token.value) + " at " + At(c, r) +
                                    " is not in play: the level has COLOR LIMIT " +
                                    std::to_string(lm_->colorLimit)};
                 return false;
             }
         }
 
-    std::vector<std::pair<Ref<Item>, const ItemTokenSpec*>> placed;
+    std::vector<std::pair<Ref<Item>, const PlacedToken*>> placed;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const ItemTokenSpec& spec =
+            const PlacedToken& token =
                 sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
-            if (spec.kind == ItemTokenKind::NoItem || spec.kind == ItemTokenKind::Empty) continue;
+            if (token.kind == ItemTokenKind::NoItem || token.kind == ItemTokenKind::Empty) continue;
             if (Item* it = lm_->GetSquare(c, r, false)->GenItem(false))
-                placed.emplace_back(it, &spec);
+                placed.emplace_back(it, &token);
         }
     hp_->Step();  // the items start up (and draw colours of their own, replaced here)
-    for (auto& [ref, spec] : placed)
-        if (Item* it = ref.Get()) Impose(*it, *spec);
+    for (auto& [ref, token] : placed)
+        if (Item* it = ref.Get()) Impose(*it, *token);
     // The scenario's items stand for the game's first fill, after which the chosen pre-level
     // boosts are placed.
     lm_->SetPreBoosts();

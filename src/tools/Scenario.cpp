@@ -91,42 +91,42 @@ std::string ReadBoost(const std::vector<std::string_view>& words, int lineNo, Sc
 
 }  // namespace
 
-std::optional<ItemTokenSpec> ParseItemToken(std::string_view t) {
-    ItemTokenSpec spec;
-    spec.text = std::string(t);
+std::optional<PlacedToken> ParseItemToken(std::string_view t) {
+    PlacedToken token;
+    token.text = std::string(t);
     if (t == ".") {
-        spec.kind = ItemTokenKind::Empty;
-        return spec;
+        token.kind = ItemTokenKind::Empty;
+        return token;
     }
     if (t == "-") {
-        spec.kind = ItemTokenKind::NoItem;
-        return spec;
+        token.kind = ItemTokenKind::NoItem;
+        return token;
     }
     if (t == "B") {
-        spec.kind = ItemTokenKind::Bomb;
-        return spec;
+        token.kind = ItemTokenKind::Bomb;
+        return token;
     }
     if (t == "I1" || t == "I2") {
-        spec.kind = ItemTokenKind::Ingredient;
-        spec.value = t[1] - '0';
-        return spec;
+        token.kind = ItemTokenKind::Ingredient;
+        token.value = t[1] - '0';
+        return token;
     }
     if (t.empty() || t.size() > 2 || t[0] < '0' || t[0] > '5') return std::nullopt;
-    spec.value = t[0] - '0';
+    token.value = t[0] - '0';
     if (t.size() == 1) {
-        spec.kind = ItemTokenKind::Plain;
-        return spec;
+        token.kind = ItemTokenKind::Plain;
+        return token;
     }
     switch (t[1]) {
         case 'h':
-            spec.kind = ItemTokenKind::Horizontal;
-            return spec;
+            token.kind = ItemTokenKind::Horizontal;
+            return token;
         case 'v':
-            spec.kind = ItemTokenKind::Vertical;
-            return spec;
+            token.kind = ItemTokenKind::Vertical;
+            return token;
         case 'p':
-            spec.kind = ItemTokenKind::Package;
-            return spec;
+            token.kind = ItemTokenKind::Package;
+            return token;
         default:
             return std::nullopt;
     }
@@ -207,12 +207,12 @@ ScenarioParse ReadScenario(std::string_view text) {
         ScenarioRow row;
         row.line = lineNo;
         for (std::string_view w : words) {
-            auto spec = ParseItemToken(w);
-            if (!spec)
+            auto token = ParseItemToken(w);
+            if (!token)
                 return Fail(lineNo,
                             "unknown item token \"" + std::string(w) +
                                 "\" (expected 0-5, a digit with h, v or p, B, I1, I2, . or -)");
-            row.tokens.push_back(std::move(*spec));
+            row.tokens.push_back(std::move(*token));
         }
         sc.rows.push_back(std::move(row));
     }

@@ -20,7 +20,7 @@ namespace vo {
 
 enum class ItemTokenKind { Plain, Horizontal, Vertical, Package, Bomb, Ingredient, Empty, NoItem };
 
-struct ItemTokenSpec {
+struct PlacedToken {
     ItemTokenKind kind = ItemTokenKind::Empty;
     int value = 0;  // the colour, or the ingredient's number
     std::string text;
@@ -28,7 +28,7 @@ struct ItemTokenSpec {
 
 struct ScenarioRow {
     int line = 0;
-    std::vector<ItemTokenSpec> tokens;
+    std::vector<PlacedToken> tokens;
 };
 
 enum class SwapDir { Left, Right, Up, Down };
@@ -61,7 +61,7 @@ struct ScenarioParse {
 };
 
 // Reads one item token ("3", "2h", "B", "I1", ".", "-"); none when it is not one.
-std::optional<ItemTokenSpec> ParseItemToken(std::string_view token);
+std::optional<PlacedToken> ParseItemToken(std::string_view token);
 const char* SwapDirName(SwapDir d);
 // The boost kind spelled exactly as its name ("Random_color"); none for anything else.
 std::optional<BoostType> BoostByName(std::string_view name);

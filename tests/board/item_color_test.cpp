@@ -398,3 +398,32 @@ TEST(ItemIdle, SquashesAndStretchesWithinItsRange) {
 }
 
 }  // namespace
+
+// The pop-in clip shows a new item shrunk; its idle squash must still swing around the size it
+// was given, or fruits dwindle move after move. Items are made mid-frame, as the refill does.
+namespace {
+struct MidFrameFill : Component {
+    LevelManager* lm = nullptr;
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        for (int c = 0; c < lm->maxCols; ++c)
+            for (int r = lm->maxRows - 1; r >= 0; --r)
+                if (Square* s = lm->GetSquare(c, r); s && s->CanGoInto() && !s->item) s->GenItem(false);
+    }
+};
+}  // namespace
+
+TEST(ItemStartUp, RestingSizeIsTheGivenOneNotThePopInFrame) {
+    test::BoardFixture f;
+    ASSERT_TRUE(f.Build(test::LevelText("10 10 10\n10 10 10\n10 10 10")));
+    f.hp.world.CreateObject("filler")->AddComponent<MidFrameFill>()->lm = f.lm;
+    f.hp.Advance(3.0);  // pop-in done, several squash swings
+    for (Item* it : f.lm->GetItems()) {
+        ASSERT_NE(it, nullptr);
+        EXPECT_FLOAT_EQ(it->xScale > 0.5f ? 1.f : 0.f, 1.f) << it->xScale;
+        EXPECT_GT(it->transform().localScale.x, 0.5f);
+        EXPECT_LT(it->transform().localScale.x, 0.65f);
+    }
+}

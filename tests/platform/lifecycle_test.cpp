@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Physics.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 using namespace vo;
@@ -121,4 +122,13 @@ TEST_F(LifecycleTest, SurvivorsKeepAcrossScreenChange) {
     EXPECT_NE(hp.world.Find("GameStuff"), nullptr);
     EXPECT_EQ(hp.world.Find("InitScript"), keep);
     EXPECT_EQ(hp.world.currentScreen(), "game");
+}
+
+TEST_F(LifecycleTest, ColliderShrunkToNothingCoversNoPoint) {
+    auto* obj = hp.world.CreateObject("dot");
+    auto* col = obj->AddComponent<Collider2D>();
+    EXPECT_TRUE(col->OverlapPoint({0.1f, 0.1f}));
+    obj->transform.localScale = {0, 0, 1};
+    EXPECT_FALSE(col->OverlapPoint({0.1f, 0.1f}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
 }

@@ -57,10 +57,10 @@ TEST(ScenarioReader, EveryTokenKind) {
         {".", ItemTokenKind::Empty, 0}, {"-", ItemTokenKind::NoItem, 0},
     };
     for (const auto& [text, kind, value] : cases) {
-        auto spec = ParseItemToken(text);
-        ASSERT_TRUE(spec) << text;
-        EXPECT_EQ(spec->kind, kind) << text;
-        EXPECT_EQ(spec->value, value) << text;
+        auto token = ParseItemToken(text);
+        ASSERT_TRUE(token) << text;
+        EXPECT_EQ(token->kind, kind) << text;
+        EXPECT_EQ(token->value, value) << text;
     }
     for (const char* bad : {"6", "1x", "I3", "b", "12", "", "0hv"})
         EXPECT_FALSE(ParseItemToken(bad)) << bad;

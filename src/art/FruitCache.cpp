@@ -1,0 +1,30 @@
+#include "art/FruitCache.h"
+
+#include <deque>
+
+#include "art/ArtKit.h"
+
+namespace vo::art {
+
+namespace {
+// Pictures of one fruit are registered side by side, so two entries cover a renderer that
+// paints in that order; any other order only costs a repaint.
+constexpr size_t kKept = 2;
+thread_local std::deque<FruitCache::Entry> t_entries;
+}  // namespace
+
+const FruitCache::Entry& FruitCache::Get(int color, int size) {
+    for (const Entry& e : t_entries)
+        if (e.color == color && e.size == size) return e;
+    Entry e;
+    e.color = color;
+    e.size = size;
+    e.fruit = Painter(size, size);
+    e.body = Painter(size, size);
+    PaintFruit(e.fruit, color, Frame::Of(e.fruit), &e.body);
+    if (t_entries.size() >= kKept) t_entries.pop_front();
+    t_entries.push_back(std::move(e));
+    return t_entries.back();
+}
+
+}  // namespace vo::art
