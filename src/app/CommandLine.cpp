@@ -53,6 +53,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         ->type_name("FILE.png");
     cli.add_option("--frames", frames, "Number of frames to run, then quit")->type_name("N");
     cli.add_option("--level", level, "Open level N directly")->type_name("N");
+    cli.add_flag("--autoplay", out.autoplay,
+                 "Let the move search play: every hint becomes a move, a continue is turned down");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

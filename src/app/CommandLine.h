@@ -16,6 +16,7 @@ struct CommandLine {
     std::string screenshot;  // non-empty: render offscreen and save this PNG
     long frames = -1;        // -1: until the player quits
     int level = 0;           // 0: start on the start screen
+    bool autoplay = false;   // the move search plays the level
 };
 
 // Parses argv into `out`. Returns -1 to go on, or the exit code to leave with: 0 after --help,

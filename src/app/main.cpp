@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "art/Art.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/Screens.h"
@@ -63,17 +65,22 @@ int Run(int argc, char** argv) {
     art::RegisterArt(platform.world);
     screens::RegisterScreens(platform.world);
     if (cl.level > 0) {
-        // The level screen plays the level the preference names, as when it is picked on the map.
-        const std::string path = "Levels/" + std::to_string(cl.level);
-        if (!platform.world.resources.LoadText(path)) {
-            std::fprintf(stderr, "velvet-orchard: there is no level %d (%s/%s.txt).\n", cl.level,
-                         data.string().c_str(), path.c_str());
+        const std::string level = std::to_string(cl.level);
+        if (!platform.world.resources.LoadText("Levels/" + level)) {
+            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s has no Levels/%s.txt.\n",
+                         level.c_str(), data.string().c_str(), level.c_str());
             return 1;
         }
-        platform.world.prefs.SetInt("OpenLevel", cl.level);
+        // As if the level had been chosen on the map, then the shortcut straight into it.
+        PreferenceStore& prefs = platform.world.prefs;
+        prefs.SetInt(PrefKeys::OpenLevel, cl.level);
+        prefs.SetInt(PrefKeys::LastUnlock, cl.level);
+        prefs.SetInt(PrefKeys::OpenLevelTest, cl.level);
+        prefs.Save();
     }
     platform.world.LoadScreenNow(cl.level > 0 ? screens::GameScreen::kName
                                               : screens::MainScreen::kName);
+    if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
     platform.Run(cl.frames);
 
     if (picture && !platform.SaveScreenshot(cl.screenshot, error)) {

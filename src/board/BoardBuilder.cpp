@@ -78,8 +78,8 @@ void LevelManager::InitLevel() {
     GenerateLevel();
     GenerateOutline();
     ReGenLevel();
-    if (limitType == LIMIT::TIME) RestartLevelTimerHook();
-    InitTargetsHook();
+    if (limitType == LIMIT::TIME) RestartLevelTimer();
+    InitTargets();
     if (GameObject* field = GameField.Get()) field->SetActive(true);
     earnedCoinsPerlevel = 0;
     isWatchVideo = false;

@@ -5,6 +5,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/CombineManager.h"
+#include "platform/World.h"
 
 namespace vo {
 
@@ -13,9 +14,9 @@ thread_local LevelManager* LevelManager::Instance = nullptr;
 thread_local int LevelManager::Score = 0;
 thread_local int LevelManager::PreviousLevel = 0;
 thread_local bool LevelManager::fromLevelComplete = false;
-thread_local Event<> LevelManager::OnMapState, LevelManager::OnEnterGame, LevelManager::OnLevelLoaded,
-    LevelManager::OnMenuPlay, LevelManager::OnMenuComplete, LevelManager::OnStartPlay, LevelManager::OnWin,
-    LevelManager::OnLose;
+thread_local Event<> LevelManager::OnMapState, LevelManager::OnEnterGame,
+    LevelManager::OnLevelLoaded, LevelManager::OnMenuPlay, LevelManager::OnMenuComplete,
+    LevelManager::OnStartPlay, LevelManager::OnWin, LevelManager::OnLose;
 
 LevelManager::LevelManager() : levelSquaresFile(81) {}
 
@@ -32,12 +33,16 @@ void LevelManager::Awake() {
     passLevelCounter = 0;
 }
 
+void LevelManager::Start() {
+    // The map root, when the screen has a map and its layout did not hand it over.
+    if (!LevelsMap) LevelsMap = world().FindIncludingInactive("LevelsMap");
+    if (startOnMap) SetGameStatus(GameState::Map);
+}
+
 void LevelManager::OnDestroy() {
     if (THIS == this) THIS = nullptr;
     if (Instance == this) Instance = nullptr;
 }
-
-void LevelManager::SetGameStatus(GameState s) { GameStatus = s; }
 
 Square* LevelManager::GetSquare(int col, int row, bool safe) const {
     if (maxCols <= 0 || maxRows <= 0) return nullptr;
@@ -47,7 +52,8 @@ Square* LevelManager::GetSquare(int col, int row, bool safe) const {
     } else if (row < 0 || row >= maxRows || col < 0 || col >= maxCols) {
         return nullptr;
     }
-    const size_t i = static_cast<size_t>(row) * static_cast<size_t>(maxCols) + static_cast<size_t>(col);
+    const size_t i =
+        static_cast<size_t>(row) * static_cast<size_t>(maxCols) + static_cast<size_t>(col);
     return i < squaresArray.size() ? squaresArray[i].Get() : nullptr;
 }
 
@@ -55,7 +61,9 @@ Vec2 LevelManager::GetPosition(const Square* s) const {
     return s ? Vec2(static_cast<float>(s->col), static_cast<float>(s->row)) : Vec2{};
 }
 
-Vec2 LevelManager::GetPosition(const Item* i) const { return i ? GetPosition(i->square.Get()) : Vec2{}; }
+Vec2 LevelManager::GetPosition(const Item* i) const {
+    return i ? GetPosition(i->square.Get()) : Vec2{};
+}
 
 std::vector<Item*> LevelManager::GetRow(int row) const {
     std::vector<Item*> out;
@@ -80,14 +88,16 @@ std::vector<Item*> LevelManager::GetColumn(int col) const {
 std::vector<Square*> LevelManager::GetRowSquaresObstacles(int row) const {
     std::vector<Square*> out;
     for (int c = 0; c < maxCols; ++c)
-        if (Square* s = GetSquare(c, row, true); s && s->IsHaveDestroybleObstacle()) out.push_back(s);
+        if (Square* s = GetSquare(c, row, true); s && s->IsHaveDestroybleObstacle())
+            out.push_back(s);
     return out;
 }
 
 std::vector<Square*> LevelManager::GetColumnSquaresObstacles(int col) const {
     std::vector<Square*> out;
     for (int r = 0; r < maxRows; ++r)
-        if (Square* s = GetSquare(col, r, true); s && s->IsHaveDestroybleObstacle()) out.push_back(s);
+        if (Square* s = GetSquare(col, r, true); s && s->IsHaveDestroybleObstacle())
+            out.push_back(s);
     return out;
 }
 
@@ -120,7 +130,8 @@ std::vector<Item*> LevelManager::GetIngredients(int i) const {
     if (i < 0 || i > 1) return out;
     const int color = static_cast<int>(ingrTarget[static_cast<size_t>(i)]) + kIngredientColorBase;
     for (Item* it : GetItems())
-        if (it && it->currentType == ItemsTypes::INGREDIENT && it->COLOR == color) out.push_back(it);
+        if (it && it->currentType == ItemsTypes::INGREDIENT && it->COLOR == color)
+            out.push_back(it);
     return out;
 }
 
@@ -129,6 +140,8 @@ Vec3 LevelManager::SquareLocalPosition(int col, int row) const {
             firstSquarePosition.y - static_cast<float>(row) * squareHeight, 0};
 }
 
-void LevelManager::Update() { UpdateInput(); }
+void LevelManager::Update() {
+    UpdateInput();
+}
 
 }  // namespace vo

@@ -22,11 +22,12 @@
 namespace vo {
 
 class Item;
+class Label;
 class Square;
 class CombineManager;
 
 class LevelManager : public Component {
-public:
+  public:
     static thread_local LevelManager* THIS;
     static thread_local LevelManager* Instance;
     static thread_local int Score;  // the one score of the level
@@ -45,7 +46,8 @@ public:
     float squareHeight = 1.2f;
     Vec2 firstSquarePosition;
     int scoreForItem = 10;
-    int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100, scoreForThrivingBlock = 100;
+    int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100,
+        scoreForThrivingBlock = 100;
     int currentLevel = 1;
     int Limit = 30;
     int ExtraFailedMoves = 5;
@@ -122,6 +124,29 @@ public:
     void SetPreBoosts();
     std::vector<Ref<GameObject>> gratzWords;  // praise words shown after a long chain
 
+    // ---- level play: the objects of the level screen, given by its layout ----
+    Ref<GameObject> LevelsMap;  // the map root, shown while the map is on
+    Ref<GameObject> Level;      // the level root with its "Canvas", shown while a level is on
+    Ref<GameObject> blocksObject, ingrObject, scoreTargetObject;  // the three goal panels
+    Ref<GameObject> star1Anim, star2Anim, star3Anim;              // the star marks
+    Ref<GameObject> NextButton;  // the win window's next-level button
+    // Goal pictures: entry k for ingredient k, entry k + 2 for collect fruit k.
+    std::vector<Sprite> ingrediendSprites;
+    // Goal texts for a score level ("%n" stands for the first star), layers, ingredients, fruit.
+    std::array<std::string, 4> targetDiscriptions;
+    Ref<Label> cointext;  // the coins of a win, on the win window
+    bool showPopupScores = false;
+    std::string popupScore = "Prefabs/PopupScore";         // template of a score popup
+    std::vector<Color> scoresColors, scoresColorsOutline;  // popup text and outline per colour
+    // The level screen sets it: its first frame enters the map (or the level a shortcut names).
+    bool startOnMap = false;
+
+    // ---- level play: settings and state ----
+    int FailedCost = 0;  // coins of a continue; the game's layout sets the price
+    int stars = 0;       // stars earned so far in this level
+    // The sorting layer of pieces flying to a goal panel: in front of the board.
+    static constexpr int kUiLayer = 1;
+
     // ---- cascade bookkeeping ----
     // Running cascade loops and refill recolourings; a quiet board has none.
     int cascadesRunning = 0;
@@ -137,6 +162,7 @@ public:
     LevelManager();
     ~LevelManager() override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // ---- state ----
@@ -181,7 +207,8 @@ public:
     void ClearBoard();
 
     // ---- match engine ----
-    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE,
+                                                int matches = 3);
     std::vector<Item*> GetItemsAround(Square* square) const;
     Task FallingDown();
     Task FindMatchDelay();
@@ -208,10 +235,36 @@ public:
     // flag is cleared either way.
     void GrowThriving();
 
-    // Hooks the play rules fill in (score popups, goal counting, win and loss).
-    void PopupScore(int value, Vec3 pos, int color);
+    // ---- game state ----
+    void PrepareGame();
+    void EnableMap(bool enable);
+    Task ShowNextLevelPopup();
+    void ShowNextLevelButton();
+    void HideNextLevelButton();
+
+    // ---- goals and limits ----
+    void InitTargets();
     void CheckCollectedTarget(GameObject* obj);
+    Task StartAnimateIngredient(Ref<GameObject> copy, int i);
     void CheckWinLose();
+    Task TimeTick();
+    // Starts the level timer, stopping one still running: at most one ticks.
+    void RestartLevelTimer();
+    bool LevelTimerRunning() const { return !levelTimer_.IsDone(); }
+    // The cover layers of the loaded level file: one per layer code, two per double layer.
+    int CountFileLayers() const;
+    // Pieces on their way to a goal panel.
+    int FlightsUnderWay() const { return flights_; }
+
+    // ---- score and stars ----
+    void PopupScore(int value, Vec3 pos, int color);
+    void UpdateBar();
+    void CheckStars();
+    void saveEarnedCoins();
+
+    // ---- the bonus after a win ----
+    Task PreWinAnimationsCor();
+    std::vector<Item*> GetAllExtaItems() const;
 
     void Update() override;
     // The pointer and back-key part of the per-frame step.
@@ -219,7 +272,7 @@ public:
     // Leaves the level screen for the start screen one frame later.
     Task GoHome();
 
-private:
+  private:
     // Board construction helpers.
     void FindBoardSprites();
     void FillExplosionPool();
@@ -227,13 +280,30 @@ private:
     Task HideExplosionLater(Ref<GameObject> effect);
     Task fieldSlide_;
 
-    // Steps of InitLevel that belong to the level-play and ad code; they do nothing until it lands.
-    void RestartLevelTimerHook() {}  // the once-a-second timer of a timed level
-    void InitTargetsHook() {}        // the goal panels and counters
-    void PrepareLevelAdsHook() {}    // interstitial or rewarded video for this level, ad buttons
+    // Steps that belong to the ad and boost code; they do nothing until it lands.
+    void PrepareLevelAdsHook() {}                // interstitial or rewarded video, ad buttons
+    void CheckAdsEventsHook(GameState /*s*/) {}  // the ad triggers counting state changes
+    void showFullScreenHook() {}                 // the interstitial at the end of a level
+    void ShowInGameBoostsHook() {}               // the in-level boost button of the level's limit
+
+    // Game state helpers.
+    void EnterState(GameState s);
+    bool NextLevelStep();
+    void RatePromptCheck();
+    void PlayLevelMusic();
+    // Shows (or hides) a named child of a top-level root; a missing one is logged.
+    GameObject* ShowWindow(std::string_view root, std::string_view window, bool show = true);
+    // The bonus sequence's last steps: coins for the stars, stars and score stored when better.
+    void PayStarsAndStore();
+    friend class FlightMark;
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;
+    Task levelTimer_;
+    Task bonus_;
+    bool bonusRan_ = false;        // this level's bonus has started; it runs once a level
+    bool advancePending_ = false;  // a won level waits to be followed by the next one
+    int flights_ = 0;
 };
 
 }  // namespace vo

@@ -15,9 +15,10 @@ namespace AudioPlayers {
 inline constexpr std::string_view kMusicObject = "Music";      // the looping background music
 inline constexpr std::string_view kSoundObject = "SoundBase";  // one-shot effects
 
-// Names of the tune the map and menus play, and of the coin-spend effect, as the art registers
-// them.
+// Names of the tunes of the map and menus and of the levels, and of the coin-spend effect, as the
+// art registers them.
 inline constexpr std::string_view kMenuTune = "music_0";
+inline constexpr std::string_view kLevelTune = "music_1";
 inline constexpr std::string_view kCashClip = "cash";
 
 // The AudioSource on the first object of that name (survivors first, inactive ones included), or

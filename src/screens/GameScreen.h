@@ -1,6 +1,5 @@
-// The level screen "game": its background and the board of the level to play (the preference
-// "OpenLevel", 0 meaning level 1), built from its level file and filled as a level starts. The
-// back key returns to the start screen.
+// The level screen "game": its background, the level map and the level with its board, head-up
+// display and windows. The level controller starts on the map.
 #pragma once
 
 namespace vo {
@@ -13,8 +12,6 @@ class GameScreen {
   public:
     static constexpr const char* kName = "game";
     static constexpr float kViewSize = 6.5f;  // camera half-height while a level is shown
-    static constexpr float kBoardScale =
-        0.68f;  // a 9-wide board of 1.2-unit squares fills the width
     static void Build(World& world);
 };
 

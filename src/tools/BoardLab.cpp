@@ -276,6 +276,10 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
         }
 
     ChoosePreBoosts();
+    // The board is being built: the game is blocked, and a timed level's clock starts as the
+    // game starts it, without a tick until play begins.
+    lm_->SetGameStatus(GameState::BlockedGame);
+    if (lm_->limitType == LIMIT::TIME) lm_->RestartLevelTimer();
     lm_->GenerateLevel();
     lm_->GenerateOutline();
     for (int r = 0; r < rows; ++r)
@@ -321,6 +325,9 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
     // The scenario's items stand for the game's first fill, after which the chosen pre-level
     // boosts are placed.
     lm_->SetPreBoosts();
+    // The goal as a level start sets it up: the file's layers to clear, equal slots merged.
+    lm_->SetTargetBlocks(lm_->CountFileLayers());
+    lm_->InitTargets();
     // The board slides in and play begins when the slide ends.
     if (!hp_->RunUntil([&] { return lm_->gameStatus() == GameState::Playing; }, 3))
         lm_->SetGameStatus(GameState::Playing);
@@ -334,7 +341,8 @@ bool BoardLab::LoadLevelText(std::string_view levelText, ScenarioError& error) {
         return false;
     }
     ChoosePreBoosts();
-    lm_->InitLevel();
+    lm_->SetTargetBlocks(lm_->CountFileLayers());
+    lm_->SetGameStatus(GameState::WaitForPopup);  // builds the board as the game does
     if (!hp_->RunUntil([&] { return lm_->gameStatus() == GameState::Playing; }, 3))
         lm_->SetGameStatus(GameState::Playing);
     RunUntilQuiet(10);
@@ -358,6 +366,9 @@ void BoardLab::DragAndSettle(const ScenarioSwap& swap) {
     const float pixels = kDragUnits / Camera::main()->UnitsPerPixel();
     hp_->Drag(from, from + ScreenDirection(swap.dir) * pixels);
     RunUntilQuiet(options_.swapTimeLimit);
+    // A won level plays its bonus to the win.
+    hp_->RunUntil([&] { return lm_->gameStatus() != GameState::PreWinAnimations; },
+                  options_.swapTimeLimit);
 }
 
 bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
@@ -367,7 +378,21 @@ bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
     const bool stood =
         lm_->moveID != movesBefore || (handArmed && lm_->ActivatedBoost()->type != BoostType::Hand);
     accepted_.push_back(stood);
+    reports_.push_back({stood, lm_->gameStatus(), LevelManager::Score, lm_->stars, lm_->Limit});
     return stood;
+}
+
+std::optional<ScenarioSwap> BoardLab::HintSwap() {
+    if (!ai_->FindPossibleMove()) return std::nullopt;
+    const Item* it = ai_->tipItem.Get();
+    const Square* s = it ? it->square.Get() : nullptr;
+    if (!s) return std::nullopt;
+    const Vec3 d = ai_->vDirection;
+    const SwapDir dir = d.x < 0   ? SwapDir::Left
+                        : d.x > 0 ? SwapDir::Right
+                        : d.y > 0 ? SwapDir::Up
+                                  : SwapDir::Down;
+    return ScenarioSwap{0, s->col, s->row, dir};
 }
 
 std::vector<ScenarioSwap> BoardLab::LegalSwaps() const {
@@ -404,7 +429,9 @@ std::vector<ScenarioSwap> BoardLab::LegalSwaps() const {
 }
 
 bool BoardLab::IsQuiet() const {
-    if (lm_->DragBlocked() || lm_->cascadesRunning > 0 || lm_->regensRunning > 0) return false;
+    if (lm_->DragBlocked() || lm_->cascadesRunning > 0 || lm_->regensRunning > 0 ||
+        lm_->FlightsUnderWay() > 0)
+        return false;
     if (lm_->gameStatus() == GameState::RegenLevel) return false;
     // Destruction runs inside a cascade or a sweep, both of which hold the input lock.
     for (Item* it : lm_->GetItems())
@@ -452,11 +479,16 @@ std::string BoardLab::ResultJson() const {
     }
     j["squares"] = squares;
     j["score"] = LevelManager::Score;
+    j["stars"] = lm_->stars;
     j["movesLeft"] = lm_->Limit;
     j["state"] = GameStateName(lm_->gameStatus());
     j["swaps"] = nlohmann::ordered_json::array();
-    for (bool a : accepted_)
-        j["swaps"].push_back({{"accepted", a}});
+    for (const SwapReport& r : reports_)
+        j["swaps"].push_back({{"accepted", r.accepted},
+                              {"state", GameStateName(r.state)},
+                              {"score", r.score},
+                              {"stars", r.stars},
+                              {"movesLeft", r.movesLeft}});
     j["boosts"] = nlohmann::ordered_json::array();
     for (const auto& [type, used] : boostsUsed_)
         j["boosts"].push_back({{"boost", PrefKeys::Boost(type)}, {"used", used}});

@@ -14,12 +14,14 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "board/BoardTypes.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "tools/Scenario.h"
@@ -59,7 +61,8 @@ class BoardLab {
     [[nodiscard]] bool LoadLevelText(std::string_view levelText, ScenarioError& error);
 
     // A player's swap: press on the square's item, drag half a square towards the neighbour,
-    // release; then frames until the board is quiet. True when the swap stood.
+    // release; then frames until the board is quiet (and, when the swap won the level, until the
+    // win bonus is over). True when the swap stood.
     bool PlaySwap(const ScenarioSwap& swap);
     // A BOOST step: the boost's button is pressed (the lab's profile is given one unit when the
     // stock is empty: a lab has no shop), then the boost is used on the step's square, as a
@@ -71,6 +74,8 @@ class BoardLab {
     bool PressBoost(BoostType type);
     // The lab's button of a kind: the start window's for the pre-level kinds, else the level's.
     BoostIcon* BoostButton(BoostType type) const;
+    // The move search's hint on the board as it is now, as a swap; none when it finds no move.
+    std::optional<ScenarioSwap> HintSwap();
     // Every swap of two neighbours the game would let stand on the board as it is now (a line,
     // a colour bomb, two specials), right and down neighbours, column by column.
     std::vector<ScenarioSwap> LegalSwaps() const;
@@ -89,6 +94,13 @@ class BoardLab {
     const std::vector<bool>& accepted() const { return accepted_; }
     // Per BOOST step: the kind and whether it was used.
     const std::vector<std::pair<BoostType, bool>>& boostsUsed() const { return boostsUsed_; }
+    // How the level stood after each swap.
+    struct SwapReport {
+        bool accepted = false;
+        GameState state = GameState::Playing;
+        int score = 0, stars = 0, movesLeft = 0;
+    };
+    const std::vector<SwapReport>& reports() const { return reports_; }
     // Items destroyed so far, by colour: "0".."5" (specials counted under their colour), "B"
     // for colour bombs, "I1"/"I2" for ingredients.
     const std::map<std::string, int>& destroyed() const { return destroyed_; }
@@ -110,6 +122,7 @@ class BoardLab {
     std::vector<bool> accepted_;
     std::vector<std::pair<BoostType, bool>> boostsUsed_;
     std::vector<Ref<BoostIcon>> preLevelButtons_;
+    std::vector<SwapReport> reports_;
     std::map<std::string, int> destroyed_;
     std::vector<Ref<Item>> counted_;  // destroyed items already counted, while they linger
     std::unordered_map<const GameObject*, std::pair<Ref<GameObject>, Ref<Item>>> itemOf_;

@@ -155,13 +155,24 @@ TEST(Swipe, TwoIngredientsNeverSwapEvenWithTheHand) {
 }
 
 TEST(Swipe, TimedLevelCountsTheMoveButKeepsTheSeconds) {
-    LabRun run = LabCase{.items = {"0 1 0", "1 0 2"},
-                         .swaps = {"SWAP 1 0 down"},
-                         .header = "MODE 0\nLIMIT 1/60\nCOLOR LIMIT 5\nSTARS 10/20/30\n"}
-                     .Run();
-    EXPECT_EQ(run.lab->accepted(), std::vector<bool>{true});
-    EXPECT_EQ(run.lm().Limit, 60);
-    EXPECT_EQ(run.lm().moveID, 1);
+    const LabCase c{.items = {"0 1 0", "1 0 2"},
+                    .header = "MODE 0\nLIMIT 1/60\nCOLOR LIMIT 5\nSTARS 10/20/30\n"};
+    // The level's clock runs; beside a twin left alone for as long, the swap costs no second.
+    // One world a thread: the twin plays after the first has gone.
+    double seconds = 0;
+    int limitAfterSwap = 0;
+    {
+        LabRun swapped = c.Run();
+        const double before = swapped.hp().world.time.time;
+        EXPECT_TRUE(swapped.Swap(1, 0, SwapDir::Down));
+        seconds = swapped.hp().world.time.time - before;
+        limitAfterSwap = swapped.lm().Limit;
+        EXPECT_EQ(swapped.lm().moveID, 1);
+    }
+    LabRun idle = c.Run();
+    idle.hp().Advance(seconds);
+    EXPECT_EQ(limitAfterSwap, idle.lm().Limit);
+    EXPECT_LT(limitAfterSwap, 60) << "the clock ran";
 }
 
 TEST(Swipe, ArmedBombWithoutItsEffectLeavesThePressAlone) {

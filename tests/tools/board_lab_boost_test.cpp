@@ -55,7 +55,7 @@ TEST(BoardLabBoosts, BoostLinesUseTheBoostsInOrder) {
     EXPECT_EQ(j["boosts"], nlohmann::json::parse(R"([
         {"boost": "Bomb", "used": true}, {"boost": "Bomb", "used": false},
         {"boost": "Hand", "used": true}, {"boost": "ExtraMoves", "used": true}])"));
-    EXPECT_EQ(j["swaps"], nlohmann::json::parse(R"([{"accepted": false}])"));
+    EXPECT_EQ(j["swaps"][0]["accepted"], false) << "no fruit beside the emptied square";
     EXPECT_EQ(j["movesLeft"], 15);
     EXPECT_EQ(j["violations"], nlohmann::json::array());
 }

@@ -49,7 +49,11 @@ TEST(BoardLab, PlaysTheSwapAndReportsTheBoard) {
     EXPECT_EQ(j["score"], 30);
     EXPECT_EQ(j["movesLeft"], 9);
     EXPECT_EQ(j["state"], "Playing");
-    EXPECT_EQ(j["swaps"], nlohmann::json::parse(R"([{"accepted": true}, {"accepted": false}])"));
+    EXPECT_EQ(j["stars"], 3);
+    // The second swap makes no line: it is undone and costs nothing.
+    EXPECT_EQ(j["swaps"], nlohmann::json::parse(R"([
+        {"accepted": true, "state": "Playing", "score": 30, "stars": 3, "movesLeft": 9},
+        {"accepted": false, "state": "Playing", "score": 30, "stars": 3, "movesLeft": 9}])"));
     EXPECT_EQ(j["destroyed"], nlohmann::json::parse(R"({"0": 3})"));
     EXPECT_EQ(j["violations"], nlohmann::json::array());
 }

@@ -1,0 +1,26 @@
+// Plays the open level by itself, for pictures and demonstrations (--autoplay): on a quiet board
+// it takes the move search's hint and drags that item the way a player would, through the
+// pointer; a continue offer is turned down once it waits for an answer. It stops at the win or
+// loss window.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace vo::app {
+
+class AutoPlayer : public Component {
+  public:
+    int settleFrames = 20;  // quiet frames before the next move, so the board can be seen
+
+    void Update() override;
+
+  private:
+    void StartMove();
+    void AnswerContinueOffer();
+    int step_ = 0;  // 0 idle; 1 pressed, the drag comes next; 2 dragged, the release comes next
+    int quiet_ = 0;
+    Vec2 to_;
+};
+
+}  // namespace vo::app

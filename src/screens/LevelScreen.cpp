@@ -1,0 +1,126 @@
+#include "screens/LevelScreen.h"
+
+#include <string>
+
+#include "art/Art.h"
+#include "match/AI.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "play/ProgressBarScript.h"
+#include "screens/BoardTemplates.h"
+#include "screens/LevelParts.h"
+#include "screens/LevelWindows.h"
+
+namespace vo::screens {
+
+namespace {
+
+constexpr Color kBarBack = Color::Rgb(0x3a1f4a, 0.85f);
+constexpr Color kBarFill = Color::Rgb(0xf2c230);
+constexpr Color kBoxBack = Color::Rgb(0x3a1f4a, 0.7f);
+constexpr float kBarWidth = 300;
+
+void Settings(World& world, LevelManager& lm) {
+    const SpriteStore& s = world.sprites;
+    lm.ingrediendSprites = {Sprite{}, s.Find("ingredient_1"), s.Find("ingredient_2")};
+    for (int c = 0; c < 6; ++c) {
+        lm.ingrediendSprites.push_back(s.Find("item_" + std::to_string(c)));
+        lm.scoresColors.push_back(art::FruitColor(c));
+        lm.scoresColorsOutline.push_back(Color::Rgb(0x3a1f4a));
+    }
+    lm.targetDiscriptions = {"Score %n points", "Clear every cover layer",
+                             "Bring the ingredients down", "Collect the fruit"};
+    lm.showPopupScores = true;
+    lm.FailedCost = kContinuePrice;
+    lm.startOnMap = true;
+}
+
+// Moves or seconds left, the score with its bar and star markers, the goal panels, pause.
+void BuildHud(GameObject* canvas, LevelManager& lm) {
+    Picture(canvas, "TopPanel", "panel", {700, 190}, {0, 535});
+
+    Flat(canvas, "LimitBox", kBoxBack, {150, 120}, {-255, 545}, 20);
+    CounterText(canvas, "Limit", 72, {140, 90}, {-255, 545});
+
+    CounterText(canvas, "Score", 40, {280, 56}, {-10, 590});
+    Flat(canvas, "ProgressBar", kBarBack, {kBarWidth + 8, 34}, {-10, 540}, 17);
+    Image* fill =
+        Flat(canvas->transform.Find("ProgressBar"), "Fill", kBarFill, {kBarWidth, 24}, {0, 0}, 12);
+    GameObject* bar = fill->gameObject();
+    bar->SetActive(false);  // the bar takes its markers when it is shown
+    auto* script = bar->AddComponent<ProgressBarScript>();
+    Ref<GameObject>* marks[] = {&lm.star1Anim, &lm.star2Anim, &lm.star3Anim};
+    for (int i = 0; i < 3; ++i) {
+        // An empty star on the bar, with the lit star as its only child.
+        GameObject* marker = Picture(bar, "Star" + std::to_string(i + 1), "icon_star_empty",
+                                     {46, 46}, {kBarWidth / 2, 0})
+                                 ->gameObject();
+        GameObject* lit = Picture(marker, "Lit", "icon_star", {46, 46}, {0, 0})->gameObject();
+        script->stars[static_cast<size_t>(i)] = marker;
+        *marks[i] = lit;
+    }
+    bar->SetActive(true);
+
+    GameObject* goals = Node(canvas, "Goals", {235, 555});
+    GameObject* ingr = Node(goals, "Ingr", {0, 0});
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        GameObject* icon = Picture(ingr, "Ingr" + n, "", {70, 70}, {0, 12})->gameObject();
+        CounterText(icon, "TargetIngr" + n, 34, {100, 44}, {0, -50});
+    }
+    GameObject* blocks = Node(goals, "Blocks", {0, 0});
+    Picture(blocks, "Icon", "layer_1", {70, 70}, {0, 12});
+    CounterText(blocks, "TargetBlocks", 34, {100, 44}, {0, -50});
+    GameObject* score = Node(goals, "ScoreTarget", {0, 0});
+    Picture(score, "Icon", "icon_star", {64, 64}, {0, 12});
+    CounterText(score, "TargetScore", 34, {180, 44}, {0, -50});
+    for (GameObject* panel : {ingr, blocks, score})
+        panel->SetActive(false);
+    lm.ingrObject = ingr;
+    lm.blocksObject = blocks;
+    lm.scoreTargetObject = score;
+
+    World& world = canvas->world();
+    PressButton(canvas, "Pause", "icon_pause", {90, 90}, {-300, -585}, "II", [&world] {
+        LevelManager* level = LevelManager::THIS;
+        if (!level || level->gameStatus() != GameState::Playing) return;
+        if (GameObject* root = world.Find("CanvasGlobal"))
+            if (GameObject* pause = root->transform.Find("MenuPause")) pause->SetActive(true);
+    });
+}
+
+}  // namespace
+
+LevelManager* BuildLevelScreen(World& world) {
+    RegisterBoardTemplates(world);
+    RegisterPopupTemplate(world);
+
+    GameObject* field = world.CreateObject("GameField");
+    field->transform.localScale = {kBoardScale, kBoardScale, 1};
+    field->SetActive(false);  // shown when a level's board is built
+
+    GameObject* level = world.CreateObject("Level");
+    GameObject* canvas = world.CreateObject("Canvas", level);
+    canvas->AddComponent<Canvas>()->sortingOrder = 0;
+    GameObject* scores = world.CreateObject("CanvasScore");
+    scores->AddComponent<Canvas>()->sortingOrder = 5;
+    GameObject* menus = world.CreateObject("CanvasGlobal");
+    menus->AddComponent<Canvas>()->sortingOrder = 10;
+
+    GameObject* controller = world.CreateObject("LevelManager");
+    auto* lm = controller->AddComponent<LevelManager>();
+    lm->GameField = field;
+    lm->Level = level;
+    Settings(world, *lm);
+    world.CreateObject("AI")->AddComponent<AI>();
+
+    BuildHud(canvas, *lm);
+    BuildLevelBanners(canvas);
+    BuildMenuWindows(menus, *lm);
+    level->SetActive(false);  // the map comes first
+    return lm;
+}
+
+}  // namespace vo::screens

@@ -1,0 +1,323 @@
+#include "ui/AnimationManager.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "profile/InitScript.h"
+#include "profile/ProfileKeys.h"
+#include "ui/SoundBase.h"
+
+namespace vo {
+
+namespace {
+
+// Windows that the back key closes like their close button.
+bool ClosesOnBack(std::string_view name) {
+    for (std::string_view n :
+         {"MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop", "BoostShop", "Reward"})
+        if (name == n) return true;
+    return false;
+}
+
+void SetShown(GameObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+GameObject* UnderRoot(World& world, std::string_view root, std::string_view child) {
+    GameObject* r = world.Find(root);
+    return r ? r->transform.Find(child) : nullptr;
+}
+
+// The number a label shows, or none.
+std::optional<int> NumberIn(const GameObject* obj) {
+    const Label* label = obj ? obj->GetComponentInChildren<Label>(true) : nullptr;
+    if (!label) return std::nullopt;
+    int v = 0;
+    const std::string& t = label->text;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end == t.data()) return std::nullopt;
+    return v;
+}
+
+// Goal 1 of a level: met or not by its kind; none for a kind without one.
+std::optional<bool> FirstGoalMet(const LevelManager& lm) {
+    switch (lm.target) {
+        case Target::BLOCKS:
+            return lm.TargetBlocks() < 1;
+        case Target::INGREDIENT:
+        case Target::COLLECT:
+            return lm.ingrCountTarget[0] < 1 && lm.ingrCountTarget[1] < 1;
+        case Target::SCORE:
+            return LevelManager::Score >= lm.star1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::string& AnimationManager::Name() const {
+    return gameObject()->name;
+}
+
+GameObject* AnimationManager::Child(std::string_view path) const {
+    return transform().Find(path);
+}
+
+Animator* AnimationManager::animator() const {
+    return gameObject()->GetComponent<Animator>();
+}
+
+// ---- shown and hidden ----
+
+void AnimationManager::OnEnable() {
+    const std::string& name = Name();
+    if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
+    // A window shown again plays its opening animation from the start.
+    if (Animator* a = animator(); a && a->controller && !a->controller->states.empty()) {
+        a->speed = 1;
+        a->Play(name == "PreFailed" ? "bannerFailed" : a->controller->states.front().name);
+    }
+    if (name == "MenuPlay") ShowMenuPlayStars();
+    if (name == "PreFailed") {
+        SoundBase::PlayEntry(&SoundBase::gameOver, 0);
+        SetShown(Child("Video"), false);
+        if (GameObject* buy = Child("Buy"))
+            if (auto* b = buy->GetComponent<Button>()) b->interactable = true;
+    }
+    if (name == "MenuPause") {
+        SetShown(Child("Image/Sound/SoundOff"), world().prefs.GetInt(PrefKeys::Sound) == 0);
+        SetShown(Child("Image/Music/MusicOff"), world().prefs.GetInt(PrefKeys::Music) == 0);
+    }
+    if (name == "MenuComplete")
+        for (const char* star : {"Image/Star1", "Image/Star2", "Image/Star3"})
+            SetShown(Child(star), false);
+    SetShown(Child("Image/Video"), false);
+}
+
+void AnimationManager::ShowMenuPlayStars() {
+    for (int i = 1; i <= 3; ++i)
+        SetShown(Child("Image/Star" + std::to_string(i)), false);
+    const int level = world().prefs.GetInt(PrefKeys::OpenLevel);
+    const int stored = world().prefs.GetInt(PrefKeys::LevelStars(level));
+    for (int i = 1; i <= stored && i <= 3; ++i)
+        SetShown(Child("Image/Star" + std::to_string(i)), true);
+}
+
+void AnimationManager::OnDisable() {
+    SetShown(Child("Image/Video"), true);
+}
+
+void AnimationManager::Update() {
+    if (Input::GetKeyUp(Key::Back) && ClosesOnBack(Name())) CloseMenu();
+}
+
+bool AnimationManager::OnMessage(std::string_view message) {
+    if (message == "OnFinished") {
+        OnFinished();
+    } else if (message == "WaitForGiveUp") {
+        WaitForGiveUp();
+    } else if (message == "PlaySoundButton") {
+        PlaySoundButton();
+    } else if (message == "SwishSound") {
+        SwishSound();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AnimationManager::OnFinished() {
+    const std::string& name = Name();
+    LevelManager* lm = LevelManager::THIS;
+    if (name == "MenuComplete") {
+        MenuComplete();
+        MenuCompleteScoring();
+    }
+    if (name == "MenuPause" && lm && lm->gameStatus() == GameState::Playing)
+        lm->SetGameStatus(GameState::Pause);
+    if (name == "MenuFailed" && lm) {
+        TargetCheck(LevelManager::Score >= lm->star1, 2);
+        if (auto met = FirstGoalMet(*lm)) TargetCheck(*met, 1);
+    }
+    if (name == "PrePlay") {
+        CloseMenu();
+        if (lm) lm->SetGameStatus(GameState::WaitForPopup);
+    }
+    if (name == "PreFailed") {
+        // The countdown is over: without the extra moves or seconds the level is lost.
+        if (lm && lm->Limit <= 0) lm->SetGameStatus(GameState::GameOver);
+        SetShown(Child("Video"), false);
+        CloseMenu();
+    }
+    if (name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" ||
+        name == "CompleteLabel")
+        gameObject()->SetActive(false);
+}
+
+// ---- buttons ----
+
+void AnimationManager::CloseMenu() {
+    const std::string& name = Name();
+    LevelManager* lm = LevelManager::THIS;
+    PreferenceStore& prefs = world().prefs;
+    SoundBase::Play(&SoundBase::click);
+    if (name == "MenuPreGameOver") ShowGameOver();
+    if (name == "MenuComplete" && lm) {
+        lm->SetGameStatus(GameState::PrePlayNextLevel);
+        if (!lm->isWatchVideo)
+            lm->saveEarnedCoins();
+        else
+            Debug::Log("use has watched video");
+    }
+    if (name == "MenuFailed" && lm) lm->SetGameStatus(GameState::Map);
+    if (name == "MenuPlay" && LevelManager::fromLevelComplete) {
+        Debug::Log("From complete level - " + std::to_string(LevelManager::PreviousLevel));
+        LevelManager::fromLevelComplete = false;
+        prefs.SetInt(PrefKeys::OpenLevel, LevelManager::PreviousLevel);
+        prefs.Save();
+        InitScript::openLevel = LevelManager::PreviousLevel;
+        if (clickedPlay) {
+            clickedPlay = false;
+            const int n = prefs.GetInt(PrefKeys::LastUnlock, 1);
+            Debug::Log("Last unlock before " + std::to_string(n));
+            Debug::Log("Last unlock after " + std::to_string(n + 1));
+            prefs.DeleteKey(PrefKeys::LastUnlock);
+            prefs.SetInt(PrefKeys::LastUnlock, n + 1);
+            prefs.SetInt(PrefKeys::OpenLevel, n + 1);
+            prefs.Save();
+            InitScript::openLevel = n + 1;
+        }
+    }
+    if (lm && world().currentScreen() == "game" && lm->gameStatus() == GameState::Pause)
+        lm->SetGameStatus(GameState::WaitAfterClose);
+    SoundBase::PlayEntry(&SoundBase::swish, 1);
+    gameObject()->SetActive(false);
+}
+
+void AnimationManager::Play() {
+    const std::string& name = Name();
+    LevelManager* lm = LevelManager::THIS;
+    SoundBase::Play(&SoundBase::click);
+    if (name == "MenuFailed" && lm) lm->SetGameStatus(GameState::Map);
+    if (name == "MenuPlay") {
+        InitScript* profile = InitScript::Instance;
+        if (!profile || InitScript::lifes() < 1) {
+            // No life to start with: the life shop, when the game has one.
+            if (GameObject* shop = UnderRoot(world(), "CanvasGlobal", "LiveShop"))
+                shop->SetActive(true);
+            else
+                Debug::Log("No life left to start the level");
+            return;
+        }
+        profile->SpendLife(1);
+        if (lm) lm->SetGameStatus(GameState::PrepareGame);
+        if (LevelManager::fromLevelComplete) clickedPlay = true;
+        CloseMenu();
+    }
+    if (name == "MenuPause") {
+        CloseMenu();
+        if (lm) lm->SetGameStatus(GameState::Playing);
+    }
+}
+
+void AnimationManager::Next() {
+    SoundBase::Play(&SoundBase::click);
+    CloseMenu();
+}
+
+void AnimationManager::BackToMap() {
+    Time::SetTimeScale(1);
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::GameOver);
+    CloseMenu();
+}
+
+void AnimationManager::WaitForGiveUp() {
+    if (Name() != "PreFailed") return;
+    if (Animator* a = animator()) a->speed = 0;
+}
+
+void AnimationManager::BuyFailed(GameObject* button) {
+    Animator* a = animator();
+    if (!a || a->speed != 0) return;  // the offer stands only once the countdown waits
+    const std::optional<int> price = NumberIn(button ? button->transform.Find("Price") : nullptr);
+    if (!price) {
+        Debug::Log("The continue has no price to pay");
+        return;
+    }
+    if (InitScript::Coins < *price || !InitScript::Instance) {
+        if (GameObject* shop = UnderRoot(world(), "CanvasGlobal", "GemsShop"))
+            shop->SetActive(true);
+        else
+            Debug::Log("Not enough coins for the continue");
+        return;
+    }
+    InitScript::Instance->SpendCoins(*price);
+    if (auto* b = button->GetComponent<Button>()) b->interactable = false;
+    GoOnFailed();
+}
+
+void AnimationManager::GoOnFailed() {
+    if (LevelManager* lm = LevelManager::THIS) {
+        lm->Limit += lm->limitType == LIMIT::MOVES ? lm->ExtraFailedMoves : lm->ExtraFailedSecs;
+        if (Animator* a = animator()) a->speed = 1;
+        lm->SetGameStatus(GameState::Playing);
+    }
+}
+
+void AnimationManager::GiveUp() {
+    if (Animator* a = animator()) a->speed = 1;
+}
+
+void AnimationManager::TargetCheck(bool check, int n) {
+    const std::string num = std::to_string(n);
+    SetShown(Child("Image/TargetCheck" + num), check);
+    SetShown(Child("Image/TargetUnCheck" + num), !check);
+}
+
+void AnimationManager::ShowGameOver() {
+    SoundBase::PlayEntry(&SoundBase::gameOver, 1);
+    SetShown(UnderRoot(world(), "Canvas", "MenuGameOver"), true);
+}
+
+void AnimationManager::PlaySoundButton() {
+    SoundBase::Play(&SoundBase::click);
+}
+
+void AnimationManager::SwishSound() {
+    SoundBase::PlayEntry(&SoundBase::swish, 1);
+}
+
+// ---- the won window ----
+
+Task AnimationManager::MenuComplete() {
+    const int stars = LevelManager::THIS ? LevelManager::THIS->stars : 0;
+    for (int i = 1; i <= stars && i <= 3; ++i) {
+        SetShown(Child("Image/Star" + std::to_string(i)), true);
+        SoundBase::PlayEntry(&SoundBase::star, i - 1);
+        co_await WaitForSeconds{0.5f};
+    }
+}
+
+Task AnimationManager::MenuCompleteScoring() {
+    GameObject* obj = Child("Image/Score");
+    Ref<Label> label = obj ? obj->GetComponent<Label>() : nullptr;
+    if (!label) co_return;
+    const int score = LevelManager::Score;
+    for (int64_t v = 0; v <= score; v += 500) {
+        if (Label* l = label.Get()) l->text = std::to_string(v);
+        co_await WaitForSeconds{0.00001f};
+    }
+    if (Label* l = label.Get()) l->text = std::to_string(score);
+}
+
+}  // namespace vo

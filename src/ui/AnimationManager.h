@@ -1,0 +1,63 @@
+// The controller of the menu windows and in-level banners. One class serves them all: what it does
+// when its window is shown, when the window's opening animation ends (the animation's event
+// "OnFinished") and when one of its buttons is pressed follows from the window's object name:
+// "MenuPlay" (level start), "MenuComplete" (won), "MenuFailed" (lost), "PreFailed" (the continue
+// offer), "MenuPause", "PrePlay" (the goal banner), and the in-level labels "CompleteLabel",
+// "NoMoreMatches" and every "gratzWord". Windows open by being shown and close through CloseMenu.
+//
+//   window->AddComponent<AnimationManager>();
+//   button->onClick = [am = Ref<AnimationManager>(am)] { if (am) am->CloseMenu(); };
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Task.h"
+
+namespace vo {
+
+class Animator;
+class GameObject;
+
+class AnimationManager : public Component {
+  public:
+    bool PlayOnEnable = true;  // play the window swish when the window is shown
+    bool clickedPlay = false;  // Play on "MenuPlay" while the game moves on from a won level
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    // Animation events: "OnFinished", "WaitForGiveUp", "PlaySoundButton", "SwishSound".
+    bool OnMessage(std::string_view name) override;
+
+    // The opening animation has ended.
+    void OnFinished();
+
+    // ---- buttons ----
+    void CloseMenu();
+    void Play();
+    void Next();
+    void BackToMap();
+    // The continue offer: buy it with coins (only while its countdown waits for the player), take
+    // it, or give it up.
+    void BuyFailed(GameObject* button);
+    void GoOnFailed();
+    void GiveUp();
+    void WaitForGiveUp();
+    void TargetCheck(bool check, int n);
+    void ShowGameOver();
+    void PlaySoundButton();
+    void SwishSound();
+
+    // The won window: its stars one by one, and its score counting up.
+    Task MenuComplete();
+    Task MenuCompleteScoring();
+
+  private:
+    const std::string& Name() const;
+    GameObject* Child(std::string_view path) const;
+    Animator* animator() const;
+    void ShowMenuPlayStars();
+};
+
+}  // namespace vo

@@ -1,0 +1,195 @@
+// The level screen in a headless world, for the level-play tests: the board, the head-up display,
+// the windows, the move search, a profile and a sound holder that records what played. Levels
+// come from the shipped data or from texts given here.
+//
+//   vo::test::LevelWorld w;
+//   w.AddLevel(901, vo::test::SmallLevel("LIMIT 0/5"));
+//   ASSERT_TRUE(w.StartLevel(901));       // through "MenuPlay" and the goal banner
+//   w.lm->Limit = 0;
+//   w.lm->CheckWinLose();
+//   EXPECT_TRUE(w.Shown("PreFailed"));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "board/Item.h"
+#include "board/Square.h"
+#include "match/AI.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "play/LevelManager.h"
+#include "profile/InitScript.h"
+#include "profile/ProfileKeys.h"
+#include "screens/LevelScreen.h"
+#include "screens/ScreenParts.h"
+#include "ui/SoundBase.h"
+
+namespace vo::test {
+
+// Every clip the level plays, registered silent so the sound holder finds them and the world's
+// audio log shows what played.
+inline void RegisterLevelClips(World& w) {
+    for (const char* name : {"click",
+                             "swish_0",
+                             "swish_1",
+                             "alert",
+                             "timeOut",
+                             "star_0",
+                             "star_1",
+                             "star_2",
+                             "gameOver_0",
+                             "gameOver_1",
+                             "cash",
+                             "boostBomb",
+                             "boostColorReplace",
+                             "explosion",
+                             "getStarIngr",
+                             "strippedExplosion",
+                             "destroyPackage",
+                             "colorBombExpl",
+                             "appearStipedColorBomb",
+                             "appearPackage",
+                             "block_destroy",
+                             "wrongMatch",
+                             "noMatch",
+                             "destroy_0",
+                             "destroy_1",
+                             "destroy_2",
+                             "complete_0",
+                             "complete_1"})
+        w.audio.Register(name, 0.1f, nullptr);
+}
+
+// A 6 x 6 level of plain squares; `lines` replace or add header lines ("LIMIT 1/30", "MODE 1").
+inline std::string SmallLevel(const std::string& lines = "", int size = 6) {
+    std::string text = "MODE 0\nSIZE " + std::to_string(size) + "/" + std::to_string(size) +
+                       "\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 100/200/300\n"
+                       "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n" +
+                       lines + (lines.empty() ? "" : "\n");
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c)
+            text += c ? " 10" : "10";
+        text += "\n";
+    }
+    return text;
+}
+
+class LevelWorld {
+  public:
+    explicit LevelWorld(uint64_t seed = 1, std::shared_ptr<MemoryPrefsBackend> store = nullptr,
+                        bool losingLifeEveryGame = false)
+        : hp(seed, std::move(store)) {
+        LevelManager::Score = 0;
+        LevelManager::fromLevelComplete = false;
+        World& w = hp.world;
+        w.resources.dataDir = VO_SOURCE_DIR "/data";
+        art::RegisterArt(w);
+        RegisterLevelClips(w);
+        w.CreateObject("SoundBase")->AddComponent<SoundBase>();
+        screens::MakeCamera(w, 6.5f);
+        lm = screens::BuildLevelScreen(w);
+        GameObject* profileObj = w.CreateObject("InitScript");
+        profileObj->SetActive(false);
+        profile = profileObj->AddComponent<InitScript>();
+        profile->losingLifeEveryGame = losingLifeEveryGame;
+        profileObj->SetActive(true);
+        hp.Step();  // the level controller starts on the map
+    }
+
+    void AddLevel(int number, const std::string& text) {
+        hp.world.resources.SetText("Levels/" + std::to_string(number), text);
+    }
+
+    // The level chosen on the map: stored as the open level, its start window shown.
+    void ChooseLevel(int number) {
+        PreferenceStore& p = hp.world.prefs;
+        p.SetInt(PrefKeys::OpenLevel, number);
+        p.SetInt(PrefKeys::LastUnlock, number);
+        lm->LoadLevel();
+        Window("MenuPlay")->SetActive(true);
+        hp.Step();
+    }
+
+    // From the map into play: the start window's Play, the goal banner, the board's slide-in.
+    bool StartLevel(int number) {
+        ChooseLevel(number);
+        if (!hp.TapButton("CanvasGlobal/MenuPlay/Image/Play")) return false;
+        return RunUntilState(GameState::Playing, 10) && Settle();
+    }
+
+    bool RunUntilState(GameState s, double limit = 30) {
+        return hp.RunUntil([&] { return lm->gameStatus() == s; }, limit);
+    }
+
+    // Until no move is under way: input free, nothing falling, flying or being rebuilt.
+    bool Settle(double limit = 30) {
+        return hp.RunUntil(
+            [&] {
+                if (lm->DragBlocked() || lm->cascadesRunning > 0 || lm->regensRunning > 0 ||
+                    lm->FlightsUnderWay() > 0 || lm->gameStatus() == GameState::RegenLevel)
+                    return false;
+                for (Item* it : lm->GetItems())
+                    if (it && it->falling) return false;
+                return true;
+            },
+            limit);
+    }
+
+    // The move search's hint, dragged like a player would. False when it finds none.
+    bool PlayHint() {
+        AI* ai = AI::THIS;
+        if (!ai || !ai->FindPossibleMove() || !ai->tipItem) return false;
+        Camera* camera = Camera::main();
+        const Vec3 at = ai->tipItem->transform().position();
+        const Vec2 from = camera->WorldToScreenPoint(at).xy();
+        const Vec2 to = camera->WorldToScreenPoint(at + ai->vDirection * 0.6f).xy();
+        hp.Drag(from, to);
+        return true;
+    }
+
+    // A window under "CanvasGlobal" or a banner under the level's "Canvas", shown or not.
+    GameObject* Window(const std::string& name) const {
+        if (GameObject* menus = Top("CanvasGlobal"))
+            if (GameObject* w = menus->transform.Find(name)) return w;
+        if (GameObject* level = Top("Level"))
+            if (GameObject* w = level->transform.Find("Canvas/" + name)) return w;
+        return nullptr;
+    }
+    GameObject* Top(const std::string& name) const {
+        for (GameObject* top : hp.world.sceneRoot()->children())
+            if (top->name == name) return top;
+        return nullptr;
+    }
+    bool Shown(const std::string& name) const {
+        GameObject* w = Window(name);
+        return w && w->activeInHierarchy();
+    }
+    // The level's windows that are shown, in a fixed order.
+    std::vector<std::string> ShownWindows() const {
+        std::vector<std::string> out;
+        for (const char* name :
+             {"MenuPlay", "PrePlay", "PreFailed", "MenuComplete", "MenuFailed", "MenuPause"})
+            if (Shown(name)) out.push_back(name);
+        return out;
+    }
+
+    int Played(const std::string& clip) const {
+        int n = 0;
+        for (const std::string& p : hp.world.audio.played)
+            n += p == clip;
+        return n;
+    }
+
+    HeadlessPlatform hp;
+    LevelManager* lm = nullptr;
+    InitScript* profile = nullptr;
+};
+
+}  // namespace vo::test
