@@ -34,6 +34,15 @@ BoostType KindOfEvent(std::string_view name) {
     return BoostType::None;
 }
 
+// The level's score colour of a fruit; without one set, the fruit's own colour. A colour bomb or
+// an ingredient has no fruit colour: white.
+Color SparkColour(int color) {
+    const LevelManager* lm = LevelManager::THIS;
+    if (lm && color >= 0 && color < static_cast<int>(lm->scoresColors.size()))
+        return lm->scoresColors[static_cast<size_t>(color)];
+    return art::FruitColor(color);
+}
+
 }  // namespace
 
 bool BoostAnimation::OnMessage(std::string_view name) {
@@ -55,8 +64,7 @@ void BoostAnimation::ShowEffect() {
         if (auto* ps = fx->GetComponent<ParticleSystem>()) {
             const Square* s = square.Get();
             const Item* it = s ? s->item.Get() : nullptr;
-            // A colour bomb or an ingredient has no fruit colour: FruitColor gives white for them.
-            ps->startColor = recolour || !it ? Color(1, 1, 1) : art::FruitColor(it->COLOR);
+            ps->startColor = recolour || !it ? Color(1, 1, 1) : SparkColour(it->COLOR);
             ps->Play();
         }
     if (recolour) PlaceEffect(kCircle, here, kCircleSeconds);

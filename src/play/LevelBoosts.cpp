@@ -1,5 +1,6 @@
 // The level controller's side of the boosts: which boost is armed, locking the other in-level
 // buttons while one is, and placing the pre-level specials once the first fill is done.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,14 @@ void LevelManager::LockBoosts() {
 void LevelManager::UnLockBoosts() {
     for (const Ref<BoostIcon>& r : InGameBoosts)
         if (BoostIcon* icon = r.Get()) icon->UnLockBoost();
+}
+
+void LevelManager::ShowInGameBoostsHook() {
+    // Entry 0 (more moves) belongs to move levels, entry 1 (more seconds) to timed ones.
+    const size_t n = std::min<size_t>(2, InGameBoosts.size());
+    for (size_t i = 0; i < n; ++i)
+        if (BoostIcon* icon = InGameBoosts[i].Get())
+            icon->gameObject()->SetActive((i == 0) == (limitType == LIMIT::MOVES));
 }
 
 void LevelManager::SetPreBoosts() {

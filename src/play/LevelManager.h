@@ -284,7 +284,7 @@ class LevelManager : public Component {
     void PrepareLevelAdsHook() {}                // interstitial or rewarded video, ad buttons
     void CheckAdsEventsHook(GameState /*s*/) {}  // the ad triggers counting state changes
     void showFullScreenHook() {}                 // the interstitial at the end of a level
-    void ShowInGameBoostsHook() {}               // the in-level boost button of the level's limit
+    void ShowInGameBoostsHook();                 // the in-level boost button of the level's limit
 
     // Game state helpers.
     void EnterState(GameState s);

@@ -13,9 +13,9 @@ namespace vo::screens {
 
 namespace {
 
-constexpr float kButton = 112;  // canvas pixels
-constexpr float kGap = 136;     // between button centres
-constexpr float kBadge = 44;
+constexpr float kGap = 1.2f;     // between button centres, in button sizes
+constexpr float kBadge = 0.4f;   // the stock badge, in button sizes
+constexpr float kInLevel = 112;  // canvas pixels
 
 // What a button says about its boost; the art has no picture of its own for each kind.
 const char* Caption(BoostType t) {
@@ -50,28 +50,31 @@ GameObject* Child(GameObject* parent, std::string name, Vec2 position) {
 
 }  // namespace
 
-BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type, Vec2 position) {
+BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type, Vec2 position,
+                           float size) {
     GameObject* obj = Child(parent, std::move(name), position);
-    AddImage(obj, "button_round", {kButton, kButton});
+    AddImage(obj, "button_round", {size, size});
     auto* button = obj->AddComponent<Button>();
-    button->size = {kButton, kButton};
-    AddLabel(obj, "Caption", Caption(type), 30, {kButton - 12, 44}, true);
+    button->size = {size, size};
+    const auto font = [size](float part) { return static_cast<int>(size * part); };
+    AddLabel(obj, "Caption", Caption(type), font(0.27f), {size - 12, size * 0.4f}, true);
 
     // The stock badge at the upper right: the count, or the tick once a pre-level boost is chosen.
-    GameObject* indicator = Child(obj, "Indicator", {kButton * 0.36f, kButton * 0.36f});
-    GameObject* badge = Child(indicator, "Image", {0, 0});
-    AddImage(badge, "panel_dark", {kBadge, kBadge});
-    Label* count = AddLabel(badge, "Count", "0", 26, {kBadge, kBadge}, true);
-    Label* tick = AddLabel(badge, "Check", "\u2713", 30, {kBadge, kBadge}, true);
+    const float badge = size * kBadge;
+    GameObject* indicator = Child(obj, "Indicator", {size * 0.36f, size * 0.36f});
+    GameObject* holder = Child(indicator, "Image", {0, 0});
+    AddImage(holder, "panel_dark", {badge, badge});
+    Label* count = AddLabel(holder, "Count", "0", font(0.23f), {badge, badge}, true);
+    Label* tick = AddLabel(holder, "Check", "\u2713", font(0.27f), {badge, badge}, true);
     tick->gameObject()->SetActive(false);
     // The plus sign says "buy more" over the badge when the stock is empty.
     GameObject* plus = Child(indicator, "Plus", {0, 0});
-    AddImage(plus, "button_green", {kBadge, kBadge});
-    AddLabel(plus, "Sign", "+", 32, {kBadge, kBadge}, true);
+    AddImage(plus, "button_green", {badge, badge});
+    AddLabel(plus, "Sign", "+", font(0.29f), {badge, badge}, true);
     plus->SetActive(false);
 
     GameObject* lock = Child(obj, "Lock", {0, 0});
-    AddImage(lock, "icon_lock", {kButton * 0.6f, kButton * 0.6f});
+    AddImage(lock, "icon_lock", {size * 0.6f, size * 0.6f});
     lock->SetActive(false);
 
     auto* icon = obj->AddComponent<BoostIcon>();
@@ -83,7 +86,7 @@ BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type,
     return icon;
 }
 
-void BuildPreLevelBoostButtons(GameObject* menuPlayImage, Vec2 rowCentre) {
+void BuildPreLevelBoostButtons(GameObject* menuPlayImage, Vec2 rowCentre, float size) {
     if (!menuPlayImage) return;
     constexpr std::array<std::pair<const char*, BoostType>, 3> kButtons{{
         {"Boost1", BoostType::Packages},
@@ -92,7 +95,8 @@ void BuildPreLevelBoostButtons(GameObject* menuPlayImage, Vec2 rowCentre) {
     }};
     for (size_t i = 0; i < kButtons.size(); ++i)
         MakeBoostButton(menuPlayImage, kButtons[i].first, kButtons[i].second,
-                        {rowCentre.x + (static_cast<float>(i) - 1) * kGap, rowCentre.y});
+                        {rowCentre.x + (static_cast<float>(i) - 1) * kGap * size, rowCentre.y},
+                        size);
 }
 
 std::vector<Ref<BoostIcon>> BuildInGameBoostButtons(GameObject* parent, Vec2 rowCentre) {
@@ -100,12 +104,13 @@ std::vector<Ref<BoostIcon>> BuildInGameBoostButtons(GameObject* parent, Vec2 row
     if (!parent) return out;
     GameObject* row = Child(parent, "Boosts", rowCentre);
     // Places -1.5 .. 1.5 gaps from the centre; the limit boosts share the first.
-    const auto at = [](float place) { return Vec2{(place - 1.5f) * kGap, 0}; };
-    out.emplace_back(MakeBoostButton(row, "ExtraMoves", BoostType::ExtraMoves, at(0)));
-    out.emplace_back(MakeBoostButton(row, "ExtraTime", BoostType::ExtraTime, at(0)));
-    out.emplace_back(MakeBoostButton(row, "Bomb", BoostType::Bomb, at(1)));
-    out.emplace_back(MakeBoostButton(row, "Random_color", BoostType::Random_color, at(2)));
-    out.emplace_back(MakeBoostButton(row, "Hand", BoostType::Hand, at(3)));
+    const auto at = [](float place) { return Vec2{(place - 1.5f) * kGap * kInLevel, 0}; };
+    out.emplace_back(MakeBoostButton(row, "ExtraMoves", BoostType::ExtraMoves, at(0), kInLevel));
+    out.emplace_back(MakeBoostButton(row, "ExtraTime", BoostType::ExtraTime, at(0), kInLevel));
+    out.emplace_back(MakeBoostButton(row, "Bomb", BoostType::Bomb, at(1), kInLevel));
+    out.emplace_back(
+        MakeBoostButton(row, "Random_color", BoostType::Random_color, at(2), kInLevel));
+    out.emplace_back(MakeBoostButton(row, "Hand", BoostType::Hand, at(3), kInLevel));
     return out;
 }
 

@@ -5,7 +5,7 @@
 // "Indicator/Plus" and "Lock".
 //
 //   BuildPreLevelBoostButtons(menuPlay->transform.Find("Image"));
-//   lm->InGameBoosts = BuildInGameBoostButtons(levelCanvas, {0, -560});
+//   lm->InGameBoosts = BuildInGameBoostButtons(levelCanvas, {40, -575});
 #pragma once
 
 #include <string>
@@ -22,10 +22,12 @@ class GameObject;
 
 namespace screens {
 
-// One boost button named `name` under `parent`, at `position` (canvas pixels).
-BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type, Vec2 position);
+// One round boost button named `name` under `parent`, at `position`, `size` wide (canvas pixels).
+BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type, Vec2 position,
+                           float size = 112);
 // "Boost1" .. "Boost3" under the start window's "Image" panel, in a row at `rowCentre`.
-void BuildPreLevelBoostButtons(GameObject* menuPlayImage, Vec2 rowCentre = {0, -120});
+void BuildPreLevelBoostButtons(GameObject* menuPlayImage, Vec2 rowCentre = {0, -150},
+                               float size = 100);
 // The row "Boosts" under `parent`, centred at `rowCentre`: the entries for the level controller's
 // InGameBoosts, in its order (ExtraMoves, ExtraTime, Bomb, Random_color, Hand). ExtraMoves and
 // ExtraTime share the first place, as a level shows only one of them.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ struct OrdinaryPress {
     const char* name;
     BoostType boost;
     const char* token;  // what is pressed, at (1, 1)
+    friend void PrintTo(const OrdinaryPress& c, std::ostream* os) { *os << c.name; }
 };
 
 class BoostOnTheWrongItem : public ::testing::TestWithParam<OrdinaryPress> {};

@@ -2,6 +2,7 @@
 // the plus sign.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,6 +31,7 @@ struct LimitCase {
     BoostType button;
     const std::string* level;
     int before, after;
+    friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LimitBoost : public ::testing::TestWithParam<LimitCase> {};
