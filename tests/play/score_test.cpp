@@ -82,7 +82,7 @@ TEST(Stars, MarkersStandAtTheThresholdsShares) {
 }
 
 TEST(Stars, ThresholdsOfZeroFillTheBarWithoutDividingByZero) {
-    for (const auto [s1, s3] : {std::pair{0, 0}, std::pair{0, 3000}, std::pair{100, 0}}) {
+    for (const auto& [s1, s3] : {std::pair{0, 0}, std::pair{0, 3000}, std::pair{100, 0}}) {
         LevelWorld w;
         ShowLevel(w, s1, s3, s3);
         w.lm->PopupScore(10, {}, 0);
@@ -90,7 +90,9 @@ TEST(Stars, ThresholdsOfZeroFillTheBarWithoutDividingByZero) {
         EXPECT_TRUE(std::isfinite(fill)) << s1 << "/" << s3;
         EXPECT_GE(fill, 0);
         EXPECT_LE(fill, 1);
-        if (s3 == 0) EXPECT_EQ(fill, 1) << "nothing left to fill";
+        if (s3 == 0) {
+            EXPECT_EQ(fill, 1) << "nothing left to fill";
+        }
     }
 }
 
