@@ -72,6 +72,7 @@ Task LevelManager::RegenMatches(bool onlyFalling_) {
     }
     co_await WaitForFixedUpdate{};
 
+    SetPreBoosts();
     if (!onlyFalling_) dragBlocked = false;
     onlyFalling = false;
     if (GameStatus == GameState::RegenLevel) SetGameStatus(GameState::Playing);

@@ -13,6 +13,7 @@
 #include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "play/BoostAnimation.h"
 #include "play/LevelManager.h"
 #include "ui/SoundBase.h"
 
@@ -91,27 +92,33 @@ void LevelManager::UpdateInput() {
         const bool ingredient = item->currentType == ItemsTypes::INGREDIENT;
         const char* effect = nullptr;
         AudioClip SoundBase::*clip = nullptr;
-        if (ActivatedBoost == BoostType::Bomb && !bomb && !ingredient) {
+        const BoostType armed = ActivatedBoost()->type;
+        if (armed == BoostType::Bomb && !bomb && !ingredient) {
             effect = "Prefabs/Effects/bomb";
             clip = &SoundBase::boostBomb;
-        } else if (ActivatedBoost == BoostType::Random_color && !bomb) {
+        } else if (armed == BoostType::Random_color && !bomb) {
             effect = "Prefabs/Effects/random_color_item";
             clip = &SoundBase::boostColorReplace;
         }
         if (effect) {
-            // Without its effect the boost would lock the board for good: leave it armed instead.
-            if (!world().resources.HasTemplate(effect)) {
+            // Only the effect ends the boost and frees the board: without one that can run, the
+            // boost stays armed and the board unlocked.
+            GameObject* fx = world().resources.HasTemplate(effect)
+                                 ? world().Instantiate(effect, GameField.Get())
+                                 : nullptr;
+            auto* boost = fx ? fx->GetComponent<BoostAnimation>() : nullptr;
+            if (!boost) {
+                if (fx) world().Destroy(fx);
                 Debug::Log(std::string("Boost effect \"") + effect +
                            "\" is not available; the press does nothing");
                 return;
             }
             SoundBase::Play(clip);
             SetDragBlocked(true);
-            if (GameObject* fx = world().Instantiate(effect, GameField.Get())) {
-                fx->sortingOrder = 4;
-                fx->transform.SetPosition(item->transform().position());
-            }
-            ActivatedBoost = BoostType::None;
+            fx->sortingOrder = 4;
+            fx->transform.SetPosition(item->transform().position());
+            boost->square = item->square;
+            SetActivatedBoost(nullptr);
             return;
         }
         if (IsCage(item->square.Get())) return;
@@ -248,7 +255,8 @@ Task Item::Switching() {
     Square* n = nRef.Get();
     Square* s = sRef.Get();
 
-    const bool undone = (matchesHere == 0 && lm->ActivatedBoost != BoostType::Hand) ||
+    const bool handArmed = lm->ActivatedBoost()->type == BoostType::Hand;
+    const bool undone = (matchesHere == 0 && !handArmed) ||
                         ((thisIngredient || otherIngredient) && matchesHere + c2 < 3);
     if (undone) {
         n->item = other;
@@ -270,11 +278,11 @@ Task Item::Switching() {
     }
 
     // The swap stands.
-    if (lm->ActivatedBoost != BoostType::Hand) {
+    if (!handArmed) {
         if (lm->limitType == LIMIT::MOVES) lm->Limit -= 1;
         lm->moveID += 1;
     }
-    if (lm->ActivatedBoost == BoostType::Hand) lm->ActivatedBoost = BoostType::None;
+    if (handArmed) lm->SetActivatedBoost(nullptr);
     other->square = s;
     square = n;
     lm->lastDraggedItem = this;

@@ -129,7 +129,7 @@ void LevelManager::EnterState(GameState s) {
 }
 
 void LevelManager::PrepareGame() {
-    ActivatedBoost = BoostType::None;
+    SetActivatedBoost(nullptr);  // disarmed, not spent: the state is not Playing
     Score = 0;
     stars = 0;
     moveID = 0;

@@ -17,6 +17,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Task.h"
+#include "play/BoostIcon.h"
 
 namespace vo {
 
@@ -99,7 +100,28 @@ class LevelManager : public Component {
     bool ingredientFly = false;
     bool itemsHided = false;
     int targetBlocks = 0;
-    BoostType ActivatedBoost = BoostType::None;
+    // ---- boosts (play/LevelBoosts.cpp) ----
+    // Pre-level boosts chosen on the start window: how many specials each places once the new
+    // board is ready (0: not chosen).
+    int BoostPackage = 0;
+    int BoostStriped = 0;
+    int BoostColorfullBomb = 0;
+    Ref<BoostIcon> activatedBoost;  // the armed boost's button, or none
+    // Stands for "nothing armed" (type None), so readers can always look at a type.
+    BoostIcon emptyBoostIcon;
+    // The in-level buttons: 0 ExtraMoves (shown on move levels), 1 ExtraTime (time levels), then
+    // Bomb, Random_color and Hand.
+    std::vector<Ref<BoostIcon>> InGameBoosts;
+    // The armed boost's button, or emptyBoostIcon; never null.
+    BoostIcon* ActivatedBoost();
+    const BoostIcon* ActivatedBoost() const;
+    // Arms v (null disarms, spending the armed boost during play); ExtraMoves and ExtraTime add
+    // to the limit and are spent at once.
+    void SetActivatedBoost(BoostIcon* v);
+    void LockBoosts();
+    void UnLockBoosts();
+    // Places the chosen pre-level specials; clears each choice, so only the first fill does.
+    void SetPreBoosts();
     std::vector<Ref<GameObject>> gratzWords;  // praise words shown after a long chain
 
     // ---- level play: the objects of the level screen, given by its layout ----
@@ -262,7 +284,7 @@ class LevelManager : public Component {
     void PrepareLevelAdsHook() {}                // interstitial or rewarded video, ad buttons
     void CheckAdsEventsHook(GameState /*s*/) {}  // the ad triggers counting state changes
     void showFullScreenHook() {}                 // the interstitial at the end of a level
-    void ShowInGameBoostsHook() {}               // the in-level boost button of the level's limit
+    void ShowInGameBoostsHook();                 // the in-level boost button of the level's limit
 
     // Game state helpers.
     void EnterState(GameState s);

@@ -12,6 +12,7 @@
 #include "platform/Graphics.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
+#include "screens/BoostTemplates.h"
 #include "screens/EffectTemplates.h"
 
 namespace vo {
@@ -64,6 +65,7 @@ GameObject* MakeObstacle(World& w, GameObject* parent, std::string name, std::st
 void RegisterBoardTemplates(World& world) {
     // The pooled explosion lives with the other destruction effects.
     RegisterEffectTemplates(world);
+    RegisterBoostTemplates(world);
     ResourceStore& r = world.resources;
     r.RegisterTemplate("Prefabs/Square", [](World& w, GameObject* parent) {
         GameObject* obj = Picture(w, parent, "Square(Clone)", "square_light", board_order::kSquare);

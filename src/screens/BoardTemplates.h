@@ -1,6 +1,6 @@
 // The templates of the board: squares, items, cover layers, obstacles, the ingredient exit arrow
 // and the time-bonus badge, registered under their "Prefabs/..." paths, together with the
-// destruction effects (the pooled explosion among them).
+// destruction effects (the pooled explosion among them) and the boost effects.
 #pragma once
 
 namespace vo {

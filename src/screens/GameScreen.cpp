@@ -12,14 +12,16 @@
 namespace vo::screens {
 
 void GameScreen::Build(World& world) {
-    // The profile is made once; a copy brought by a later screen removes itself.
-    world.CreateObject("InitScript")->AddComponent<InitScript>();
     Camera* camera = MakeCamera(world, kViewSize);
     MakeBackground(world, *camera, "background_game");
-    LevelsMap* map = BuildLevelsMap(world, nullptr);
     LevelManager* lm = BuildLevelScreen(world);
-    // The level controller switches between the two; its first frame enters the map (which then
-    // places its camera for the map's view) or the level that "OpenLevelTest" names.
+    // The profile comes once for the whole run and outlives this screen; it is made after the
+    // windows it hides at start and before the map that shows its progress.
+    if (!InitScript::Instance) world.CreateObject("InitScript")->AddComponent<InitScript>();
+    LevelsMap* map = BuildLevelsMap(world, nullptr);
+    // The level controller switches between the map and the level. Its first frame enters the
+    // map, which is shown then and places its camera for the map's view, or the level that
+    // "OpenLevelTest" names.
     map->gameObject()->SetActive(false);
     lm->LevelsMap = map->gameObject();
 }

@@ -11,6 +11,7 @@
 #include "play/ProgressBarScript.h"
 #include "screens/BoardTemplates.h"
 #include "screens/GameScreen.h"
+#include "screens/BoostButtons.h"
 #include "screens/LevelParts.h"
 #include "screens/LevelWindows.h"
 
@@ -118,6 +119,7 @@ LevelManager* BuildLevelScreen(World& world) {
     world.CreateObject("AI")->AddComponent<AI>();
 
     BuildHud(canvas, *lm);
+    lm->InGameBoosts = BuildInGameBoostButtons(canvas, {40, -575});
     BuildLevelBanners(canvas);
     BuildMenuWindows(menus, *lm);
     level->SetActive(false);  // the map comes first

@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "screens/BoostButtons.h"
 #include "screens/LevelParts.h"
 #include "ui/AnimationManager.h"
 #include "ui/PreFailed.h"
@@ -133,7 +134,8 @@ void BuildMenuPlay(GameObject* root) {
     CounterText(w.panel, "Level", 84, {300, 100}, {0, 190});
     StarRow(w.panel, 60);
     CounterText(w.panel, "TargetDescription1", 36, {520, 70}, {-0.f, -70});
-    PressButton(w.panel, "Play", "button_green", {320, 120}, {0, -230}, "Play",
+    BuildPreLevelBoostButtons(w.panel, {0, -160});
+    PressButton(w.panel, "Play", "button_green", {320, 120}, {0, -280}, "Play",
                 On(w.controller, [](AnimationManager& a) { a.Play(); }));
     PressButton(w.panel, "Close", "icon_close", {80, 80}, {250, 310}, "",
                 On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));

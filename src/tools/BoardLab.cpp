@@ -13,9 +13,14 @@
 #include "match/BoardInvariants.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Ui.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "play/BoostIcon.h"
 #include "play/LevelManager.h"
+#include "profile/InitScript.h"
+#include "profile/ProfileKeys.h"
 #include "screens/BoardTemplates.h"
+#include "screens/BoostButtons.h"
 #include "screens/EffectTemplates.h"
 #include "ui/SoundBase.h"
 
@@ -32,8 +37,9 @@ class DestroyCounter : public Component {
 
 namespace {
 
-constexpr float kDragUnits = 0.6f;  // half a square: well past the swap's threshold
-constexpr float kViewSize = 6.5f;   // the level screen's camera
+constexpr float kDragUnits = 0.6f;    // half a square: well past the swap's threshold
+constexpr float kViewSize = 6.5f;     // the level screen's camera
+constexpr float kButtonsAway = 4000;  // canvas pixels: the boost buttons' rows, out of view
 
 std::string Colour(const Item& it) {
     if (it.currentType == ItemsTypes::BOMB) return "B";
@@ -152,6 +158,8 @@ void BoardLab::BuildWorld() {
     cam->orthographicSize = kViewSize;
     cam->MakeMain();
     w.CreateObject("SoundBase")->AddComponent<SoundBase>();
+    // The profile holds the boost stock the lab's boost buttons spend.
+    w.CreateObject("InitScript")->AddComponent<InitScript>();
     GameObject* field = w.CreateObject("GameField");
     GameObject* controller = w.CreateObject("LevelManager");
     lm_ = controller->AddComponent<LevelManager>();
@@ -159,6 +167,80 @@ void BoardLab::BuildWorld() {
     lm_->noRefill = !options_.refill;
     ai_ = w.CreateObject("AI")->AddComponent<AI>();
     controller->AddComponent<DestroyCounter>()->lab = this;
+    BuildBoostButtons();
+}
+
+void BoardLab::BuildBoostButtons() {
+    World& w = hp_->world;
+    // A canvas of its own: the level's "Canvas" is left to whoever builds one.
+    GameObject* canvas = w.CreateObject("LabBoosts");
+    canvas->AddComponent<Canvas>();
+    // Far off the view: the lab presses the buttons itself, and no tap on the board may reach them.
+    GameObject* start = w.CreateObject("MenuPlay", canvas);
+    start->transform.localPosition = {0, kButtonsAway, 0};
+    screens::BuildPreLevelBoostButtons(w.CreateObject("Image", start));
+    for (const char* name : {"Boost1", "Boost2", "Boost3"})
+        if (GameObject* b = start->transform.Find(std::string("Image/") + name))
+            preLevelButtons_.emplace_back(b->GetComponent<BoostIcon>());
+    lm_->InGameBoosts = screens::BuildInGameBoostButtons(canvas, {0, -kButtonsAway});
+}
+
+BoostIcon* BoardLab::BoostButton(BoostType type) const {
+    using Buttons = const std::vector<Ref<BoostIcon>>*;
+    for (Buttons list : {Buttons{&preLevelButtons_}, Buttons{&lm_->InGameBoosts}})
+        for (const Ref<BoostIcon>& r : *list)
+            if (BoostIcon* icon = r.Get(); icon && icon->type == type) return icon;
+    return nullptr;
+}
+
+bool BoardLab::PressBoost(BoostType type) {
+    BoostIcon* icon = BoostButton(type);
+    if (!icon) return false;
+    if (icon->BoostCount() < 1) {
+        if (InitScript* profile = InitScript::Instance) profile->BuyBoost(type, 0, 1);
+        hp_->Step();  // the button shows its new stock
+    }
+    const bool chosen = icon->check;
+    const int limit = lm_->Limit;
+    icon->ActivateBoost();
+    return lm_->ActivatedBoost() == icon || icon->check != chosen || lm_->Limit != limit;
+}
+
+void BoardLab::ChoosePreBoosts() {
+    for (BoostType type : options_.preBoosts)
+        if (!PressBoost(type))
+            hp_->world.log.Write("The lab could not choose the " +
+                                 std::string(PrefKeys::Boost(type)) + " boost");
+}
+
+bool BoardLab::PlayBoost(const ScenarioSwap& step) {
+    const int limit = lm_->Limit;
+    bool used = false;
+    if (PressBoost(step.boost)) {
+        BoostIcon* icon = BoostButton(step.boost);
+        switch (step.boost) {
+            case BoostType::ExtraMoves:
+            case BoostType::ExtraTime:
+                used = lm_->Limit != limit;
+                break;
+            case BoostType::Bomb:
+            case BoostType::Random_color:
+                hp_->Tap(ScreenPointOf(step.col, step.row));
+                RunUntilQuiet(options_.swapTimeLimit);
+                used = lm_->ActivatedBoost() != icon;
+                break;
+            case BoostType::Hand:
+                DragAndSettle(step);
+                used = lm_->ActivatedBoost() != icon;
+                break;
+            default:
+                break;
+        }
+        // A boost that found nothing to act on is pressed again: disarmed, nothing spent.
+        if (!used && icon && lm_->ActivatedBoost() == icon) icon->ActivateBoost();
+    }
+    boostsUsed_.emplace_back(step.boost, used);
+    return used;
 }
 
 bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
@@ -186,11 +268,14 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
     }
     for (const ScenarioSwap& s : sc.swaps)
         if (s.col >= cols || s.row >= rows) {
-            error = {s.line, "SWAP square " + At(s.col, s.row) + " is outside the " +
-                                 std::to_string(cols) + " x " + std::to_string(rows) + " board"};
+            const char* what = s.boost == BoostType::None ? "SWAP" : "BOOST";
+            error = {s.line, std::string(what) + " square " + At(s.col, s.row) +
+                                 " is outside the " + std::to_string(cols) + " x " +
+                                 std::to_string(rows) + " board"};
             return false;
         }
 
+    ChoosePreBoosts();
     // The board is being built: the game is blocked, and a timed level's clock starts as the
     // game starts it, without a tick until play begins.
     lm_->SetGameStatus(GameState::BlockedGame);
@@ -237,6 +322,9 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
     hp_->Step();  // the items start up (and draw colours of their own, replaced here)
     for (auto& [ref, token] : placed)
         if (Item* it = ref.Get()) Impose(*it, *token);
+    // The scenario's items stand for the game's first fill, after which the chosen pre-level
+    // boosts are placed.
+    lm_->SetPreBoosts();
     // The goal as a level start sets it up: the file's layers to clear, equal slots merged.
     lm_->SetTargetBlocks(lm_->CountFileLayers());
     lm_->InitTargets();
@@ -252,6 +340,7 @@ bool BoardLab::LoadLevelText(std::string_view levelText, ScenarioError& error) {
         error = {lm_->loadErrorLine > 0 ? lm_->loadErrorLine : 1, lm_->loadError};
         return false;
     }
+    ChoosePreBoosts();
     lm_->SetTargetBlocks(lm_->CountFileLayers());
     lm_->SetGameStatus(GameState::WaitForPopup);  // builds the board as the game does
     if (!hp_->RunUntil([&] { return lm_->gameStatus() == GameState::Playing; }, 3))
@@ -272,9 +361,7 @@ Vec2 BoardLab::ScreenPointOf(int col, int row) const {
     return cam->WorldToScreenPoint(s->ItemRestPosition()).xy();
 }
 
-bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
-    const int movesBefore = lm_->moveID;
-    const bool handArmed = lm_->ActivatedBoost == BoostType::Hand;
+void BoardLab::DragAndSettle(const ScenarioSwap& swap) {
     const Vec2 from = ScreenPointOf(swap.col, swap.row);
     const float pixels = kDragUnits / Camera::main()->UnitsPerPixel();
     hp_->Drag(from, from + ScreenDirection(swap.dir) * pixels);
@@ -282,8 +369,14 @@ bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
     // A won level plays its bonus to the win.
     hp_->RunUntil([&] { return lm_->gameStatus() != GameState::PreWinAnimations; },
                   options_.swapTimeLimit);
+}
+
+bool BoardLab::PlaySwap(const ScenarioSwap& swap) {
+    const int movesBefore = lm_->moveID;
+    const bool handArmed = lm_->ActivatedBoost()->type == BoostType::Hand;
+    DragAndSettle(swap);
     const bool stood =
-        lm_->moveID != movesBefore || (handArmed && lm_->ActivatedBoost != BoostType::Hand);
+        lm_->moveID != movesBefore || (handArmed && lm_->ActivatedBoost()->type != BoostType::Hand);
     accepted_.push_back(stood);
     reports_.push_back({stood, lm_->gameStatus(), LevelManager::Score, lm_->stars, lm_->Limit});
     return stood;
@@ -396,6 +489,9 @@ std::string BoardLab::ResultJson() const {
                               {"score", r.score},
                               {"stars", r.stars},
                               {"movesLeft", r.movesLeft}});
+    j["boosts"] = nlohmann::ordered_json::array();
+    for (const auto& [type, used] : boostsUsed_)
+        j["boosts"].push_back({{"boost", PrefKeys::Boost(type)}, {"used", used}});
     j["destroyed"] = nlohmann::ordered_json::object();
     for (const auto& [colour, n] : destroyed_)
         j["destroyed"][colour] = n;
@@ -407,6 +503,14 @@ std::string BoardLab::ResultJson() const {
 }
 
 int RunBoardLab(const std::string& file, uint64_t seed, bool noRefill, std::ostream& out,
+                std::ostream& err) {
+    LabOptions options;
+    options.seed = seed;
+    options.refill = !noRefill;
+    return RunBoardLab(file, options, out, err);
+}
+
+int RunBoardLab(const std::string& file, const LabOptions& options, std::ostream& out,
                 std::ostream& err) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -420,9 +524,6 @@ int RunBoardLab(const std::string& file, uint64_t seed, bool noRefill, std::ostr
         err << FormatScenarioError(file, parsed.error) << "\n";
         return 1;
     }
-    LabOptions options;
-    options.seed = seed;
-    options.refill = !noRefill;
     BoardLab lab(options);
     ScenarioError error;
     if (!lab.Load(*parsed.scenario, error)) {
@@ -430,7 +531,10 @@ int RunBoardLab(const std::string& file, uint64_t seed, bool noRefill, std::ostr
         return 1;
     }
     for (const ScenarioSwap& s : parsed.scenario->swaps)
-        lab.PlaySwap(s);
+        if (s.boost == BoostType::None)
+            lab.PlaySwap(s);
+        else
+            lab.PlayBoost(s);
     out << lab.ResultJson() << "\n";
     return 0;
 }

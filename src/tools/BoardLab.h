@@ -29,6 +29,7 @@
 namespace vo {
 
 class AI;
+class BoostIcon;
 class GameObject;
 class HeadlessPlatform;
 class Item;
@@ -40,6 +41,9 @@ struct LabOptions {
     bool refill = true;          // false: nothing new drops in from the top
     double swapTimeLimit = 120;  // virtual seconds a swap may take to reach a quiet board
     float frameStep = 1.f / 60;  // virtual seconds per frame
+    // Pre-level boosts (Packages, Stripes, Colorful_bomb) chosen on the start window before the
+    // board is filled; they are placed once the first fill is done.
+    std::vector<BoostType> preBoosts;
 };
 
 class BoardLab {
@@ -60,6 +64,16 @@ class BoardLab {
     // release; then frames until the board is quiet (and, when the swap won the level, until the
     // win bonus is over). True when the swap stood.
     bool PlaySwap(const ScenarioSwap& swap);
+    // A BOOST step: the boost's button is pressed (the lab's profile is given one unit when the
+    // stock is empty: a lab has no shop), then the boost is used on the step's square, as a
+    // player would. True when the boost was used up; a boost that could not act (a Bomb pressed
+    // on an ingredient) is disarmed again so it does not change the steps after it.
+    bool PlayBoost(const ScenarioSwap& step);
+    // Presses the boost button of that kind, with the stock topped up as above. True when the
+    // press was taken: the boost is armed, chosen or (ExtraMoves, ExtraTime) used.
+    bool PressBoost(BoostType type);
+    // The lab's button of a kind: the start window's for the pre-level kinds, else the level's.
+    BoostIcon* BoostButton(BoostType type) const;
     // The move search's hint on the board as it is now, as a swap; none when it finds no move.
     std::optional<ScenarioSwap> HintSwap();
     // Every swap of two neighbours the game would let stand on the board as it is now (a line,
@@ -78,6 +92,8 @@ class BoardLab {
     Vec2 ScreenPointOf(int col, int row) const;
 
     const std::vector<bool>& accepted() const { return accepted_; }
+    // Per BOOST step: the kind and whether it was used.
+    const std::vector<std::pair<BoostType, bool>>& boostsUsed() const { return boostsUsed_; }
     // How the level stood after each swap.
     struct SwapReport {
         bool accepted = false;
@@ -94,6 +110,9 @@ class BoardLab {
   private:
     friend class DestroyCounter;
     void BuildWorld();
+    void BuildBoostButtons();
+    void DragAndSettle(const ScenarioSwap& swap);
+    void ChoosePreBoosts();
     void CountDestroyed();
 
     LabOptions options_;
@@ -101,14 +120,18 @@ class BoardLab {
     LevelManager* lm_ = nullptr;
     AI* ai_ = nullptr;
     std::vector<bool> accepted_;
+    std::vector<std::pair<BoostType, bool>> boostsUsed_;
+    std::vector<Ref<BoostIcon>> preLevelButtons_;
     std::vector<SwapReport> reports_;
     std::map<std::string, int> destroyed_;
     std::vector<Ref<Item>> counted_;  // destroyed items already counted, while they linger
     std::unordered_map<const GameObject*, std::pair<Ref<GameObject>, Ref<Item>>> itemOf_;
 };
 
-// `velvet-levels play FILE [--seed N] [--no-refill]`: the JSON result on `out`, or
-// "FILE:LINE: message" on `err` and 1 for a scenario that cannot be played.
+// `velvet-levels play FILE [--seed N] [--no-refill] [--boost NAME]...`: the JSON result on `out`,
+// or "FILE:LINE: message" on `err` and 1 for a scenario that cannot be played.
+int RunBoardLab(const std::string& file, const LabOptions& options, std::ostream& out,
+                std::ostream& err);
 int RunBoardLab(const std::string& file, uint64_t seed, bool noRefill, std::ostream& out,
                 std::ostream& err);
 

@@ -41,10 +41,17 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     bool noRefill = false;
     CLI::App* play = app.add_subcommand(
         "play", "Play a board-lab scenario headless and print the outcome as one JSON object.");
-    play->add_option("scenario", playPath, "A level file, then ITEMS, the board rows and SWAP lines")
+    play->add_option("scenario", playPath,
+                     "A level file, then ITEMS, the board rows, then SWAP and BOOST lines")
         ->required();
     play->add_option("--seed", playSeed, "Seed of every random draw (refill colours, specials)");
     play->add_flag("--no-refill", noRefill, "Let nothing new drop in from the top");
+    std::vector<std::string> preBoosts;
+    play->add_option("--boost", preBoosts,
+                     "A pre-level boost chosen before the board fills (Packages, Stripes or "
+                     "Colorful_bomb); repeat it to choose more")
+        ->allow_extra_args(false)
+        ->check(CLI::IsMember({"Packages", "Stripes", "Colorful_bomb"}));
 
     try {
         app.parse(argc, argv);
@@ -54,7 +61,14 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     if (*check) return RunCheck(checkPaths, out);
     if (*show) return RunShow(showPath, out);
-    if (*play) return RunBoardLab(playPath, playSeed, noRefill, out, err);
+    if (*play) {
+        LabOptions options;
+        options.seed = playSeed;
+        options.refill = !noRefill;
+        for (const std::string& name : preBoosts)
+            if (auto kind = BoostByName(name)) options.preBoosts.push_back(*kind);
+        return RunBoardLab(playPath, options, out, err);
+    }
     return kBadUsage;
 }
 

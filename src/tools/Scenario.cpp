@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "profile/ProfileKeys.h"
+
 namespace vo {
 
 namespace {
@@ -50,6 +52,43 @@ ScenarioParse Fail(int line, std::string message) {
     return p;
 }
 
+// A BOOST line: the kind, then what that kind is used on. Empty message when it reads.
+std::string ReadBoost(const std::vector<std::string_view>& words, int lineNo, ScenarioSwap& step) {
+    if (words.size() < 2)
+        return "BOOST needs a boost: Bomb, Random_color, Hand, ExtraMoves or ExtraTime";
+    const std::string name(words[1]);
+    const std::optional<BoostType> kind = BoostByName(name);
+    if (!kind)
+        return "BOOST \"" + name +
+               "\" is not an in-level boost (Bomb, Random_color, Hand, ExtraMoves or ExtraTime)";
+    if (*kind == BoostType::Packages || *kind == BoostType::Stripes ||
+        *kind == BoostType::Colorful_bomb)
+        return name + " is chosen before the level starts: use --boost " + name;
+    step = {lineNo, 0, 0, SwapDir::Left, *kind};
+    if (*kind == BoostType::ExtraMoves || *kind == BoostType::ExtraTime) {
+        if (words.size() != 2) return "BOOST " + name + " takes no square: it acts at once";
+        return {};
+    }
+    const bool hand = *kind == BoostType::Hand;
+    if (words.size() != (hand ? 5u : 4u))
+        return hand ? "BOOST Hand needs a column, a row and a direction (left, right, up or down)"
+                    : "BOOST " + name + " needs a column and a row";
+    const auto col = ParseIndex(words[2]);
+    const auto row = ParseIndex(words[3]);
+    if (!col) return "BOOST column \"" + std::string(words[2]) + "\" is not a column number";
+    if (!row) return "BOOST row \"" + std::string(words[3]) + "\" is not a row number";
+    step.col = *col;
+    step.row = *row;
+    if (hand) {
+        const auto dir = ParseDir(words[4]);
+        if (!dir)
+            return "BOOST direction \"" + std::string(words[4]) +
+                   "\" is not one of left, right, up, down";
+        step.dir = *dir;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<PlacedToken> ParseItemToken(std::string_view t) {
@@ -91,6 +130,12 @@ std::optional<PlacedToken> ParseItemToken(std::string_view t) {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<BoostType> BoostByName(std::string_view name) {
+    for (int k = 0; k < static_cast<int>(BoostType::None); ++k)
+        if (PrefKeys::Boost(static_cast<BoostType>(k)) == name) return static_cast<BoostType>(k);
+    return std::nullopt;
 }
 
 const char* SwapDirName(SwapDir d) {
@@ -150,7 +195,15 @@ ScenarioParse ReadScenario(std::string_view text) {
             sc.swaps.push_back({lineNo, *col, *row, *dir});
             continue;
         }
-        if (!sc.swaps.empty()) return Fail(lineNo, "item rows must come before the SWAP lines");
+        if (words.front() == "BOOST") {
+            ScenarioSwap step;
+            if (std::string fault = ReadBoost(words, lineNo, step); !fault.empty())
+                return Fail(lineNo, fault);
+            sc.swaps.push_back(step);
+            continue;
+        }
+        if (!sc.swaps.empty())
+            return Fail(lineNo, "item rows must come before the SWAP and BOOST lines");
         ScenarioRow row;
         row.line = lineNo;
         for (std::string_view w : words) {

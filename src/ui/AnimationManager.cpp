@@ -143,6 +143,10 @@ void AnimationManager::OnFinished() {
         MenuComplete();
         MenuCompleteScoring();
     }
+    if (name == "MenuPlay")
+        for (const char* path : {"Image/Boost1", "Image/Boost2", "Image/Boost3"})
+            if (GameObject* button = Child(path))
+                if (auto* boost = button->GetComponent<BoostIcon>()) boost->InitBoost();
     if (name == "MenuPause" && lm && lm->gameStatus() == GameState::Playing)
         lm->SetGameStatus(GameState::Pause);
     if (name == "MenuFailed" && lm) {

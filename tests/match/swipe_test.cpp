@@ -138,20 +138,20 @@ TEST(Swipe, LineOfFourAtTheOtherSquareStripesTheOtherItem) {
 
 TEST(Swipe, HandBoostKeepsASwapWithoutALine) {
     LabRun run = kNoLines.Run();
-    run.lm().ActivatedBoost = BoostType::Hand;
+    ASSERT_TRUE(run.lab->PressBoost(BoostType::Hand));
     EXPECT_TRUE(run.Swap(0, 0, SwapDir::Right));
     EXPECT_EQ(run.Board(), (Rows{"1 0 2", "3 4 0", "1 2 3"}));
     EXPECT_EQ(run.lm().Limit, 20) << "the boost pays for the move";
     EXPECT_EQ(run.lm().moveID, 0);
-    EXPECT_EQ(run.lm().ActivatedBoost, BoostType::None) << "and is used up";
+    EXPECT_EQ(run.lm().ActivatedBoost()->type, BoostType::None) << "and is used up";
 }
 
 TEST(Swipe, TwoIngredientsNeverSwapEvenWithTheHand) {
     LabRun run = LabCase{.items = {"I1 I2 2", "3 4 0"}}.Run();
-    run.lm().ActivatedBoost = BoostType::Hand;
+    ASSERT_TRUE(run.lab->PressBoost(BoostType::Hand));
     EXPECT_FALSE(run.Swap(0, 0, SwapDir::Right));
     EXPECT_EQ(run.Board(), (Rows{"I1 I2 2", "3 4 0"}));
-    EXPECT_EQ(run.lm().ActivatedBoost, BoostType::Hand);
+    EXPECT_EQ(run.lm().ActivatedBoost()->type, BoostType::Hand);
 }
 
 TEST(Swipe, TimedLevelCountsTheMoveButKeepsTheSeconds) {
@@ -177,12 +177,18 @@ TEST(Swipe, TimedLevelCountsTheMoveButKeepsTheSeconds) {
 
 TEST(Swipe, ArmedBombWithoutItsEffectLeavesThePressAlone) {
     LabRun run = kNoLines.Run();
-    run.lm().ActivatedBoost = BoostType::Bomb;
+    // An effect that nothing would ever finish: the board must not wait for it.
+    run.hp().world.resources.RegisterTemplate("Prefabs/Effects/bomb", [](World& w, GameObject* p) {
+        return w.CreateObject("bomb(Clone)", p);
+    });
+    ASSERT_TRUE(run.lab->PressBoost(BoostType::Bomb));
     run.hp().Tap(run.lab->ScreenPointOf(1, 1));
     EXPECT_TRUE(run.hp().world.log.Contains("Prefabs/Effects/bomb"));
-    EXPECT_EQ(run.lm().ActivatedBoost, BoostType::Bomb) << "still armed for when it can work";
+    EXPECT_EQ(run.lm().ActivatedBoost()->type, BoostType::Bomb)
+        << "still armed for when it can work";
     EXPECT_FALSE(run.lm().DragBlocked()) << "the board is not locked for an effect that never ends";
     EXPECT_FALSE(run.At(1, 1)->dragThis);
+    EXPECT_EQ(run.hp().world.Find("GameField/bomb(Clone)"), nullptr);
 }
 
 }  // namespace
