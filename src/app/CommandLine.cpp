@@ -59,6 +59,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
                    "Open this screen first: main (the start screen, the default) or game (the "
                    "level map)")
         ->type_name("NAME");
+    cli.add_flag("--dev", out.dev,
+                 "Level designer's tools: board keys (F5 saves the board to levelstate.txt, F9 "
+                 "loads it) and a test panel on the map; see docs/dev-tools.md");
+    cli.add_flag("--dev-panel", out.devPanel, "As --dev, with the map's test panel open at start");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -72,6 +76,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     }
 
     out.data = data;
+    if (out.devPanel) out.dev = true;
     out.prefs = prefs;
     if (!seed.empty()) {
         uint64_t s = 0;

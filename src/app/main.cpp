@@ -8,6 +8,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "art/Art.h"
+#include "dev/DevTools.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
@@ -83,6 +84,7 @@ int Run(int argc, char** argv) {
                                                   : cl.screen;
     platform.world.LoadScreenNow(first);
     if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
+    if (cl.dev) DevTools::Enable(platform.world, platform.prefsFolder(), cl.devPanel);
     platform.Run(cl.frames);
 
     if (picture && !platform.SaveScreenshot(cl.screenshot, error)) {
