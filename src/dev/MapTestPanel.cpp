@@ -134,7 +134,8 @@ void MapTestPanel::ResetProgress() {
     prefs.SetInt(PrefKeys::LastUnlock, 1);
     prefs.SetInt(PrefKeys::OpenLevel, 1);
     InitScript::openLevel = 1;
-    LevelsMap::ClearAllProgress();  // the stars, saved
+    LevelsMap::ClearAllProgress();  // the stars
+    prefs.Save();
     LevelsMap::PlaceCharacterToLastUnlockedLevel();
     LevelsMap::SetCameraToCharacter();
     Debug::Log("Test panel: the stars and scores of all " + std::to_string(count) +
