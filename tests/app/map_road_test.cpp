@@ -5,13 +5,14 @@
 
 #include <filesystem>
 
-#include "art/Art.h"
+#include "GameTestWorld.h"
 #include "board/Item.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "match/AI.h"
 #include "platform/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "play/BoardSettled.h"
 #include "play/LevelManager.h"
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
@@ -19,15 +20,6 @@
 using namespace vo;
 
 namespace {
-
-bool BoardIsQuiet(const LevelManager& lm) {
-    if (lm.DragBlocked() || lm.cascadesRunning > 0 || lm.regensRunning > 0 ||
-        lm.FlightsUnderWay() > 0)
-        return false;
-    for (Item* it : lm.GetItems())
-        if (it && it->falling) return false;
-    return true;
-}
 
 // One move as a finger makes it: press on the hinted fruit, drag half a square its way.
 bool PlayHintedMove(HeadlessPlatform& hp) {
@@ -40,26 +32,16 @@ bool PlayHintedMove(HeadlessPlatform& hp) {
     return true;
 }
 
-Vec2 ScreenPointOf(const MapLevel* marker) {
-    return Camera::main()->WorldToScreenPoint(marker->transform().position()).xy();
-}
-
 }  // namespace
 
 TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
     HeadlessPlatform hp(11);
-    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
-    art::RegisterArt(hp.world);
-    screens::RegisterScreens(hp.world);
+    gametest::PrepareGame(hp);
     hp.world.LoadScreenNow("game");
     hp.Advance(0.5);
 
-    MapLevel* first = LevelsMap::GetLevel(1);
-    ASSERT_NE(first, nullptr);
     ASSERT_TRUE(LevelsMap::GetLevel(2)->IsLocked);
-    hp.Tap(ScreenPointOf(first));
-    hp.Advance(0.5);
-    ASSERT_TRUE(hp.TapButton("CanvasGlobal/MenuPlay/Image/Play"));
+    ASSERT_TRUE(gametest::StartLevelFromMap(hp, 1));
 
     LevelManager* lm = LevelManager::THIS;
     ASSERT_NE(lm, nullptr);
@@ -67,7 +49,7 @@ TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
         ASSERT_TRUE(hp.RunUntil(
             [&] {
                 return lm->gameStatus() == GameState::Win ||
-                       (lm->gameStatus() == GameState::Playing && BoardIsQuiet(*lm));
+                       (lm->gameStatus() == GameState::Playing && BoardIsSettled(*lm));
             },
             30))
             << "the board never settled";
@@ -115,7 +97,7 @@ TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
 
     // The new level is the player's next stop: a tap on it walks the character there.
     MapLevel* second = LevelsMap::GetLevel(2);
-    hp.Tap(ScreenPointOf(second));
+    hp.Tap(gametest::ScreenPointOf(second));
     ASSERT_TRUE(hp.RunUntil(
         [&] {
             LevelsMap* map = LevelsMap::instance();
