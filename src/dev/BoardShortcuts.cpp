@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "play/BoardSettled.h"
 #include "play/LevelManager.h"
 #include "profile/InitScript.h"
 
@@ -23,7 +24,7 @@ bool Busy(const LevelManager& lm, const char* what) {
         Debug::Log(std::string(what) + ": only while the level is being played");
         return true;
     }
-    if (!BoardShortcuts::Quiet(lm)) {
+    if (!BoardIsSettled(lm)) {
         Debug::Log(std::string(what) + ": the board is still moving; try again when it is quiet");
         return true;
     }
@@ -58,15 +59,6 @@ void BoardShortcuts::OnKeys(LevelManager& lm) {
     const int step = ReverseHeld() ? -1 : 1;
     if (Input::GetKeyUp(Key::C)) CyclePiece(lm, false, step);
     if (Input::GetKeyUp(Key::S)) CyclePiece(lm, true, step);
-}
-
-bool BoardShortcuts::Quiet(const LevelManager& lm) {
-    if (lm.DragBlocked() || lm.cascadesRunning > 0 || lm.regensRunning > 0 ||
-        lm.FlightsUnderWay() > 0)
-        return false;
-    for (const Item* it : lm.GetItems())
-        if (it && (it->falling || it->destroying)) return false;
-    return true;
 }
 
 Item* BoardShortcuts::PieceUnderPointer(const LevelManager& lm) {

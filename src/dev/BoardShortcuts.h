@@ -22,8 +22,6 @@ class BoardShortcuts {
     // Acts on the keys released this frame.
     void OnKeys(LevelManager& lm);
 
-    // No move under way: input free, nothing falling, being destroyed or rebuilt.
-    static bool Quiet(const LevelManager& lm);
     // The item of the square under the pointer, or none.
     static Item* PieceUnderPointer(const LevelManager& lm);
 
