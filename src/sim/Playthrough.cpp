@@ -5,13 +5,16 @@
 #include "board/BoardTypes.h"
 
 #include "art/Art.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
-#include "screens/Screens.h"
+#include "screens/LevelScreen.h"
+#include "screens/ScreenParts.h"
 #include "sim/MovePlayer.h"
 
 namespace vo::sim {
@@ -37,14 +40,18 @@ Playthrough::Playthrough(const LevelSource& level, uint64_t seed, PlayOptions op
     LevelManager::fromLevelComplete = false;
     w.resources.SetText("Levels/" + std::to_string(level.number), level.text);
     art::RegisterArt(w);
-    screens::RegisterScreens(w);
     // As --level opens a level: chosen on the map, then the shortcut straight into it.
     PreferenceStore& prefs = w.prefs;
     prefs.SetInt(PrefKeys::OpenLevel, level.number);
     prefs.SetInt(PrefKeys::LastUnlock, level.number);
     prefs.SetInt(PrefKeys::OpenLevelTest, level.number);
     prefs.Save();
-    w.LoadScreenNow(screens::GameScreen::kName);
+    // The "game" screen as the window builds it, less the level map: a run never goes back to
+    // it, and the map would read every level file of the data folder for its markers.
+    Camera* camera = screens::MakeCamera(w, screens::GameScreen::kViewSize);
+    screens::MakeBackground(w, *camera, "background_game");
+    screens::BuildLevelScreen(w);
+    w.CreateObject("InitScript")->AddComponent<InitScript>();
     GameObject* obj = w.CreateObject("MovePlayer");
     w.DontDestroyOnLoad(obj);
     player_ = obj->AddComponent<MovePlayer>();

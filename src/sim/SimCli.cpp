@@ -148,7 +148,10 @@ std::vector<LevelStats> Measure(const std::vector<LevelSource>& levels, RunSetti
     info.seed = s.seed;
     info.shardIndex = s.shardIndex;
     info.shardCount = s.shardCount;
-    info.threads = s.threads;
+    // The workers that had something to do.
+    const long total = static_cast<long>(levels.size()) * s.runs;
+    const long mine = (total - s.shardIndex + s.shardCount - 1) / s.shardCount;
+    info.threads = static_cast<int>(std::max(1L, std::min<long>(s.threads, mine)));
     info.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return stats;

@@ -143,10 +143,24 @@ bool MergeReports(const std::vector<std::pair<BatchInfo, std::vector<LevelStats>
         empty.level = s.level;
         levels.push_back(std::move(empty));
     }
+    // Every shard of the split exactly once: a missing one would pass for the whole batch.
+    const int count = shards.front().first.shardCount;
+    std::vector<int> seen(static_cast<size_t>(std::max(count, 1)), 0);
     for (const auto& [shardInfo, shardLevels] : shards) {
         if (shardInfo.bot != info.bot || shardInfo.seed != info.seed ||
             shardInfo.runs != info.runs) {
             error = "the shards come from different batches (bot, seed or runs differ)";
+            return false;
+        }
+        if (shardInfo.shardCount != count || shardInfo.shardIndex < 0 ||
+            shardInfo.shardIndex >= count) {
+            error = "the shards come from different splits (" + std::to_string(count) + " and " +
+                    std::to_string(shardInfo.shardCount) + " shards)";
+            return false;
+        }
+        if (++seen[static_cast<size_t>(shardInfo.shardIndex)] > 1) {
+            error = "shard " + std::to_string(shardInfo.shardIndex) + "/" + std::to_string(count) +
+                    " is given twice";
             return false;
         }
         if (shardLevels.size() != levels.size()) {
@@ -165,6 +179,12 @@ bool MergeReports(const std::vector<std::pair<BatchInfo, std::vector<LevelStats>
             levels[i].cpuSeconds += shardLevels[i].cpuSeconds;
         }
     }
+    for (int i = 0; i < count; ++i)
+        if (seen[static_cast<size_t>(i)] == 0) {
+            error = "shard " + std::to_string(i) + "/" + std::to_string(count) +
+                    " is missing: join every shard of the batch";
+            return false;
+        }
     for (LevelStats& s : levels) {
         s.Sort();
         for (size_t k = 1; k < s.records.size(); ++k)

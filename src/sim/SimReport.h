@@ -27,8 +27,8 @@ std::string ReportJson(const BatchInfo& info, const std::vector<LevelStats>& lev
 // Reads a report back. None with a sentence in `error` for a file that is not one.
 bool ReadReport(const std::string& text, BatchInfo& info, std::vector<LevelStats>& levels,
                 std::string& error);
-// Joins shard results of one batch: the same bot, seed and runs per level, and levels in the same
-// order; each run present once. False with a sentence in `error` otherwise.
+// Joins the shard results of one batch: the same bot, seed, runs per level and levels in the same
+// order, and every shard of the split exactly once. False with a sentence in `error` otherwise.
 bool MergeReports(const std::vector<std::pair<BatchInfo, std::vector<LevelStats>>>& shards,
                   BatchInfo& info, std::vector<LevelStats>& levels, std::string& error);
 

@@ -49,6 +49,10 @@ TEST(SimDeterminism, RecordsAreTheSameForAnyThreadsAndAnySharding) {
     std::string error;
     ASSERT_TRUE(MergeReports(parts, info, joined, error)) << error;
     EXPECT_EQ(ReportJson(info, joined, false), one) << "four shards joined";
+    // Three of the four would pass for a smaller batch: refused.
+    parts.pop_back();
+    EXPECT_FALSE(MergeReports(parts, info, joined, error));
+    EXPECT_NE(error.find("shard 3/4 is missing"), std::string::npos) << error;
 
     // The seed does matter: another batch seed plays other games.
     s.shardIndex = 0;
