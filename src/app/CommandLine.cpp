@@ -55,6 +55,9 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--level", level, "Open level N directly")->type_name("N");
     cli.add_flag("--autoplay", out.autoplay,
                  "Let the move search play: every hint becomes a move, a continue is turned down");
+    cli.add_option("--replay", out.replay,
+                   "Play a run recorded by velvet-sim --record again, at the speed it was played")
+        ->type_name("FILE");
     cli.add_option("--screen", out.screen,
                    "Open this screen first: main (the start screen, the default) or game (the "
                    "level map)")
@@ -93,6 +96,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         return Bad("--frames expects a number of frames of 0 or more, not \"" + frames + "\"");
     if (!level.empty() && !ParseWhole(level, 1, 100'000, out.level))
         return Bad("--level expects a level number of 1 or more, not \"" + level + "\"");
+    if (!out.replay.empty() && (out.level > 0 || out.autoplay))
+        return Bad("--replay plays its own level and moves: leave out --level and --autoplay");
     if (!out.screen.empty() && out.screen != "main" && out.screen != "game")
         return Bad("--screen expects main or game, not \"" + out.screen + "\"");
     if (!out.screenshot.empty()) {
