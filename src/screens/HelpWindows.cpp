@@ -23,10 +23,10 @@ void BuildTutorial(GameObject* root) {
         pages->sprites.push_back(s.Find(page));
     Image* picture = Picture(w.panel, "Page", "tutorial_page_1", {600, 224}, {0, 90});
     pages->image = picture;
-    Text(w.panel, "Caption", "Swap two neighbours to line up three of a kind.", 30, {560, 44},
-         {0, -60}, false);
-    Text(w.panel, "More", "Four in a line leave a striped fruit, five a colour bomb.", 30,
-         {560, 44}, {0, -110}, false);
+    Text(w.panel, "Caption",
+         "Swap neighbours to line up three.\nLine up four for a striped fruit,\nfive for a "
+         "colour bomb.",
+         30, {600, 130}, {0, -80}, false);
     const Ref<Tutorial> ref(pages);
     PressButton(w.panel, "Back", "button_blue", {200, 96}, {-130, -220}, "Back", [ref] {
         if (Tutorial* t = ref.Get()) t->Back();
@@ -46,21 +46,21 @@ void BuildBoostInfo(GameObject* root) {
         const char* text;
     };
     const Row rows[] = {
-        {"Pack", "A package on the board at the start"},
-        {"Stripe", "A striped fruit at the start"},
+        {"Pack", "Five packages on the board to start"},
+        {"Stripe", "Five striped fruits at the start"},
         {"Colour", "A colour bomb at the start"},
         {"+5", "Five more moves, or thirty seconds"},
-        {"Bomb", "Blasts the fruit around a square"},
-        {"Mix", "Gives a fruit another colour"},
-        {"Hand", "Swaps two neighbours freely"},
+        {"Bomb", "Clears the fruit you tap"},
+        {"Mix", "New colours around the fruit you tap"},
+        {"Hand", "A free swap: no line, no move spent"},
     };
     float y = 250;
     int n = 1;
     for (const Row& r : rows) {
         GameObject* line = Node(w.panel, "Row" + std::to_string(n++), {0, y});
-        Picture(line, "Icon", "button_round", {84, 84}, {-240, 0});
-        Text(line, "Caption", r.caption, 24, {70, 36}, {-240, 2});
-        Text(line, "Text", r.text, 30, {440, 50}, {50, 0}, false)->align = TextAlign::Left;
+        Picture(line, "Icon", "button_round", {88, 88}, {-240, 0});
+        Text(line, "Caption", r.caption, 22, {80, 34}, {-240, 2});
+        Text(line, "Text", r.text, 27, {460, 50}, {50, 0}, false)->align = TextAlign::Left;
         y -= 92;
     }
     CloseButton(w, kPanel);
@@ -88,10 +88,11 @@ void BuildMenuPreGameOver(GameObject* root) {
     Text(w.panel, "Text", "Keep going for a few coins?", 34, {460, 50}, {0, 80}, false);
     Button* play = PressButton(w.panel, "Play", "button_green", {340, 120}, {0, -40}, "",
                                On(w.controller, [](AnimationManager& a) { a.Play(); }));
-    Text(play->gameObject(), "Label", "Continue", 40, {190, 80}, {-50, 4});
-    Picture(play->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {80, 0});
+    Text(play->gameObject(), "Label", "Continue", 40, {190, 80}, {-52, 4});
+    Picture(play->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {72, 0});
     Text(play->gameObject(), "Price", std::to_string(AnimationManager::kPreGameOverPrice), 40,
-         {70, 70}, {128, 4});
+         {64, 70}, {134, 4})
+        ->align = TextAlign::Left;
     // Turning it down ends the level.
     PressButton(w.panel, "Close", "button_red", {300, 100}, {0, -180}, "No, thanks",
                 On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));

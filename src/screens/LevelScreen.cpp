@@ -53,7 +53,10 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     movesLabel->sprites = {world.sprites.Find("icon_moves"), world.sprites.Find("icon_time")};
     CounterText(canvas, "Limit", 64, {140, 76}, {-255, 530});
 
-    CounterText(canvas, "Score", 40, {280, 56}, {-25, 590});
+    // The score counts up against the bar's right end; its caption holds the left end.
+    Text(canvas, "ScoreCaption", "Score", 32, {120, 50}, {-99, 590}, false)->align =
+        TextAlign::Left;
+    CounterText(canvas, "Score", 40, {170, 56}, {24, 590})->align = TextAlign::Right;
     Flat(canvas, "ProgressBar", kBarBack, {kBarWidth + 8, 34}, {-25, 540}, 17);
     Image* fill =
         Flat(canvas->transform.Find("ProgressBar"), "Fill", kBarFill, {kBarWidth, 24}, {0, 0}, 12);

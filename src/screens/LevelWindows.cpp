@@ -80,9 +80,9 @@ void BuildPreFailed(GameObject* root) {
     Text(w.panel, "Offer", "More moves or seconds to finish", 30, {520, 50}, {0, -130}, false);
 
     Button* buy = PressButton(w.root, "Buy", "button_green", {360, 120}, {0, -340}, "", nullptr);
-    Text(buy->gameObject(), "Label", "Continue", 40, {200, 80}, {-50, 4});
-    Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {85, 0});
-    Text(buy->gameObject(), "Price", "0", 40, {80, 70}, {135, 4});
+    Text(buy->gameObject(), "Label", "Continue", 40, {190, 80}, {-62, 4});
+    Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {64, 0});
+    Text(buy->gameObject(), "Price", "0", 40, {72, 70}, {130, 4})->align = TextAlign::Left;
     buy->onClick = [am = Ref<AnimationManager>(w.controller),
                     b = Ref<GameObject>(buy->gameObject())] {
         if (am && b) am->BuyFailed(b.Get());

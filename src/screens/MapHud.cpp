@@ -14,12 +14,12 @@ void BuildMapHud(GameObject* mapRoot) {
     // Each count stands right-aligned in its box, its picture to its left.
     const auto box = [canvas](const char* name, const char* icon, float x) {
         GameObject* holder = Node(canvas, std::string(name) + "Box", {x, 585});
-        Flat(holder, "Back", kBack, {220, 76}, {0, 0}, 38);
-        Picture(holder, "Icon", icon, {64, 64}, {-72, 0});
-        CounterText(holder, name, 44, {120, 60}, {40, 2})->align = TextAlign::Right;
+        Flat(holder, "Back", kBack, {250, 76}, {0, 0}, 38);
+        Picture(holder, "Icon", icon, {64, 64}, {-86, 0});
+        CounterText(holder, name, 40, {150, 60}, {45, 2})->align = TextAlign::Right;
     };
-    box("Lifes", "icon_heart", -220);
-    box("Coins", "icon_coin", 220);
+    box("Lifes", "icon_heart", -205);
+    box("Coins", "icon_coin", 205);
 }
 
 }  // namespace vo::screens

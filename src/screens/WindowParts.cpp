@@ -85,8 +85,8 @@ Window MakeWindow(GameObject* parent, const char* name, const char* panelName, V
     Flat(w.root, "Dim", kDim, kScreen, {0, 0});
     w.panel = Node(w.root, panelName, {0, 30});
     Picture(w.panel, "Panel", "panel", panelSize, {0, 0});
-    // Clear of the close button in the panel's corner.
-    Text(w.panel, "Title", title, 56, {panelSize.x - 200, 80}, {0, panelSize.y / 2 - 70});
+    // Clear of the close button on the panel's corner.
+    Text(w.panel, "Title", title, 52, {panelSize.x - 140, 80}, {0, panelSize.y / 2 - 70});
     auto* animator = w.root->AddComponent<Animator>();
     animator->controller = std::move(animation);
     animator->useUnscaledTime = true;  // the pause window opens while game time stands still
@@ -108,13 +108,16 @@ void StarRow(GameObject* panel, float y) {
 void GoalLine(GameObject* parent, int n, float y, const char* text) {
     const std::string num = std::to_string(n);
     Picture(parent, "TargetCheck" + num, "icon_star", {64, 64}, {-190, y});
-    Picture(parent, "TargetUnCheck" + num, "icon_close", {56, 56}, {-190, y});
+    // A red cross reads on the light panel where the white one would not.
+    Picture(parent, "TargetUnCheck" + num, "icon_close", {56, 56}, {-190, y})->color =
+        Color::Rgb(0xd83030);
     Text(parent, "Goal" + num, text, 36, {360, 60}, {40, y}, false)->align = TextAlign::Left;
 }
 
 void CloseButton(const Window& w, Vec2 panelSize) {
+    // On the corner, half outside the panel, where it stays clear of the title.
     PressButton(w.panel, "Close", "icon_close", {80, 80},
-                {panelSize.x / 2 - 50, panelSize.y / 2 - 50}, "",
+                {panelSize.x / 2 - 24, panelSize.y / 2 - 24}, "",
                 On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
 }
 
