@@ -25,8 +25,8 @@ namespace {
 
 // Windows that the back key closes like their close button.
 bool ClosesOnBack(std::string_view name) {
-    for (std::string_view n : {"MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop",
-                               "BoostShop", "Reward", "Tutorial"})
+    for (std::string_view n :
+         {"MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop", "BoostShop", "Reward"})
         if (name == n) return true;
     return false;
 }

@@ -33,10 +33,10 @@ struct Drawn {
 class WindowText : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = SDL_CreateWindow("text", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        // A software renderer on a bare surface: fonts need no window.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         cache = std::make_unique<TextCache>(renderer);
         std::string problem;
@@ -45,8 +45,7 @@ class WindowText : public ::testing::Test {
     void TearDown() override {
         cache.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
+        if (surface) SDL_FreeSurface(surface);
     }
 
     // Where the renderer puts a label's text, as it draws it in a window `pixelScale` real pixels
@@ -116,7 +115,7 @@ class WindowText : public ::testing::Test {
         return false;
     }
 
-    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextCache> cache;
 };

@@ -384,8 +384,8 @@ TEST(WindowShown, TheHelpPagesStopAtTheFirstAndTheLast) {
     ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Back"));
     EXPECT_EQ(pages->i, 1);
     EXPECT_EQ(image()->sprite, pages->sprites[1]);
-    w.hp.PressKey(Key::Back);
-    EXPECT_FALSE(w.Shown("Tutorial")) << "the back key closes the help";
+    ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Close"));
+    EXPECT_FALSE(w.Shown("Tutorial"));
 }
 
 TEST(WindowShown, LabelsOverTheBoardHideThemselvesWhenTheirAnimationEnds) {
