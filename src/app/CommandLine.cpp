@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -66,6 +67,11 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
                  "Level designer's tools: board keys (F5 saves the board to levelstate.txt, F9 "
                  "loads it) and a test panel on the map; see docs/dev-tools.md");
     cli.add_flag("--dev-panel", out.devPanel, "As --dev, with the map's test panel open at start");
+    cli.add_option("--open", out.open,
+                   "Open a window for a picture: MenuPlay on the map; MenuPause, PreFailed, "
+                   "MenuFailed or MenuComplete reached by playing the level (--level, default 1); "
+                   "or any other window by name, e.g. Tutorial or BoostInfo")
+        ->type_name("WINDOW");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -100,6 +106,13 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         return Bad("--replay plays its own level and moves: leave out --level and --autoplay");
     if (!out.screen.empty() && out.screen != "main" && out.screen != "game")
         return Bad("--screen expects main or game, not \"" + out.screen + "\"");
+    if (!out.open.empty()) {
+        // Only a window name: letters and digits.
+        for (const char ch : out.open)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                return Bad("--open expects a window name such as MenuPlay, not \"" + out.open +
+                           "\"");
+    }
     if (!out.screenshot.empty()) {
         const auto folder = std::filesystem::path(out.screenshot).parent_path();
         std::error_code ec;

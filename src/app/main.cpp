@@ -9,6 +9,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/ReplayWatch.h"
+#include "app/WindowOpener.h"
 #include "art/Art.h"
 #include "dev/DevTools.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -97,6 +98,8 @@ int Run(int argc, char** argv) {
         }
         platform.world.resources.SetText("Levels/" + std::to_string(level.number), level.text);
     }
+    // A window that is reached by playing opens on level 1 unless a level is named.
+    if (app::WindowOpener::NeedsLevel(cl.open) && cl.level == 0) cl.level = 1;
     if (cl.level > 0) {
         const std::string level = std::to_string(cl.level);
         if (!platform.world.resources.LoadText("Levels/" + level)) {
@@ -111,9 +114,9 @@ int Run(int argc, char** argv) {
         prefs.SetInt(PrefKeys::OpenLevelTest, cl.level);
         prefs.Save();
     }
-    const std::string first = cl.level > 0        ? screens::GameScreen::kName
-                              : cl.screen.empty() ? screens::MainScreen::kName
-                                                  : cl.screen;
+    const std::string first = cl.level > 0 || !cl.open.empty() ? screens::GameScreen::kName
+                              : cl.screen.empty()              ? screens::MainScreen::kName
+                                                               : cl.screen;
     platform.world.LoadScreenNow(first);
     if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
     if (cl.dev) DevTools::Enable(platform.world, platform.prefsFolder(), cl.devPanel);
@@ -129,6 +132,9 @@ int Run(int argc, char** argv) {
         watch->player = player;
         watch->pace = !picture;
     }
+    if (!cl.open.empty())
+        platform.world.CreateObject("WindowOpener")->AddComponent<app::WindowOpener>()->window =
+            cl.open;
     platform.Run(cl.frames);
 
     if (picture && !platform.SaveScreenshot(cl.screenshot, error)) {
