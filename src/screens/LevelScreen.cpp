@@ -14,6 +14,7 @@
 #include "screens/BoostButtons.h"
 #include "screens/LevelParts.h"
 #include "screens/LevelWindows.h"
+#include "screens/ShopWindows.h"
 
 namespace vo::screens {
 
@@ -122,6 +123,7 @@ LevelManager* BuildLevelScreen(World& world) {
     lm->InGameBoosts = BuildInGameBoostButtons(canvas, {40, -575});
     BuildLevelBanners(canvas);
     BuildMenuWindows(menus, *lm);
+    BuildShopWindows(menus, *lm);
     level->SetActive(false);  // the map comes first
     return lm;
 }

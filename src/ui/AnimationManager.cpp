@@ -98,6 +98,7 @@ void AnimationManager::OnEnable() {
         SetShown(Child("Image/Sound/SoundOff"), world().prefs.GetInt(PrefKeys::Sound) == 0);
         SetShown(Child("Image/Music/MusicOff"), world().prefs.GetInt(PrefKeys::Music) == 0);
     }
+    if (name == "GemsShop") FillGemsShop();
     if (name == "MenuComplete")
         for (const char* star : {"Image/Star1", "Image/Star2", "Image/Star3"})
             SetShown(Child(star), false);
