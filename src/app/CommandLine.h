@@ -18,6 +18,7 @@ struct CommandLine {
     int level = 0;           // 0: start on the start screen
     bool autoplay = false;   // the move search plays the level
     std::string screen;      // the screen to open first: empty for "main", or "game" (the map)
+    bool offline = false;    // the device reports no internet: no ads are asked for
 };
 
 // Parses argv into `out`. Returns -1 to go on, or the exit code to leave with: 0 after --help,

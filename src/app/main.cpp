@@ -4,10 +4,12 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "art/Art.h"
+#include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
@@ -61,6 +63,13 @@ int Run(int argc, char** argv) {
             error.c_str());
         return 1;
     }
+
+    // Desktop builds carry simulated ad networks; the settings file says how they behave.
+    std::vector<std::string> adProblems;
+    SimAdsConfig ads = LoadSimAdsConfig(data / "settings" / "ads.json", adProblems);
+    for (const std::string& p : adProblems) platform.world.log.Write("Ads: " + p);
+    if (cl.offline) ads.reachable = false;
+    InstallSimulatedAdNetworks(platform.world, std::move(ads));
 
     art::RegisterArt(platform.world);
     screens::RegisterScreens(platform.world);

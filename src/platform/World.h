@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AdNetworks.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
@@ -93,6 +94,7 @@ public:
     SpriteStore sprites;
     AudioSystem audio;
     AppServices app;
+    AdNetworks ads;  // the ad networks of the build; empty when it has none
     TweenSystem tweens;
     UiPointerState ui;
     Scheduler scheduler{*this};

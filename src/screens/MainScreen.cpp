@@ -1,5 +1,6 @@
 #include "screens/MainScreen.h"
 
+#include "ads/AdObjects.h"
 #include "platform/World.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreenParts.h"
@@ -9,6 +10,8 @@ namespace vo::screens {
 void MainScreen::Build(World& world) {
     Camera* camera = MakeCamera(world, 6.4f);  // the background's own height: 12.8 units
     MakeBackground(world, *camera, "background_main");
+
+    ads::BuildMainScreenAds(world);
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
