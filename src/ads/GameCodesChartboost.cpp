@@ -41,7 +41,11 @@ void GameCodes::CacheCBInterstitial() {
 
 void GameCodes::ShowCBInterstitial() {
     Debug::Log("GM - CB trying to show chartboost");
-    if (ChartboostClient* cb = chartboost()) cb->ShowInterstitial(kCBLocationDefault);
+    ChartboostClient* cb = chartboost();
+    if (!cb) return;
+    // Chartboost shows nothing without a session; a show that comes first opens one.
+    if (!cb->IsInitialized()) LoadChartBoost();
+    cb->ShowInterstitial(kCBLocationDefault);
 }
 
 void GameCodes::CacheCBRewardVideo() {
@@ -51,10 +55,11 @@ void GameCodes::CacheCBRewardVideo() {
 
 void GameCodes::ShowCBRewardVideo() {
     Debug::Log("GM - CB trying to show chartboost");
-    if (ChartboostClient* cb = chartboost()) {
-        rewards.Taken("Chartboost");
-        cb->ShowRewardedVideo(kCBLocationDefault);
-    }
+    ChartboostClient* cb = chartboost();
+    if (!cb) return;
+    if (!cb->IsInitialized()) LoadChartBoost();
+    rewards.Taken("Chartboost");
+    cb->ShowRewardedVideo(kCBLocationDefault);
 }
 
 void GameCodes::OnEnable() {

@@ -61,11 +61,13 @@ void InitScript::CheckRewardedAds() {
         rewardWindow->SetActive(true);
     };
     auto close = [&](std::string_view window) {
-        if (GameObject* w = MenuWindow(world(), window); w && w->activeSelf())
-            if (auto* am = w->GetComponent<AnimationManager>())
-                am->CloseMenu();
-            else
-                w->SetActive(false);
+        GameObject* w = MenuWindow(world(), window);
+        if (!w || !w->activeSelf()) return;
+        if (auto* am = w->GetComponent<AnimationManager>()) {
+            am->CloseMenu();
+        } else {
+            w->SetActive(false);
+        }
     };
     switch (currentReward) {
         case RewardedAdsType::GetLifes:
