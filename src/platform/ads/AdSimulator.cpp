@@ -66,7 +66,8 @@ Ref<SimAdCard> AdSimulator::ShowCard(SimCardKind kind, const std::string& networ
 Ref<GameObject> AdSimulator::ShowBanner(const std::string& network, bool bottom) {
     GameObject* obj = world_.CreateObject("AdBanner");
     world_.DontDestroyOnLoad(obj);
-    obj->AddComponent<Canvas>()->sortingOrder = 900;
+    // Under every interface canvas: the game's own buttons along the bottom edge stay in sight.
+    obj->AddComponent<Canvas>()->sortingOrder = -1;
     constexpr float kHeight = 96;
     const float y = (world_.screenSize.y - kHeight) / 2 * (bottom ? -1.f : 1.f);
     GameObject* strip = world_.CreateObject("Strip", obj);
