@@ -51,6 +51,9 @@ int Run(int argc, char** argv) {
     options.offscreen = picture;
     options.fixedStep = picture ? 1.f / 60.f : 0.f;
     options.prefsFolder = cl.prefs;
+    if (!picture)  // a picture always has the size it was asked for
+        options.remember = {std::string(PrefKeys::WindowWidth), std::string(PrefKeys::WindowHeight),
+                            std::string(PrefKeys::Fullscreen)};
     std::string error;
     if (!platform.Start(options, error)) {
         std::fprintf(

@@ -98,7 +98,7 @@ public:
     Scheduler scheduler{*this};
     RenderBackend* renderer = nullptr;
     Vec2 screenSize{720, 1280};  // logical pixels
-    bool paused = false;
+    bool paused = false;  // the app is away (NotifyPause); game time is stopped meanwhile
 
     // Registries kept by the components themselves.
     std::vector<Camera*> cameras;
@@ -110,6 +110,7 @@ public:
     uint64_t frameIndex() const { return time.frameCount; }
 
 private:
+    float pausedTimeScale_ = 1;  // the time scale to go back to when the app returns
     friend class GameObject;
     friend class Component;
     void Register(Component* c);
