@@ -77,6 +77,9 @@ int Run(int argc, char** argv) {
     // A replay runs on the clock it was recorded on, frame by frame.
     if (replay) options.fixedStep = replay->step;
     options.prefsFolder = cl.prefs;
+    if (!picture)  // a picture always has the size it was asked for
+        options.remember = {std::string(PrefKeys::WindowWidth), std::string(PrefKeys::WindowHeight),
+                            std::string(PrefKeys::Fullscreen)};
     std::string error;
     if (!platform.Start(options, error)) {
         std::fprintf(

@@ -7,6 +7,7 @@
 //           "square_light", "square_dark" (120 px), "layer_1", "layer_2", "cage", "solid_block",
 //           "undestroyable_block", "thriving_block", "outline_edge", "outline_inner_corner",
 //           "outline_outer_corner", "arrow_ingredient", "explosion", "stripes_effect", "spark"
+//           "selection_ring" (160 px, round a fruit chosen by a tap)
 //           (bonus_5sec is 64 px at pixelsPerUnit 200; the frame pieces are laid out as noted in
 //           TileArt.cpp; explosion, stripes_effect and spark are near white, for tinting)
 //   screens: "background_main", "background_game" (720 x 1280 at pixelsPerUnit 100)

@@ -56,12 +56,30 @@ void Spark(Painter& p) {
         Paint::Radial(c, r, {{0, White()}, {.25f, White(.9f)}, {.6f, White(.3f)}, {1, White(0)}}));
 }
 
+// The ring round a fruit chosen by a tap: a bright band between two dark rims with four notches,
+// seen on every fruit and tile colour alike.
+void SelectionRing(Painter& p) {
+    const Vec2 c = p.centre();
+    const float r = p.width() * 0.5f;
+    const RoundRect ring{c, {r * .84f, r * .84f}, r * .3f};
+    p.Glow(Outline(ring, r * .06f), r * .08f, White(.45f));
+    p.Fill(Outline(ring, r * .11f), Hex(0x2a1640));
+    p.Fill(Outline(ring, r * .06f), White());
+    for (int i = 0; i < 4; ++i) {
+        const float a = static_cast<float>(i) * kPi / 2;
+        const Vec2 out = Polar(c, r * .94f, a), in = Polar(c, r * .72f, a);
+        p.Fill(Capsule{out, in, r * .06f}, Hex(0x2a1640));
+        p.Fill(Capsule{out, in, r * .03f}, White());
+    }
+}
+
 }  // namespace
 
 void RegisterEffectArt(World& world) {
     AddSprite(world, "explosion", 220, 220, Burst);
     AddSprite(world, "stripes_effect", 1200, 72, Beam);
     AddSprite(world, "spark", 32, 32, Spark);
+    AddSprite(world, "selection_ring", 160, 160, SelectionRing);
 }
 
 }  // namespace vo::art

@@ -51,10 +51,12 @@ inline void LeafOn(Painter& p, Vec2 base, Vec2 tip, float width, Color c, Frame 
            Shade(c, .45f).WithAlpha(.8f));
 }
 
-// An embossed white symbol: readable on every fruit colour.
+// An embossed white symbol in a dark rim: readable on every fruit colour, the light ones too,
+// and to every colour vision.
 template <class S>
 void Mark(Painter& p, const S& shape, Frame f) {
     p.Shadow(shape, {0, f.L(.012f)}, f.L(.025f), Black(.32f));
+    p.Fill(Grow(shape, f.L(.016f)), Black(.62f), 1.2f);
     const Box b = shape.bounds();
     p.Fill(shape, Paint::Linear({0, b.y0}, {0, b.y1}, {{0, White(.97f)}, {1, White(.80f)}}), 1.2f);
 }

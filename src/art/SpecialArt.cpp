@@ -1,4 +1,5 @@
-// Striped fruits (bold white bands across or along) and fruits in a clear gift box with a bow.
+// Striped fruits (bold white bands across or along) and gift-wrapped fruits (a clear film, a
+// ribbon across and along, a bow on top).
 #include "art/Art.h"
 #include "art/FruitCache.h"
 #include "art/FruitLook.h"
@@ -19,8 +20,10 @@ void PaintStriped(Painter& p, int color, bool horizontal) {
     const float angle = horizontal ? 0 : kPi / 2;
     for (float k : {-1.f, 1.f}) {
         const Vec2 at = c + Rotate({0, k * f.L(.14f)}, angle);
-        const RoundRect band{at, {f.L(.6f), f.L(.046f)}, f.L(.04f), angle};
+        const RoundRect band{at, {f.L(.6f), f.L(.058f)}, f.L(.05f), angle};
         bands.Shadow(band, Rotate({0, f.L(.012f)}, 0), f.L(.03f), Black(.35f));
+        // A dark edge keeps the band apart from a light fruit.
+        bands.Fill(Grow(band, f.L(.016f)), Black(.62f), 1.2f);
         bands.Fill(band, Paint::Linear(at - Rotate({0, f.L(.05f)}, angle),
                                        at + Rotate({0, f.L(.05f)}, angle),
                                        {{0, White()}, {.6f, White(.95f)}, {1, Hex(0xdde6ff)}}));
@@ -36,27 +39,29 @@ void PaintStriped(Painter& p, int color, bool horizontal) {
 
 void PaintPackage(Painter& p, int color) {
     const Frame f = Frame::Of(p);
-    const Color base = FruitColor(color);
-    const RoundRect box{f.P(.5f, .57f), {f.L(.40f), f.L(.36f)}, f.L(.11f)};
-    p.CastShadow(box, {0, f.L(.035f)}, f.L(.08f), Black(.35f));
-    // The back of the box and the ribbon behind the fruit.
-    p.Fill(Grow(box, f.L(.016f)), Shade(base, -.6f));
-    p.Fill(box, Paint::Linear(f.P(.5f, .2f), f.P(.5f, .95f),
-                              {{0, Shade(base, -.2f)}, {1, Shade(base, -.55f)}}));
+    // The fruit itself, wrapped: the wrap follows its outline, so every gift keeps the silhouette
+    // of its fruit and the gifts differ as the fruits do.
+    const FruitCache::Entry& fruit = FruitCache::Get(color, std::min(p.width(), p.height()));
+    p.Draw(fruit.fruit, {0, 0});
+
     const Color ribbon = Hex(0xfff3d6), ribbonShade = Hex(0xe0b45a);
-    auto ribbons = Intersect(Union(RoundRect{f.P(.5f, .57f), {f.L(.07f), f.L(.5f)}, 0},
-                                   RoundRect{f.P(.5f, .57f), {f.L(.5f), f.L(.07f)}, 0}),
-                             box);
-    p.Fill(ribbons, Paint::Linear(f.P(.44f, 0), f.P(.56f, 0),
-                                  {{0, ribbonShade}, {.5f, ribbon}, {1, ribbonShade}}));
-    // The fruit inside, a little smaller, then the clear front with its shine.
-    p.Draw(FruitCache::Get(color, std::min(p.width(), p.height())).fruit, f.P(.16f, .24f), .68f);
-    p.Fill(box, Paint::Linear(f.P(.2f, .2f), f.P(.8f, .95f),
-                              {{0, White(.34f)}, {.45f, White(.06f)}, {1, White(.16f)}}));
-    p.Fill(Intersect(Polygon{f.P(.18f, .30f), f.P(.36f, .24f), f.P(.18f, .80f)},
-                     Grow(box, -f.L(.03f))),
-           White(.35f), 2);
-    p.Stroke(Grow(box, -f.L(.025f)), f.L(.018f), White(.55f));
+    Painter wrap(p.width(), p.height());
+    // A clear film with a cool sheen over the whole fruit.
+    wrap.Fill(RoundRect{f.P(.5f, .5f), {f.L(.5f), f.L(.5f)}, 0},
+              Paint::Linear(f.P(.2f, .2f), f.P(.8f, .95f),
+                            {{0, White(.38f)}, {.45f, White(.08f)}, {1, White(.22f)}}));
+    // The ribbon across and along, each in a dark edge so it reads on every fruit colour.
+    const Vec2 c = f.P(.5f, .56f);
+    for (const RoundRect& band :
+         {RoundRect{c, {f.L(.066f), f.L(.5f)}, 0}, RoundRect{c, {f.L(.5f), f.L(.066f)}, 0}}) {
+        wrap.Fill(Grow(band, f.L(.016f)), Black(.62f), 1.2f);
+        wrap.Fill(band, Paint::Linear(band.c - Vec2{f.L(.05f), f.L(.05f)},
+                                      band.c + Vec2{f.L(.05f), f.L(.05f)},
+                                      {{0, ribbon}, {.5f, White()}, {1, ribbon}}));
+    }
+    wrap.MaskBy(fruit.body);
+    p.Draw(wrap, {0, 0});
+    PaintFruitMark(p, color, f);  // the fruit's mark stays on top of the ribbon's knot
     // The bow on top.
     const Vec2 knot = f.P(.5f, .22f);
     const Color bow = Hex(0xfff0c8);

@@ -40,8 +40,15 @@ void Layer(Painter& p, bool thick) {
            Paint::Vertical(16, White(.7f), 44, White(0)));
     p.Stroke(Grow(slab, -1.5f), 3, White(thick ? .9f : .75f));
     if (thick) {
+        // Two layers show as two rims and four studs at the corners, where a fruit on the square
+        // leaves them in sight: the count is seen without telling the blues apart.
         p.Stroke(Grow(slab, -8), 5, Paint::Vertical(10, White(.55f), 110, Hex(0x2a78c0, .6f)));
-        p.Stroke(Grow(slab, -12), 1.5f, White(.5f));
+        p.Stroke(Grow(slab, -10), 3.5f, Hex(0x0a3a70, .9f));
+        p.Stroke(Grow(slab, -13.5f), 3, White(.95f));
+        for (Vec2 c : {Vec2{19, 19}, Vec2{101, 19}, Vec2{19, 101}, Vec2{101, 101}}) {
+            p.Fill(Circle{c, 7.5f}, Hex(0x0a3a70, .9f));
+            p.Fill(Circle{c, 5}, White(.97f));
+        }
     }
 }
 
@@ -83,7 +90,8 @@ void Chocolate(Painter& p) {
     const RoundRect brick{p.centre(), {52, 52}, 12};
     p.CastShadow(brick, {0, 3}, 6, Black(.45f));
     p.Fill(Grow(brick, 1.5f), Hex(0x2a140a));
-    p.Fill(brick, Paint::Vertical(4, Hex(0x6e3d22), 116, Hex(0x3e1f10)));
+    // Dark grooves between the pieces: the bar reads as a bar in every colour vision.
+    p.Fill(brick, Paint::Vertical(4, Hex(0x3a1e0e), 116, Hex(0x24110a)));
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) {
             const Vec2 c{33.f + 54.f * i, 33.f + 54.f * j};

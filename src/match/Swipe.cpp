@@ -7,6 +7,7 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/TapSwap.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -87,7 +88,10 @@ void LevelManager::UpdateInput() {
     if (Input::GetMouseButtonDown(0)) {
         OnStartPlay.Invoke();
         Item* item = ItemUnderPointer(world(), *this);
-        if (!item) return;
+        if (!item) {
+            TapSwap::Of(*this)->Clear();  // a press beside the board lets a chosen fruit go
+            return;
+        }
         if (DragBlocked() || GameStatus != GameState::Playing) return;
         const bool bomb = item->currentType == ItemsTypes::BOMB;
         const bool ingredient = item->currentType == ItemsTypes::INGREDIENT;
@@ -122,12 +126,15 @@ void LevelManager::UpdateInput() {
             SetActivatedBoost(nullptr);
             return;
         }
+        if (TapSwap::Of(*this)->OnPress(item)) return;
         if (IsCage(item->square.Get())) return;
         item->dragThis = true;
         item->mousePos = item->GetMousePosition();
         item->deltaPos = Vec3::Zero();
     } else if (Input::GetMouseButtonUp(0)) {
-        if (Item* item = ItemUnderPointer(world(), *this)) {
+        Item* item = ItemUnderPointer(world(), *this);
+        TapSwap::Of(*this)->OnRelease(item);  // before the drag state below is reset
+        if (item) {
             item->dragThis = false;
             item->switchDirection = Vec3::Zero();
         }

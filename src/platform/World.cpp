@@ -361,6 +361,14 @@ void World::Frame(float realDelta) {
 }
 
 void World::NotifyPause(bool pause) {
+    // Game time stands still while the app is away (a timed level loses no seconds), and runs
+    // on at the same pace when it is back.
+    if (pause && !paused) {
+        pausedTimeScale_ = time.timeScale;
+        time.timeScale = 0;
+    } else if (!pause && paused) {
+        time.timeScale = pausedTimeScale_;
+    }
     paused = pause;
     std::vector<Ref<Component>> all;
     for (auto* root : {persistent_, scene_}) {

@@ -102,7 +102,7 @@ class World {
     Scheduler scheduler{*this};
     RenderBackend* renderer = nullptr;
     Vec2 screenSize{720, 1280};  // logical pixels
-    bool paused = false;
+    bool paused = false;         // the app is away (NotifyPause); game time is stopped meanwhile
 
     // Registries kept by the components themselves.
     std::vector<Camera*> cameras;
@@ -114,6 +114,7 @@ class World {
     uint64_t frameIndex() const { return time.frameCount; }
 
   private:
+    float pausedTimeScale_ = 1;  // the time scale to go back to when the app returns
     friend class GameObject;
     friend class Component;
     void Register(Component* c);

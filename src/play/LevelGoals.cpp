@@ -14,6 +14,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "profile/PlayerOptions.h"
 
 namespace vo {
 
@@ -173,8 +174,15 @@ Task LevelManager::StartAnimateIngredient(Ref<GameObject> copy, int i) {
         destination = panel->transform.Find(slot == 0 ? "Ingr1" : "Ingr2");
     const Vec3 start = copy->transform.position();
     const Vec3 end = destination ? WorldPointOf(destination) : start;
-    const float rise = Random::Range(-2.f, 0.5f);
-    const float speed = Random::Range(0.4f, 0.6f);
+    // Both draws are made whatever the options, so a replay draws the same numbers.
+    float rise = Random::Range(-2.f, 0.5f);
+    float speed = Random::Range(0.4f, 0.6f);
+    const bool calm = PlayerOptions::ReduceMotion();
+    if (calm) {
+        // A short, straight glide without the hop and the spin.
+        rise = (end.y - start.y) * 0.4f;
+        speed /= PlayerOptions::kShortFlight;
+    }
     const AnimationCurve x{{0.f, start.x}, {0.4f, end.x}};
     const AnimationCurve y{{0.f, start.y}, {0.2f, start.y + rise}, {kFlightEnd, end.y}};
 
@@ -187,7 +195,7 @@ Task LevelManager::StartAnimateIngredient(Ref<GameObject> copy, int i) {
         seconds += step;
         t = seconds * speed;
         c->transform.SetPosition({x.Evaluate(t), y.Evaluate(t), start.z});
-        c->transform.localRotation += 1000 * step;
+        if (!calm) c->transform.localRotation += 1000 * step;
     }
     if (GameObject* c = copy.Get()) world().Destroy(c);
     if (GameStatus == GameState::Playing && !IsIngredientFalling()) CheckWinLose();

@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/AudioPlayers.h"
+#include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
 
 namespace vo {
@@ -84,6 +85,7 @@ void InitScript::Awake() {
     // The ad controller, when the game has one, hands over its rate interval here.
     TakeAdSettings();
     ApplyAudioSwitches();
+    PlayerOptions::Apply(w);  // a relaxed game starts relaxed
     HideMenuWindows();
 }
 

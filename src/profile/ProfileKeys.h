@@ -24,6 +24,14 @@ inline constexpr std::string_view OpenLevelTest = "OpenLevelTest";  // int
 inline constexpr std::string_view Rated = "Rated";                  // int, 0 or 1
 inline constexpr std::string_view interstitialTime = "interstitialTime";  // int, 0 or 1
 
+// The player's comfort options and the window, kept by the game itself (docs/preferences.md).
+inline constexpr std::string_view ReduceMotion = "ReduceMotion";  // int, 0 or 1
+inline constexpr std::string_view GameSpeed = "GameSpeed";        // int, 0 normal, 1 relaxed
+inline constexpr std::string_view TapToSwap = "TapToSwap";        // int, 0 or 1
+inline constexpr std::string_view WindowWidth = "WindowWidth";    // int, window pixels
+inline constexpr std::string_view WindowHeight = "WindowHeight";  // int, window pixels
+inline constexpr std::string_view Fullscreen = "Fullscreen";      // int, 0 or 1
+
 // "Level.{0:000}.StarsCount": the level number padded to at least three digits
 // (7 gives "Level.007.StarsCount", 1234 gives "Level.1234.StarsCount").
 std::string LevelStars(int level);

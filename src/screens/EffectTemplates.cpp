@@ -10,6 +10,7 @@
 #include "platform/Graphics.h"
 #include "platform/Particles.h"
 #include "platform/World.h"
+#include "profile/PlayerOptions.h"
 
 namespace vo {
 
@@ -24,7 +25,9 @@ void Tint(GameObject& obj, float alpha) {
     if (!r) return;
     const auto* a = obj.GetComponent<Animator>();
     const Color c = art::FruitColor(a ? a->GetInteger("color") : 0);
-    r->color = c.WithAlpha(alpha);
+    // With reduced motion the burst glows instead of flashing.
+    r->color =
+        c.WithAlpha(PlayerOptions::ReduceMotion() ? alpha * PlayerOptions::kCalmGlow : alpha);
 }
 
 // Idle (invisible) until the integer "color" names a fruit colour; then one burst that ends with

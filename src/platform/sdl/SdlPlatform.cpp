@@ -27,6 +27,9 @@ void DefaultWindowSize(int& w, int& h) {
     w = h * kLogicalWidth / kLogicalHeight;
 }
 
+// A remembered size outside these bounds is a damaged or hand-edited value, not a window.
+constexpr int kSmallestWindow = 240, kLargestWindow = 16384;
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(uint64_t seed) : world(seed) {}
@@ -101,7 +104,7 @@ bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
     }
     offscreen_ = invisible;
     int w = options.windowWidth, h = options.windowHeight;
-    if (w <= 0 || h <= 0) DefaultWindowSize(w, h);
+    if ((w <= 0 || h <= 0) && !StoredWindowSize(w, h)) DefaultWindowSize(w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Velvet Orchard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
@@ -110,6 +113,9 @@ bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
         error = std::string("no window could be opened (") + SDL_GetError() + ")";
         return false;
     }
+    if (!offscreen_ && !options.remember.fullscreen.empty() &&
+        world.prefs.GetInt(options.remember.fullscreen) == 1)
+        SetFullscreen(true);
     if (!offscreen_) {
         sdlRenderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -138,11 +144,69 @@ bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
     return true;
 }
 
+bool SdlPlatform::StoredWindowSize(int& w, int& h) const {
+    const SdlOptions::Remembered& keys = options_.remember;
+    if (keys.width.empty() || keys.height.empty()) return false;
+    const int sw = world.prefs.GetInt(keys.width), sh = world.prefs.GetInt(keys.height);
+    if (sw < kSmallestWindow || sh < kSmallestWindow || sw > kLargestWindow || sh > kLargestWindow)
+        return false;
+    // A display that has become smaller since still shows the whole window.
+    SDL_Rect usable{0, 0, sw, sh};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, sw, sh};
+    w = std::clamp(sw, kSmallestWindow, std::max(kSmallestWindow, usable.w));
+    h = std::clamp(sh, kSmallestWindow, std::max(kSmallestWindow, usable.h));
+    return true;
+}
+
+void SdlPlatform::RememberWindowSize() {
+    const SdlOptions::Remembered& keys = options_.remember;
+    if (keys.width.empty() || keys.height.empty() || !window_ || fullscreen_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w < kSmallestWindow || h < kSmallestWindow) return;
+    // Kept in memory; the store is written when the game saves, and at the latest on closing.
+    world.prefs.SetInt(keys.width, w);
+    world.prefs.SetInt(keys.height, h);
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    if (on) RememberWindowSize();  // the size to come back to, and to start with next time
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        world.log.Write(std::string("The window could not change to ") +
+                        (on ? "full screen" : "a window") + " (" + SDL_GetError() + ")");
+        return;
+    }
+    fullscreen_ = on;
+    if (!options_.remember.fullscreen.empty()) {
+        world.prefs.SetInt(options_.remember.fullscreen, on ? 1 : 0);
+        world.prefs.Save();
+    }
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    SetFullscreen(!fullscreen_);
+}
+
+void SdlPlatform::NotifyQuitOnce() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    RememberWindowSize();
+    world.NotifyQuit();
+    // The game saves its own state on the notice; this also keeps the window's size when no
+    // part of the game had anything to save.
+    world.prefs.Save();
+}
+
 void SdlPlatform::UpdatePause() {
     const bool away = !focused_ || minimized_ || background_;
     if (away == pausedByDevice_) return;
     pausedByDevice_ = away;
-    if (away) input_.Release(world.input);  // a press cut short by leaving must not stay held
+    if (away) {
+        input_.Release(world.input);  // a press cut short by leaving must not stay held
+        RememberWindowSize();
+    }
     world.NotifyPause(away);
 }
 
@@ -166,8 +230,23 @@ void SdlPlatform::PollEvents() {
                 background_ = false;
                 UpdatePause();
                 break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                                      (e.key.keysym.scancode == SDL_SCANCODE_RETURN &&
+                                       (e.key.keysym.mod & KMOD_ALT)))) {
+                    ToggleFullscreen();
+                    break;
+                }
+                input_.Handle(e, world.input, windowSize, world.screenSize);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        RememberWindowSize();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         focused_ = false;
                         break;
@@ -194,37 +273,39 @@ void SdlPlatform::PollEvents() {
     }
 }
 
+bool SdlPlatform::StepFrame(float seconds) {
+    PollEvents();
+    if (quit_) return false;
+    if (const int awake = world.app.keepAwake ? 1 : 0; awake != keepAwake_) {
+        keepAwake_ = awake;
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    world.Frame(seconds);
+    if (audio_) audio_->Pump();
+    SDL_RenderPresent(sdlRenderer_);
+    if (world.app.quitRequested) quit_ = true;
+    return !quit_;
+}
+
 void SdlPlatform::Run(long frames) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (long n = 0; !quit_ && (frames < 0 || n < frames); ++n) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        PollEvents();
-        if (quit_) break;
-        if (const int awake = world.app.keepAwake ? 1 : 0; awake != keepAwake_) {
-            keepAwake_ = awake;
-            awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-        }
         const int fps = world.app.targetFrameRate > 0 ? world.app.targetFrameRate : 60;
         float dt = options_.fixedStep;
         if (dt <= 0)
             dt = n == 0 ? 1.f / static_cast<float>(fps)
                         : static_cast<float>((start - last) / frequency);
         last = start;
-        world.Frame(dt);
-        if (audio_) audio_->Pump();
-        SDL_RenderPresent(sdlRenderer_);
-        if (world.app.quitRequested) quit_ = true;
+        if (!StepFrame(dt)) break;
         if (options_.fixedStep > 0 || (vsync_ && !minimized_)) continue;
         // No vertical sync to wait for (or a hidden window): sleep off the rest of the frame.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
         const double left = 1.0 / fps - spent;
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
-    if (!quitNotified_) {
-        quitNotified_ = true;
-        world.NotifyQuit();
-    }
+    NotifyQuitOnce();
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {

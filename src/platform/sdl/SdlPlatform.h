@@ -30,6 +30,11 @@ struct SdlOptions {
     bool offscreen = false;
     float fixedStep = 0;  // > 0: every frame advances exactly this long, as fast as it can run
     std::filesystem::path prefsFolder;  // empty: the user's folder for saved games
+    // Preference keys under which the window's size and fullscreen state are kept between runs
+    // (the game owns its key table); empty: nothing is remembered. A size given above wins.
+    struct Remembered {
+        std::string width, height, fullscreen;
+    } remember;
 };
 
 class SdlPlatform : public SystemBackend {
@@ -45,6 +50,14 @@ class SdlPlatform : public SystemBackend {
     // Runs frames until the game quits or the window is closed, or until `frames` frames have run
     // when it is not negative. The world hears NotifyQuit once, when the loop ends.
     void Run(long frames = -1);
+    // One frame of `seconds` of game clock, drawn and shown, without waiting for the next one
+    // (benchmarks). False once the game or the window has asked to quit.
+    bool StepFrame(float seconds);
+    // Switches between the window and the whole screen (F11 and Alt+Enter do it too); the
+    // portrait screen stays letterboxed in either.
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    SDL_Window* window() const { return window_; }
     // Draws the current state once more into a 720 x 1280 picture and saves it as PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
     // The folder the preference file is kept in; empty when this run keeps no files.
@@ -61,6 +74,10 @@ class SdlPlatform : public SystemBackend {
   private:
     void PollEvents();
     void UpdatePause();
+    void ToggleFullscreen();
+    void RememberWindowSize();
+    bool StoredWindowSize(int& w, int& h) const;
+    void NotifyQuitOnce();
     void AttachPrefs(const std::filesystem::path& folder);
 
     SdlOptions options_;
@@ -79,6 +96,7 @@ class SdlPlatform : public SystemBackend {
     bool quitNotified_ = false;
     bool focused_ = true, minimized_ = false, background_ = false;
     bool pausedByDevice_ = false;
+    bool fullscreen_ = false;
     int keepAwake_ = -1;  // what the screen saver was last told
 };
 

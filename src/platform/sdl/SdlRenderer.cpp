@@ -199,7 +199,17 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, std::atan2(ex.y, ex.x) * kDegrees, nullptr,
+    // An opaque picture that is being faded needs blending for that draw.
+    if (sprites_.IsOpaque(texture))
+        SDL_SetTextureBlendMode(texture, tint.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const double angle = std::atan2(ex.y, ex.x) * kDegrees;
+    // Upright and unflipped is nearly everything on screen; the plain copy skips the software
+    // renderer's rotation path (a temporary surface per draw) and is several times faster.
+    if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/SpriteTextures.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace vo {
@@ -15,7 +17,12 @@ SDL_Texture* SpriteTextures::Upload(const Bitmap& bitmap) {
                                        SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A picture without a single see-through pixel (the backdrops) is copied, not blended: in the
+    // software renderer that is several times cheaper for the largest pictures on screen.
+    const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
+                                    [](uint32_t px) { return (px >> 24) == 0xFF; });
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (opaque) opaque_.push_back(t);
     return t;
 }
 
@@ -27,6 +34,7 @@ SDL_Texture* SpriteTextures::Get(const SpriteStore& store, Sprite sprite) {
     Slot& slot = slots_[index];
     const uint64_t version = store.version(sprite);
     if (slot.version == version) return slot.texture;
+    if (slot.texture) std::erase(opaque_, slot.texture);
     SDL_DestroyTexture(slot.texture);
     Bitmap bitmap(info->width, info->height);
     info->painter(bitmap);

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,10 @@ class SpriteTextures {
     // A small soft white dot, for particles when the game has no "spark" picture.
     SDL_Texture* SoftDot();
     size_t paintCount() const { return paints_; }
+    // Whether a texture of ours has no see-through pixel (it is drawn without blending).
+    bool IsOpaque(const SDL_Texture* texture) const {
+        return std::find(opaque_.begin(), opaque_.end(), texture) != opaque_.end();
+    }
 
   private:
     struct Slot {
@@ -33,6 +38,7 @@ class SpriteTextures {
 
     SDL_Renderer* renderer_;
     std::vector<Slot> slots_;
+    std::vector<SDL_Texture*> opaque_;  // a handful: the backdrops
     SDL_Texture* dot_ = nullptr;
     size_t paints_ = 0;
 };
