@@ -78,8 +78,8 @@ MapTestPanel* MapTestPanel::Build(GameObject* parent) {
                   {0, -276}, false);
 
     // After the panel, so it is drawn over its shade and stays within reach to close it.
-    // Small and in the very corner: the map's markers wind up to the screen's edges.
-    Button* tab = screens::PressButton(root, "Tab", "button_round", {76, 76}, {-314, 594}, "DEV",
+    // Small, between the map's lives and coins bars at the top.
+    Button* tab = screens::PressButton(root, "Tab", "button_round", {76, 76}, {0, 584}, "DEV",
                                        call(&MapTestPanel::Toggle));
     if (Label* l = CaptionOf(tab)) l->fontSize = 22;
 
