@@ -78,9 +78,10 @@ MapTestPanel* MapTestPanel::Build(GameObject* parent) {
                   {0, -276}, false);
 
     // After the panel, so it is drawn over its shade and stays within reach to close it.
-    Button* tab = screens::PressButton(root, "Tab", "button_round", {92, 92}, {-300, 470}, "DEV",
+    // Small, between the map's lives and coins bars at the top.
+    Button* tab = screens::PressButton(root, "Tab", "button_round", {76, 76}, {0, 584}, "DEV",
                                        call(&MapTestPanel::Toggle));
-    if (Label* l = CaptionOf(tab)) l->fontSize = 26;
+    if (Label* l = CaptionOf(tab)) l->fontSize = 22;
 
     self->panel = p;
     self->status = line;
