@@ -33,6 +33,9 @@ void BM_GreedyPlaythroughs(benchmark::State& state) {
     RunSettings s;
     s.bot = BotKind::Greedy;
     s.threads = static_cast<int>(state.range(0));
+    // The window's frame of 1/60 s, or frames of 0.1 s (five fixed steps each, as the clock
+    // allows): the same rules, fewer frames to draw the animations on.
+    s.play.frameStep = state.range(1) == 0 ? 1.f / 60 : 0.1f;
     s.runs = 4 * s.threads;  // every worker busy to the end of the batch
     long runs = 0;
     int batch = 0;
@@ -53,12 +56,18 @@ void BM_GreedyPlaythroughs(benchmark::State& state) {
 
 void Threads(benchmark::internal::Benchmark* b) {
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    for (int t = 1; t <= cores; t *= 2)
-        b->Arg(t);
-    if ((cores & (cores - 1)) != 0) b->Arg(cores);
+    for (int step : {0, 1}) {
+        for (int t = 1; t <= cores; t *= 2)
+            b->Args({t, step});
+        if ((cores & (cores - 1)) != 0) b->Args({cores, step});
+    }
 }
 
-BENCHMARK(BM_GreedyPlaythroughs)->Apply(Threads)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GreedyPlaythroughs)
+    ->ArgNames({"threads", "longstep"})
+    ->Apply(Threads)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -66,6 +66,8 @@ TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
         {"run", level, "--shard", "4/4"},
         {"run", level, "--shard", "1"},
         {"run", level, "--shard", "0/0"},
+        {"run", level, "--step", "0.5"},
+        {"run", level, "--step", "0"},
         {"merge", notJson},
         {"merge", dir.File("absent.json")},
         {"check", "--bands", notJson, "--data", kData},
