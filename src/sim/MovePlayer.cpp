@@ -37,8 +37,11 @@ bool MovePlayer::BoardQuiet(const LevelManager& lm) {
     if (lm.DragBlocked() || lm.cascadesRunning > 0 || lm.regensRunning > 0 ||
         lm.FlightsUnderWay() > 0 || lm.gameStatus() == GameState::RegenLevel)
         return false;
-    for (Item* it : lm.GetItems())
-        if (it && (it->falling || it->destroying)) return false;
+    // The squares' own list: this runs every frame, and GetItems() would build a copy.
+    for (const Ref<Square>& ref : lm.squaresArray)
+        if (const Square* sq = ref.Get())
+            if (const Item* it = sq->item.Get(); it && (it->falling || it->destroying))
+                return false;
     return true;
 }
 

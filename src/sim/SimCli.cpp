@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kMostRuns = 10000000;
 constexpr int kMostThreads = 1024;
+// The fixed steps of 0.02 s run at most five a frame: a longer frame would drop some.
+constexpr double kLongestStep = 0.1;
 
 struct Usage {
     std::string message;
@@ -99,6 +101,7 @@ struct Common {
     uint64_t seed = 1;
     std::string shard = "0/1";
     std::string json, svg, record, data;
+    double step = 1.0 / 60;
 };
 
 void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
@@ -108,6 +111,9 @@ void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
     cmd->add_option("--seed", c.seed, "Seed of the batch; each run's seed comes from it");
     cmd->add_option("--data", c.data,
                     "The data folder with Levels/ (default: found next to the program)");
+    cmd->add_option("--step", c.step,
+                    "Virtual seconds per frame, at most 0.1 (default 1/60, as the window runs); "
+                    "larger is faster and plays move levels the same, timed levels nearly so");
     if (check) return;
     cmd->add_option("--bot", c.bot, "random, greedy or lookahead");
     cmd->add_option("--json", c.json, "Write the results (figures and run records) here");
@@ -124,6 +130,8 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
         return Usage{"--runs must be a whole number from 1 to " + std::to_string(kMostRuns)};
     if (c.threads < 0 || c.threads > kMostThreads)
         return Usage{"--threads must be from 1 to " + std::to_string(kMostThreads)};
+    if (!(c.step > 0 && c.step <= kLongestStep))
+        return Usage{"--step must be above 0 and at most 0.1 seconds"};
     if (!ParseShard(c.shard, s.shardIndex, s.shardCount))
         return Usage{"bad --shard \"" + c.shard + "\": write I/N with 0 <= I < N, e.g. 0/4"};
     s.bot = *bot;
@@ -131,6 +139,7 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
     s.threads = c.threads > 0 ? c.threads : Hardware();
     s.seed = c.seed;
     s.recordDir = c.record;
+    s.play.frameStep = static_cast<float>(c.step);
     return std::nullopt;
 }
 

@@ -199,9 +199,9 @@ bool MergeReports(const std::vector<std::pair<BatchInfo, std::vector<LevelStats>
 
 void PrintTable(std::ostream& out, const BatchInfo& info, const std::vector<LevelStats>& levels) {
     char line[320];
-    std::snprintf(line, sizeof line, "%-8s %5s %6s %15s %17s %19s %20s %5s %5s %5s %6s\n", "level",
-                  "runs", "win%", "95% interval", "left mean/p50", "left p10/p90", "stars 0/1/2/3",
-                  "score", "shuf", "depth", "broken");
+    std::snprintf(line, sizeof line, "%-8s %5s %6s %15s %17s %19s %20s %5s %5s %5s %6s %5s %7s\n",
+                  "level", "runs", "win%", "95% interval", "left mean/p50", "left p10/p90",
+                  "stars 0/1/2/3", "score", "shuf", "depth", "broken", "stuck", "runs/s");
     out << line;
     for (const LevelStats& s : levels) {
         const auto [lo, hi] = s.WinInterval();
@@ -212,10 +212,13 @@ void PrintTable(std::ostream& out, const BatchInfo& info, const std::vector<Leve
         std::snprintf(leftA, sizeof leftA, "%.1f/%d", left.mean, left.p50);
         std::snprintf(leftB, sizeof leftB, "%d/%d", left.p10, left.p90);
         std::snprintf(stars, sizeof stars, "%d/%d/%d/%d", st[0], st[1], st[2], st[3]);
-        std::snprintf(line, sizeof line, "%-8s %5d %6.1f %15s %17s %19s %20s %5d %5.2f %5.2f %6d\n",
+        // Runs per second of one worker: the level's runs over the time spent in them.
+        const double rate = s.cpuSeconds > 0 ? s.Runs() / s.cpuSeconds : 0;
+        std::snprintf(line, sizeof line,
+                      "%-8s %5d %6.1f %15s %17s %19s %20s %5d %5.2f %5.2f %6d %5d %7.1f\n",
                       s.label.c_str(), s.Runs(), s.WinRate() * 100, interval, leftA, leftB, stars,
-                      s.Scores().p50, s.ReshufflesPerRun(), s.CascadeDepth(),
-                      s.InvariantFailures());
+                      s.Scores().p50, s.ReshufflesPerRun(), s.CascadeDepth(), s.InvariantFailures(),
+                      s.Stuck(), rate);
         out << line;
     }
     if (info.wallSeconds > 0) {

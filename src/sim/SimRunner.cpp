@@ -1,7 +1,9 @@
 #include "sim/SimRunner.h"
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -29,12 +31,16 @@ uint64_t LabelHash(const std::string& s) {
     return h;
 }
 
-// A file name from a level's label: the shipped level's number, or the file's name.
+// A file name from a level's label: the shipped level's number, or the file's name with a mark of
+// its whole path, so two files of the same name in different folders keep their replays apart.
 std::string FileLabel(const LevelSource& level) {
+    if (level.label == std::to_string(level.number)) return level.label;
     std::string name = std::filesystem::path(level.label).stem().string();
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
-    return name.empty() ? std::to_string(level.number) : name;
+    char mark[16];
+    std::snprintf(mark, sizeof mark, "%08x", static_cast<unsigned>(LabelHash(level.label)));
+    return name + "-" + mark;
 }
 
 struct Job {

@@ -12,7 +12,7 @@ using namespace vo::test;
 
 namespace {
 
-constexpr int kShippedLevel = 3;  // collect 15 of fruit 2 in 20 moves
+constexpr int kShippedLevel = 3;  // collect 15 of fruit 2 in 18 moves
 
 TEST(ShippedLevel, IsWonByTheHintsAndItsResultSurvivesARestart) {
     auto store = std::make_shared<MemoryPrefsBackend>();

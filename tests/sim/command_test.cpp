@@ -66,6 +66,8 @@ TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
         {"run", level, "--shard", "4/4"},
         {"run", level, "--shard", "1"},
         {"run", level, "--shard", "0/0"},
+        {"run", level, "--step", "0.5"},
+        {"run", level, "--step", "0"},
         {"merge", notJson},
         {"merge", dir.File("absent.json")},
         {"check", "--bands", notJson, "--data", kData},
@@ -105,7 +107,11 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
     EXPECT_EQ(svg->rfind("<svg", 0), 0u);
     EXPECT_NE(svg->find("</svg>"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.File("replays/level-1-run-1.replay")));
-    EXPECT_TRUE(std::filesystem::exists(dir.File("replays/level-level-run-0.replay")));
+    // The file's replays carry its name and a mark of its path.
+    int ofFile = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.File("replays")))
+        ofFile += e.path().filename().string().rfind("level-level-", 0) == 0;
+    EXPECT_EQ(ofFile, 2);
 }
 
 int Spawn(const std::vector<std::string>& args, pid_t& pid) {
