@@ -29,7 +29,7 @@ class BadFiles {
         Write("empty.txt", "");
         Write("binary.txt", std::string("\x7f"
                                         "ELF\x02\x01\x01\0\0\0\0\xff\xfe\x00\x9c",
-                                        16));
+                                        15));
         Write("garbage.txt", "this is not a level at all\n");
         Write("unreadable.txt", "MODE 0\nSIZE 2/2\n");
         fs::permissions(root / "unreadable.txt", fs::perms::none);
@@ -145,6 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-orchard", {"--level", "99999999999"}, "--level expects a level number"},
         Case{"velvet-orchard", {"--screen", "credits"}, "--screen expects main or game"},
         Case{"velvet-orchard", {"--screen"}, "--screen"},
+        Case{"velvet-orchard", {"--open", "../MenuPlay"}, "--open expects a window name"},
+        Case{"velvet-orchard", {"--open"}, "--open"},
+        Case{"velvet-orchard", {"--replay"}, "--replay"},
+        Case{"velvet-orchard", {"--replay", "@/missing.txt"}, "missing.txt"},
+        Case{"velvet-orchard", {"--replay", "@/empty.txt"}, "empty.txt"},
+        Case{"velvet-orchard", {"--replay", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-orchard", {"--replay", "@/folder"}, "folder"},
+        Case{"velvet-orchard", {"--replay", "@/unreadable.txt"}, "unreadable.txt"},
         Case{"velvet-orchard", {"--data"}, "--data"},
         Case{"velvet-orchard", {"--data", "@/missing"}, "does not exist"},
         Case{"velvet-orchard", {"--data", "@/empty.txt"}, "does not exist"},
@@ -210,3 +218,43 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-levels", {"play", "@/garbage.txt", "--boost", "Bogus"}, "Bogus"},
         Case{"velvet-levels", {"play", "@/garbage.txt", "--boost"}, "--boost"},
         Case{"velvet-levels", {"play", "@/garbage.txt", "--no-refill=maybe"}, "--no-refill"}));
+
+// velvet-sim: its three commands, their numbers, and the level, report and bands files it reads.
+INSTANTIATE_TEST_SUITE_P(
+    Sim, BadInputTest,
+    ::testing::Values(
+        Case{"velvet-sim", {}, "A subcommand is required"},
+        Case{"velvet-sim", {"frobnicate"}, "frobnicate"},
+        Case{"velvet-sim", {"--bogus"}, "--bogus"}, Case{"velvet-sim", {"run"}, "levels"},
+        Case{"velvet-sim", {"run", "1", "--runs"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--runs", "0"}, "--runs must be"},
+        Case{"velvet-sim", {"run", "1", "--runs", "-5"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--runs", "many"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--runs", "99999999999"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--threads", "-1"}, "--threads"},
+        Case{"velvet-sim", {"run", "1", "--threads", "5000"}, "--threads"},
+        Case{"velvet-sim", {"run", "1", "--seed", "-1"}, "--seed"},
+        Case{"velvet-sim", {"run", "1", "--seed", "abc"}, "--seed"},
+        Case{"velvet-sim", {"run", "1", "--seed", "99999999999999999999999"}, "--seed"},
+        Case{"velvet-sim", {"run", "1", "--bot", "psychic"}, "unknown bot"},
+        Case{"velvet-sim", {"run", "1", "--shard", "3/2"}, "--shard"},
+        Case{"velvet-sim", {"run", "1", "--shard", "half"}, "--shard"},
+        Case{"velvet-sim", {"run", "0"}, "0"}, Case{"velvet-sim", {"run", "99999"}, "99999"},
+        Case{"velvet-sim", {"run", "5-2"}, "5-2"},
+        Case{"velvet-sim", {"run", "@/missing.txt"}, "missing.txt"},
+        Case{"velvet-sim", {"run", "@/empty.txt"}, "empty.txt"},
+        Case{"velvet-sim", {"run", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-sim", {"run", "@/folder"}, "folder"},
+        Case{"velvet-sim", {"run", "@/unreadable.txt"}, "unreadable.txt"},
+        Case{"velvet-sim", {"run", "1", "--data", "@/missing"}, "missing"},
+        Case{"velvet-sim", {"run", "1", "--data", "@/nolevels"}, "nolevels"},
+        Case{"velvet-sim", {"run", "1", "--runs", "1", "--json", "@/folder"}, "folder"},
+        Case{"velvet-sim", {"run", "1", "--runs", "1", "--svg", "@/missing/x.svg"}, "x.svg"},
+        Case{"velvet-sim", {"run", "1", "--runs", "1", "--record", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-sim", {"merge"}, "shards"},
+        Case{"velvet-sim", {"merge", "@/missing.json"}, "missing.json"},
+        Case{"velvet-sim", {"merge", "@/empty.txt"}, "empty.txt"},
+        Case{"velvet-sim", {"merge", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-sim", {"merge", "@/folder"}, "folder"},
+        Case{"velvet-sim", {"check", "--bands", "@/missing.json"}, "missing.json"},
+        Case{"velvet-sim", {"check", "--bands", "@/binary.txt"}, "binary.txt"}));
