@@ -88,6 +88,8 @@ int Run(int argc, char** argv) {
     }
 
     art::RegisterArt(platform.world);
+    // Sounds are made off the frame thread from here on (a picture run plays none).
+    if (!picture) platform.world.audio.PrepareAll();
     screens::RegisterScreens(platform.world);
     if (replay && !replay->file.empty()) {
         sim::LevelSource level;
