@@ -115,11 +115,19 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
                 return Bad("--open expects a window name such as MenuPlay, not \"" + out.open +
                            "\"");
     }
+    std::error_code ec;
+    // A folder that does not exist yet is made at the first save; a file in its place never works.
+    if (!out.prefs.empty() && std::filesystem::exists(out.prefs, ec) &&
+        !std::filesystem::is_directory(out.prefs, ec))
+        return Bad("--prefs expects a folder for the saved progress, but " + out.prefs.string() +
+                   " is a file");
     if (!out.screenshot.empty()) {
         const auto folder = std::filesystem::path(out.screenshot).parent_path();
-        std::error_code ec;
         if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
             return Bad("--screenshot: the folder " + folder.string() + " does not exist");
+        if (std::filesystem::is_directory(out.screenshot, ec))
+            return Bad("--screenshot expects the name of a PNG file, but " + out.screenshot +
+                       " is a folder");
         if (out.frames < 0) out.frames = 60;
     }
     return -1;
@@ -129,7 +137,13 @@ std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesyste
                                      std::string& problem) {
     std::error_code ec;
     if (!cl.data.empty()) {
-        if (std::filesystem::is_directory(cl.data, ec)) return cl.data;
+        if (std::filesystem::is_directory(cl.data / "Levels", ec)) return cl.data;
+        if (std::filesystem::is_directory(cl.data, ec)) {
+            problem = "The data folder " + cl.data.string() +
+                      " has no Levels folder; pass --data with the path of the game's data folder "
+                      "(the one that holds Levels).";
+            return {};
+        }
         problem = "The data folder " + cl.data.string() +
                   " does not exist; pass --data with the path of the game's data folder (the one "
                   "that holds "
@@ -137,7 +151,7 @@ std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesyste
         return {};
     }
     for (const char* up : {"data", "../data", "../../data"}) {
-        const auto candidate = (exeDir / up).lexically_normal();
+        auto candidate = (exeDir / up).lexically_normal();
         if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
     problem =

@@ -12,6 +12,7 @@
 #include "app/ReplayWatch.h"
 #include "app/WindowOpener.h"
 #include "art/Art.h"
+#include "board/LevelData.h"
 #include "dev/DevTools.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -117,9 +118,25 @@ int Run(int argc, char** argv) {
     if (app::WindowOpener::NeedsLevel(cl.open) && cl.level == 0) cl.level = 1;
     if (cl.level > 0) {
         const std::string level = std::to_string(cl.level);
-        if (!platform.world.resources.LoadText("Levels/" + level)) {
-            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s has no Levels/%s.txt.\n",
-                         level.c_str(), data.string().c_str(), level.c_str());
+        const auto text = platform.world.resources.LoadText("Levels/" + level);
+        if (!text) {
+            std::error_code ec;
+            const bool there = std::filesystem::exists(data / "Levels" / (level + ".txt"), ec);
+            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s %s Levels/%s.txt.\n",
+                         level.c_str(), data.string().c_str(),
+                         there ? "cannot read its file" : "has no", level.c_str());
+            return 1;
+        }
+        // Asked for by number, a level that cannot be read is an error to stop at, with its line.
+        LevelData parsed;
+        const bool read = ReadLevelData(*text, parsed);
+        if (!read || !parsed.sized) {
+            const std::string why =
+                read ? "there is no SIZE line, so it is not a level file" : parsed.loadError;
+            std::fprintf(stderr,
+                         "velvet-orchard: level %s cannot be played: %s/Levels/%s.txt:%d: %s\n",
+                         level.c_str(), data.string().c_str(), level.c_str(), parsed.loadErrorLine,
+                         why.c_str());
             return 1;
         }
         // As if the level had been chosen on the map, then the shortcut straight into it.

@@ -207,7 +207,8 @@ void Scene(Painter& p, const Palette& pal) {
     Hill(p, Until(far, mid), .46f * H, .6f * H, pal.far, pal.farLow);
     p.Fill(Until(far, mid), Paint::Vertical(.47f * H, pal.haze, .58f * H, pal.haze.WithAlpha(0)));
     Hill(p, Until(mid, nearHill), .52f * H, .72f * H, pal.mid, pal.midLow);
-    for (float x = W * .03f; x < W; x += W * s.Range(.075f, .095f)) {
+    // x walks across by random steps: a position, not a count of trees.
+    for (float x = W * .03f; x < W; x += W * s.Range(.075f, .095f)) {  // NOLINT(cert-flp30-c)
         if (pal.quietMiddle && std::fabs(x / W - .5f) < .3f) continue;
         Tree(p, {x, TopAt(mid, x) + H * .012f}, W * .05f, pal, s);
     }
@@ -215,7 +216,7 @@ void Scene(Painter& p, const Palette& pal) {
                                                  .66f * H, pal.haze.WithAlpha(0)));
     Hill(p, Until(nearHill, grass), .62f * H, .88f * H, pal.nearHill, pal.nearLow);
     const Polygon path = Path(p, 1.02f, .6f);
-    for (float x = W * .06f; x < W; x += W * s.Range(.13f, .17f)) {
+    for (float x = W * .06f; x < W; x += W * s.Range(.13f, .17f)) {  // NOLINT(cert-flp30-c)
         if (pal.quietMiddle && std::fabs(x / W - .5f) < .3f) continue;
         if (std::fabs(x / W - .5f) < .08f) continue;  // the path runs here
         Tree(p, {x, TopAt(nearHill, x) + H * .02f}, W * .09f, pal, s);

@@ -49,6 +49,7 @@ Polygon Star(Vec2 c, float outer, float inner, int points, float rotation) {
 
 Polygon RegularPolygon(Vec2 c, float radius, int sides, float rotation) {
     std::vector<Vec2> p;
+    p.reserve(static_cast<size_t>(std::max(sides, 0)));
     for (int i = 0; i < sides; ++i)
         p.push_back(Polar(c, radius,
                           rotation + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides)));

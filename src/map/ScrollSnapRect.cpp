@@ -132,12 +132,14 @@ void ScrollSnapRect::SetPagePositions() {
         _horizontal ? Vec2(static_cast<float>(n * s), 0) : Vec2(0, static_cast<float>(n * s));
     if (_container)
         if (auto* w = _container->GetComponent<Widget>()) w->size = size;
-    SetContentPosition({static_cast<float>(static_cast<int>(size.x) / 2),
-                        static_cast<float>(static_cast<int>(size.y) / 2)});
+    // Whole pixels on purpose: halves are cut down before they become positions.
+    const int halfX = static_cast<int>(size.x) / 2, halfY = static_cast<int>(size.y) / 2;
+    SetContentPosition({static_cast<float>(halfX), static_cast<float>(halfY)});
     _pagePositions.clear();
+    const int halfPage = s / 2, halfAll = (n * s) / 2;
     for (int i = 0; i < n; ++i) {
-        const Vec2 page = _horizontal ? Vec2(static_cast<float>(s / 2 - (n * s) / 2 + i * s), 0)
-                                      : Vec2(0, static_cast<float>((n * s) / 2 - s / 2 - i * s));
+        const Vec2 page = _horizontal ? Vec2(static_cast<float>(halfPage - halfAll + i * s), 0)
+                                      : Vec2(0, static_cast<float>(halfAll - halfPage - i * s));
         if (_container)
             if (GameObject* child = _container->transform.GetChild(i)) {
                 Vec3& at = child->transform.localPosition;

@@ -85,7 +85,9 @@ Task LevelManager::PreWinAnimationsCor() {
 
     // A quiet board: no cascade, no line. Lines that no cascade is clearing get one.
     co_await WaitForSeconds{1};
-    for (float waited = 0; waited < kMaxQuietWait; waited += 0.2f) {
+    // Counted in whole waits: a sum of 0.2 s steps would drift and give one more or one less.
+    const int waits = static_cast<int>(kMaxQuietWait / 0.2f + 0.5f);
+    for (int waited = 0; waited < waits; ++waited) {
         const bool lines = !GetMatches(FindSeparating::NONE, 3).empty();
         if (!dragBlocked && !lines) break;
         if (lines && !dragBlocked && cascadesRunning == 0) {

@@ -129,7 +129,8 @@ void LayPath(World& world, const Path& path, const std::vector<GameObject*>& sec
         for (size_t k = 1; k < curve.size(); ++k) {
             const Vec3 a = curve[k - 1], b = curve[k];
             const float length = Distance(a.xy(), b.xy());
-            for (float s = carry; s < length; s += kStoneGap) {
+            // A distance along the segment, carried over to the next one: not a count.
+            for (float s = carry; s < length; s += kStoneGap) {  // NOLINT(cert-flp30-c)
                 const Vec3 p = Lerp(a, b, s / length);
                 const float nearMarker = std::min(Distance(p.xy(), points[size_t(i)].xy()),
                                                   Distance(p.xy(), points[size_t(i) + 1].xy()));

@@ -98,7 +98,7 @@ struct Common {
     int runs = 100;
     std::string bot = "greedy";
     int threads = 0;
-    uint64_t seed = 1;
+    std::string seed = "1";
     std::string shard = "0/1";
     std::string json, svg, record, data;
     double step = 1.0 / 60;
@@ -108,7 +108,8 @@ void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
     cmd->add_option("--runs", c.runs,
                     check ? "Runs per level (default 20)" : "Runs per level (default 100)");
     cmd->add_option("--threads", c.threads, "Worker threads (default: one per core)");
-    cmd->add_option("--seed", c.seed, "Seed of the batch; each run's seed comes from it");
+    cmd->add_option("--seed", c.seed, "Seed of the batch; each run's seed comes from it")
+        ->type_name("N");
     cmd->add_option("--data", c.data,
                     "The data folder with Levels/ (default: found next to the program)");
     cmd->add_option("--step", c.step,
@@ -137,7 +138,11 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
     s.bot = *bot;
     s.runs = c.runs;
     s.threads = c.threads > 0 ? c.threads : Hardware();
-    s.seed = c.seed;
+    // Only digits: "-1" must not wrap round to a huge seed, nor a long number be cut.
+    const char* seedEnd = c.seed.data() + c.seed.size();
+    const auto [end, ec] = std::from_chars(c.seed.data(), seedEnd, s.seed);
+    if (c.seed.empty() || c.seed[0] < '0' || c.seed[0] > '9' || ec != std::errc() || end != seedEnd)
+        return Usage{"--seed expects a whole number of 0 or more, not \"" + c.seed + "\""};
     s.recordDir = c.record;
     s.play.frameStep = static_cast<float>(c.step);
     return std::nullopt;

@@ -1,6 +1,5 @@
 #include "tools/BoardLab.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -22,6 +21,7 @@
 #include "screens/BoardTemplates.h"
 #include "screens/BoostButtons.h"
 #include "screens/EffectTemplates.h"
+#include "tools/LevelFiles.h"
 #include "ui/SoundBase.h"
 
 namespace vo {
@@ -512,14 +512,13 @@ int RunBoardLab(const std::string& file, uint64_t seed, bool noRefill, std::ostr
 
 int RunBoardLab(const std::string& file, const LabOptions& options, std::ostream& out,
                 std::ostream& err) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << file << ": cannot be read\n";
+    // The level tools' reader: a folder, a device or a missing file is named as such.
+    const tools::LevelFileText text = tools::ReadLevelFile(file);
+    if (!text.problem.empty()) {
+        err << file << ": " << text.problem << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ScenarioParse parsed = ReadScenario(text.str());
+    ScenarioParse parsed = ReadScenario(text.text);
     if (!parsed.ok()) {
         err << FormatScenarioError(file, parsed.error) << "\n";
         return 1;

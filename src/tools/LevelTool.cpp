@@ -1,9 +1,11 @@
 #include "tools/LevelTool.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/LevelList.h"
@@ -17,6 +19,13 @@ namespace vo::tools {
 namespace {
 
 constexpr int kBadUsage = 2;
+
+// Only digits, and no more than a seed holds: "-1" must not wrap round to a huge seed.
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return ec == std::errc() && end == text.data() + text.size();
+}
 
 }  // namespace
 
@@ -40,7 +49,7 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     show->add_option("FILE", showPath, "A level file")->required();
 
     std::string playPath;
-    uint64_t playSeed = 1;
+    std::string playSeed = "1";
     bool noRefill = false;
     CLI::App* play = app.add_subcommand(
         "play", "Play a board-lab scenario headless and print the outcome as one JSON object.");
@@ -53,7 +62,8 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     play->add_option("--data", replayData,
                      "With --replay: the data folder with Levels/ (default: found next to the "
                      "program)");
-    play->add_option("--seed", playSeed, "Seed of every random draw (refill colours, specials)");
+    play->add_option("--seed", playSeed, "Seed of every random draw (refill colours, specials)")
+        ->type_name("N");
     play->add_flag("--no-refill", noRefill, "Let nothing new drop in from the top");
     std::vector<std::string> preBoosts;
     play->add_option("--boost", preBoosts,
@@ -62,9 +72,26 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         ->allow_extra_args(false)
         ->check(CLI::IsMember({"Packages", "Stripes", "Colorful_bomb"}));
 
+    // Said by name: otherwise a misspelt command reads as a missing one.
+    const auto isCommand = [&](std::string_view word) {
+        for (const CLI::App* sub : app.get_subcommands({}))
+            if (sub->get_name() == word) return true;
+        return false;
+    };
+    if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1])) {
+        err << "velvet-levels: unknown command \"" << argv[1]
+            << "\"; the commands are check, show and play (see --help)\n";
+        return kBadUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (argc > 1 && argv[1][0] == '-' && dynamic_cast<const CLI::RequiredError*>(&e) &&
+            std::string_view(argv[1]) != "--help" && std::string_view(argv[1]) != "-h") {
+            err << "velvet-levels: unknown option \"" << argv[1]
+                << "\"; give a command first: check, show or play (see --help)\n";
+            return kBadUsage;
+        }
         const int code = app.exit(e, out, err);
         return code == 0 ? 0 : kBadUsage;
     }
@@ -83,7 +110,11 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     if (*play) {
         LabOptions options;
-        options.seed = playSeed;
+        if (!ParseSeed(playSeed, options.seed)) {
+            err << "velvet-levels: --seed expects a whole number of 0 or more, not \"" << playSeed
+                << "\"\n";
+            return kBadUsage;
+        }
         options.refill = !noRefill;
         for (const std::string& name : preBoosts)
             if (auto kind = BoostByName(name)) options.preBoosts.push_back(*kind);

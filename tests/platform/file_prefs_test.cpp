@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::string(""),                                                          // empty
         std::string("this is not a save at all"),                                 // garbage
         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),                 // binary
-        std::string(R"({"some": "other program's settings"})")));                 // foreign
+        std::string(R"({"some": "other program's settings"})"),                   // foreign
+        std::string(R"({"format": {"a": 1}, "int": {"Gems": 5}})")));  // found by fuzzing: threw
 
 TEST_F(FilePrefsTest, UnwritableFolderReportsTheFailure) {
     // A folder path that is really a file: no save can happen, whoever runs the test.
@@ -144,4 +145,17 @@ TEST_F(FilePrefsTest, UnwritableFolderReportsTheFailure) {
     EXPECT_FALSE(prefs.Store(changed, problem));
     EXPECT_NE(problem.find("Permission denied"), std::string::npos) << problem;
     EXPECT_EQ(FilePrefsBackend(dir).Load(problem), Sample());
+}
+
+// Numbers that do not fit their section's type are dropped, never wrapped or converted wrongly.
+TEST(PrefsTextTest, NumbersOutsideTheirTypeAreDropped) {
+    std::string problem;
+    const auto values = DecodePrefs(R"({"format": "velvet-orchard-prefs",
+        "int": {"Huge": 18446744073709551615, "Big": 4294967296, "Max": 2147483647, "Min": -2147483648},
+        "float": {"Far": 1e300, "Near": -3.5, "Whole": 2}})",
+                                    problem);
+    ASSERT_TRUE(values) << problem;
+    const PrefMap expected{
+        {"Max", 2147483647}, {"Min", INT32_MIN}, {"Near", -3.5f}, {"Whole", 2.f}};
+    EXPECT_EQ(*values, expected);
 }

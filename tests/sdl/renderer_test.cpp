@@ -312,8 +312,10 @@ TEST_F(RendererTest, ParticlesShowAsSoftDots) {
 
 TEST_F(RendererTest, SteadyFramesAllocateNothing) {
     world.sprites.Create("quad", 100, 100, Quadrants);
-    for (int i = 0; i < 20; ++i)
-        AddSprite("Item", "quad", {float(i % 5) - 2, float(i / 5) - 2, float(i % 3)});
+    for (int i = 0; i < 20; ++i) {
+        const int row = i / 5;  // a grid of five a row
+        AddSprite("Item", "quad", {float(i % 5) - 2, float(row) - 2, float(i % 3)});
+    }
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     AddImage(canvas, {0, 400}, {300, 80}, kGreen)->cornerRadius = 20;

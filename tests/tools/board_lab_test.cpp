@@ -114,7 +114,7 @@ TEST(BoardLab, LevelPartErrorsKeepTheLoaderLine) {
 TEST(BoardLab, UnreadableFile) {
     std::ostringstream out, err;
     EXPECT_EQ(RunBoardLab(::testing::TempDir() + "no/such/scenario.txt", 1, false, out, err), 1);
-    EXPECT_NE(err.str().find("cannot be read"), std::string::npos);
+    EXPECT_NE(err.str().find("cannot read: no such file"), std::string::npos);
 }
 
 TEST(BoardLab, PlayIsASubcommandOfTheLevelTool) {

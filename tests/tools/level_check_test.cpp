@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, LevelCheckBadInput,
     testing::Values(
         BadInput{"Empty", "", 0}, BadInput{"OnlyBlankLines", "\n \n\r\n\t\n", 0},
-        BadInput{"BinaryGarbage", std::string("\x01\xff\x00\x7f\x1b[2J\n\x02\x03", 12), -1},
+        BadInput{"BinaryGarbage", std::string("\x01\xff\x00\x7f\x1b[2J\n\x02\x03", 11), -1},
         BadInput{"NumberDoesNotParse", "MODE zero\n", 1},
         BadInput{"HugeNumber", "MODE 0\nLIMIT 0/99999999999999999999\n", 2},
         BadInput{"HugeSize", "SIZE 99999999999/9\n", 1},

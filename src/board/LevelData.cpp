@@ -1,0 +1,271 @@
+// Reading a level file: keyword lines for the goal, limit, colours, stars and targets, and square
+// rows of two-digit cell codes. A broken file stops at the faulty line and says why.
+#include "board/LevelData.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vo {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string_view Trim(std::string_view s) {
+    const size_t b = s.find_first_not_of(kBlanks);
+    if (b == std::string_view::npos) return {};
+    const size_t e = s.find_last_not_of(kBlanks);
+    return s.substr(b, e - b + 1);
+}
+
+std::string RemoveAll(std::string_view line, std::string_view word) {
+    std::string out(line);
+    for (size_t at = out.find(word); at != std::string::npos; at = out.find(word, at))
+        out.erase(at, word.size());
+    return out;
+}
+
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+// One pass over a level text. Every Fail() stops the load: the fields already set keep their
+// new values, as a half-read file leaves them.
+class LevelParser {
+  public:
+    explicit LevelParser(LevelData& lm) : lm_(lm) {}
+
+    bool Run(std::string_view text) {
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            ++lineNo_;
+            const std::string_view line = text.substr(start, end - start);
+            // A line of blanks (or a lone carriage return) is as empty as an empty one.
+            if (!Trim(line).empty() && !Line(line)) return false;
+            start = end + 1;
+        }
+        return true;
+    }
+
+  private:
+    bool Fail(std::string message) {
+        lm_.loadError = std::move(message);
+        lm_.loadErrorLine = lineNo_;
+        return false;
+    }
+
+    // Parses one decimal integer with an optional sign; blanks around it are allowed.
+    std::optional<int> Int(std::string_view piece, std::string_view what) {
+        const std::string_view s = Trim(piece);
+        const std::string_view d = s.starts_with('+') ? s.substr(1) : s;
+        int v = 0;
+        const auto [ptr, ec] = std::from_chars(d.data(), d.data() + d.size(), v);
+        if (ec == std::errc::result_out_of_range) {
+            Fail(std::string(what) + ": " + Quoted(s) + " is too large");
+            return std::nullopt;
+        }
+        const bool whole =
+            !d.empty() && ptr == d.data() + d.size() && !(s.starts_with('+') && d.starts_with('-'));
+        if (ec != std::errc() || !whole) {
+            Fail(std::string(what) + ": " + Quoted(s) + " is not a whole number");
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    // The values of a keyword line: the keyword removed wherever it occurs, the rest split at "/".
+    std::optional<std::vector<int>> Values(std::string_view line, std::string_view keyword) {
+        const std::string rest = RemoveAll(line, keyword);
+        std::vector<int> out;
+        std::string_view r = Trim(rest);
+        while (!r.empty()) {
+            const size_t slash = r.find('/');
+            const std::string_view piece = r.substr(0, slash);
+            if (!piece.empty()) {
+                auto v = Int(piece, keyword);
+                if (!v) return std::nullopt;
+                out.push_back(*v);
+            }
+            if (slash == std::string_view::npos) break;
+            r.remove_prefix(slash + 1);
+        }
+        return out;
+    }
+
+    // MODE and COLOR LIMIT take the whole remainder as one number.
+    std::optional<int> Single(std::string_view line, std::string_view keyword) {
+        const std::string rest = RemoveAll(line, keyword);
+        if (Trim(rest).empty()) {
+            Fail(std::string(keyword) + " needs a number");
+            return std::nullopt;
+        }
+        return Int(rest, keyword);
+    }
+
+    std::optional<std::vector<int>> AtLeast(std::string_view line, std::string_view keyword,
+                                            size_t n, std::string_view form) {
+        auto v = Values(line, keyword);
+        if (v && v->size() < n) {
+            Fail(std::string(keyword) + " needs " + std::string(form));
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    std::optional<std::vector<int>> AtMostTwo(std::string_view line, std::string_view keyword) {
+        auto v = Values(line, keyword);
+        if (v && v->size() > 2) {
+            Fail(std::string(keyword) + " has " + std::to_string(v->size()) +
+                 " values; it takes at most two");
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    bool Line(std::string_view line) {
+        if (line.starts_with("MODE")) return OnMode(line);
+        if (line.starts_with("SIZE ")) return OnSize(line);
+        if (line.starts_with("LIMIT")) return OnLimit(line);
+        if (line.starts_with("COLOR LIMIT ")) return OnColorLimit(line);
+        if (line.starts_with("STARS")) return OnStars(line);
+        if (line.starts_with("COLLECT COUNT ")) return OnCollectCount(line);
+        if (line.starts_with("COLLECT ITEMS ")) return OnCollectItems(line);
+        return OnSquareRow(line);
+    }
+
+    bool OnMode(std::string_view line) {
+        auto v = Single(line, "MODE");
+        if (!v) return false;
+        if (*v < 0 || *v > 3) return Fail("MODE " + std::to_string(*v) + " is not a goal (0 to 3)");
+        lm_.target = static_cast<Target>(*v);
+        return true;
+    }
+
+    bool OnSize(std::string_view line) {
+        auto v = AtLeast(line, "SIZE", 2, "columns/rows");
+        if (!v) return false;
+        const int cols = (*v)[0], rows = (*v)[1];
+        if (cols < 1 || cols > kMaxBoardSide || rows < 1 || rows > kMaxBoardSide)
+            return Fail("SIZE " + std::to_string(cols) + "/" + std::to_string(rows) +
+                        " is outside 1 to " + std::to_string(kMaxBoardSide) + " a side");
+        // A second size would throw away the cells read so far while the rows count on.
+        if (sawSize_) return Fail("a second SIZE line");
+        sawSize_ = true;
+        lm_.maxCols = cols;
+        lm_.maxRows = rows;
+        lm_.sized = true;
+        lm_.levelSquaresFile.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows),
+                                    SquareBlocks{});
+        return true;
+    }
+
+    bool OnLimit(std::string_view line) {
+        auto v = AtLeast(line, "LIMIT", 2, "kind/amount (0 moves, 1 seconds)");
+        if (!v) return false;
+        if ((*v)[0] != 0 && (*v)[0] != 1)
+            return Fail("LIMIT kind " + std::to_string((*v)[0]) +
+                        " is neither 0 (moves) nor 1 (seconds)");
+        lm_.limitType = static_cast<LIMIT>((*v)[0]);
+        lm_.Limit = (*v)[1];
+        return true;
+    }
+
+    bool OnColorLimit(std::string_view line) {
+        auto v = Single(line, "COLOR LIMIT");
+        if (!v) return false;
+        if (*v < 1 || *v > kItemColorCount)
+            return Fail("COLOR LIMIT " + std::to_string(*v) + " is outside 1 to " +
+                        std::to_string(kItemColorCount));
+        lm_.colorLimit = *v;
+        return true;
+    }
+
+    bool OnStars(std::string_view line) {
+        auto v = AtLeast(line, "STARS", 3, "three scores, one/two/three");
+        if (!v) return false;
+        lm_.star1 = (*v)[0];
+        lm_.star2 = (*v)[1];
+        lm_.star3 = (*v)[2];
+        return true;
+    }
+
+    bool OnCollectCount(std::string_view line) {
+        auto v = AtMostTwo(line, "COLLECT COUNT");
+        if (!v) return false;
+        for (size_t j = 0; j < v->size(); ++j)
+            lm_.ingrCountTarget[j] = (*v)[j];
+        return true;
+    }
+
+    bool OnCollectItems(std::string_view line) {
+        auto v = AtMostTwo(line, "COLLECT ITEMS");
+        if (!v) return false;
+        // The goal read so far decides what the values mean; other goals ignore the line.
+        const bool collect = lm_.target == Target::COLLECT;
+        const bool ingredient = lm_.target == Target::INGREDIENT;
+        const int top = collect ? static_cast<int>(CollectItems::Item6)
+                                : static_cast<int>(Ingredients::Ingredient2);
+        for (size_t j = 0; j < v->size(); ++j) {
+            const int x = (*v)[j];
+            if ((collect || ingredient) && (x < 0 || x > top))
+                return Fail("COLLECT ITEMS " + std::to_string(x) + " is outside 0 to " +
+                            std::to_string(top));
+            if (collect) lm_.collectItems[j] = static_cast<CollectItems>(x);
+            if (ingredient) lm_.ingrTarget[j] = static_cast<Ingredients>(x);
+        }
+        return true;
+    }
+
+    bool OnSquareRow(std::string_view line) {
+        if (line.starts_with("SIZE")) return Fail("SIZE needs a blank before columns/rows");
+        const int r = row_++;
+        if (!sawSize_) return Fail("square row before the SIZE line");
+        if (r >= lm_.maxRows)
+            return Fail("square row " + std::to_string(r + 1) + " is beyond the " +
+                        std::to_string(lm_.maxRows) + " rows of SIZE");
+        int j = 0;
+        size_t at = 0;
+        while (true) {
+            at = line.find_first_not_of(kBlanks, at);
+            if (at == std::string_view::npos) break;
+            size_t end = line.find_first_of(kBlanks, at);
+            if (end == std::string_view::npos) end = line.size();
+            const std::string_view token = line.substr(at, end - at);
+            at = end;
+            // Cells past the row's width would spill into the next row.
+            if (j >= lm_.maxCols)
+                return Fail("square row " + std::to_string(r + 1) + " has more than the " +
+                            std::to_string(lm_.maxCols) + " cells of SIZE");
+            if (token.size() < 2) return Fail("cell " + Quoted(token) + " needs two digits");
+            for (int k = 0; k < 2; ++k)
+                if (token[static_cast<size_t>(k)] < '0' || token[static_cast<size_t>(k)] > '9')
+                    return Fail("cell " + Quoted(token) + " is not two digits");
+            SquareBlocks& cell = lm_.levelSquaresFile[static_cast<size_t>(r * lm_.maxCols + j)];
+            cell.block = static_cast<SquareTypes>(token[0] - '0');
+            cell.obstacle = static_cast<SquareTypes>(token[1] - '0');
+            ++j;
+        }
+        return true;
+    }
+
+    LevelData& lm_;
+    int lineNo_ = 0;
+    int row_ = 0;
+    bool sawSize_ = false;
+};
+
+}  // namespace
+
+bool ReadLevelData(std::string_view text, LevelData& data) {
+    data.loadError.clear();
+    data.loadErrorLine = 0;
+    data.sized = false;
+    LevelParser parser(data);
+    return parser.Run(text);
+}
+
+}  // namespace vo

@@ -1,0 +1,35 @@
+// What a level file sets, read from its text without any world: the game's loader copies it into
+// the level controller, and the fuzzer drives it alone.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/BoardTypes.h"
+
+namespace vo {
+
+struct LevelData {
+    Target target = Target::SCORE;
+    int maxCols = 9;
+    int maxRows = 9;
+    LIMIT limitType = LIMIT::MOVES;
+    int Limit = 30;
+    int colorLimit = 5;
+    int star1 = 0, star2 = 0, star3 = 0;
+    std::array<int, 2> ingrCountTarget{0, 0};
+    std::array<CollectItems, 2> collectItems{CollectItems::None, CollectItems::None};
+    std::array<Ingredients, 2> ingrTarget{Ingredients::None, Ingredients::None};
+    std::vector<SquareBlocks> levelSquaresFile;  // maxRows x maxCols once a SIZE line was read
+    std::string loadError;
+    int loadErrorLine = 0;
+    bool sized = false;  // the text had its SIZE line
+};
+
+// Reads a level text over `data`, which holds the values a line left out keeps. A broken text
+// stops at the faulty line: the lines before it stay applied, loadError / loadErrorLine say why.
+[[nodiscard]] bool ReadLevelData(std::string_view text, LevelData& data);
+
+}  // namespace vo

@@ -1,0 +1,21 @@
+// Runs one of the built programs as a player or a designer would from a shell, and keeps what it
+// said and how it ended, so a test can tell a clear refusal from a crash.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vo::testing {
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when the program did not exit by itself
+    int signal = 0;     // the signal that ended it, 0 when it exited
+    bool timedOut = false;
+    std::string out, err;
+};
+
+// `args` excludes the program; stdin is /dev/null; killed after `timeoutSeconds`.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      double timeoutSeconds = 60);
+
+}  // namespace vo::testing

@@ -1,0 +1,260 @@
+// Every program, every flag with a wrong value, every file input broken in each way a shell can
+// break it: the answer is one clear message and a non-zero exit, never a signal, a hang, a
+// sanitizer report or an escaped exception.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunProgram.h"
+
+using namespace vo::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files broken in every way, made once for the whole table.
+class BadFiles {
+  public:
+    BadFiles() {
+        std::string templ = (fs::temp_directory_path() / "vo-cli-XXXXXX").string();
+        if (mkdtemp(templ.data()) == nullptr) return;
+        root = templ;
+        Write("empty.txt", "");
+        Write("binary.txt", std::string("\x7f"
+                                        "ELF\x02\x01\x01\0\0\0\0\xff\xfe\x00\x9c",
+                                        15));
+        Write("garbage.txt", "this is not a level at all\n");
+        Write("unreadable.txt", "MODE 0\nSIZE 2/2\n");
+        fs::permissions(root / "unreadable.txt", fs::perms::none);
+        fs::create_directories(root / "folder");
+        // A data folder whose levels are broken: 1 empty, 2 binary, 3 a folder, 4 unreadable,
+        // 5 garbage, 6 cut short in a row; there is no level 7.
+        const fs::path levels = root / "data" / "Levels";
+        fs::create_directories(levels / "3.txt");
+        Write("data/Levels/1.txt", "");
+        Write("data/Levels/2.txt", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+        Write("data/Levels/4.txt", "MODE 0\nSIZE 2/2\n10 10\n10 10\n");
+        fs::permissions(levels / "4.txt", fs::perms::none);
+        Write("data/Levels/5.txt", "this is not a level at all\n");
+        Write("data/Levels/6.txt", "MODE 0\nSIZE 2/2\nLIMIT 0/5\n10 1\n");
+        fs::create_directories(root / "nolevels");
+        unreadableBites = ::access((root / "unreadable.txt").c_str(), R_OK) != 0;  // not as root
+    }
+    ~BadFiles() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(root / name, std::ios::binary) << bytes;
+    }
+    fs::path root;
+    bool unreadableBites = false;
+};
+
+const BadFiles& Files() {
+    static const BadFiles files;
+    return files;
+}
+
+struct Case {
+    const char* program;
+    std::vector<std::string> args;  // "@" stands for the folder of broken files
+    const char* says;               // part of the one message the program must give
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    os << c.program;
+    for (const auto& a : c.args)
+        os << " " << a;
+    return os;
+}
+
+std::string Expand(const std::string& arg) {
+    std::string out = arg;
+    for (size_t at = out.find('@'); at != std::string::npos; at = out.find('@', at + 1))
+        out.replace(at, 1, Files().root.string());
+    return out;
+}
+
+bool Built(const std::string& program) {
+    const std::string list = VO_CLI_PROGRAMS;
+    std::stringstream names(list);
+    for (std::string name; std::getline(names, name, ',');)
+        if (name == program) return true;
+    return false;
+}
+
+class BadInputTest : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(BadInputTest, OneClearMessageAndAFailingExit) {
+    const Case& c = GetParam();
+    if (!Built(c.program)) GTEST_SKIP() << c.program << " is not built";
+    std::vector<std::string> args;
+    bool needsUnreadable = false;
+    for (const std::string& a : c.args) {
+        args.push_back(Expand(a));
+        needsUnreadable |= a.find("unreadable") != std::string::npos || a == "--level=4";
+    }
+    if (needsUnreadable && !Files().unreadableBites)
+        GTEST_SKIP() << "running with rights that read any file";
+
+    const ProgramRun run = RunProgram(std::string(VO_BINARY_DIR) + "/" + c.program, args);
+    const std::string said = run.err + run.out;
+    EXPECT_FALSE(run.timedOut) << c << " hung";
+    EXPECT_EQ(run.signal, 0) << c << " was ended by a signal:\n" << said;
+    EXPECT_GT(run.exitCode, 0) << c << " reported success:\n" << said;
+    EXPECT_NE(said.find(c.says), std::string::npos) << c << " should say \"" << c.says << "\":\n"
+                                                    << said;
+    for (const char* crash : {"Sanitizer", "terminate called", "what():", "Segmentation", "Aborted",
+                              "stack-buffer", "#0 0x", "runtime error"})
+        EXPECT_EQ(said.find(crash), std::string::npos) << c << " crashed:\n" << said;
+}
+
+// velvet-orchard: the flags are checked before any window opens; level files after.
+INSTANTIATE_TEST_SUITE_P(
+    Game, BadInputTest,
+    ::testing::Values(
+        Case{"velvet-orchard", {"--bogus"}, "--bogus"}, Case{"velvet-orchard", {"extra"}, "extra"},
+        Case{"velvet-orchard", {"--seed"}, "--seed"},
+        Case{"velvet-orchard", {"--seed", "-5"}, "--seed expects a whole number"},
+        Case{"velvet-orchard", {"--seed", "abc"}, "--seed expects a whole number"},
+        Case{"velvet-orchard", {"--seed", "184467440737095516160"}, "--seed expects"},
+        Case{"velvet-orchard", {"--window"}, "--window"},
+        Case{"velvet-orchard", {"--window", "10x10"}, "--window expects WIDTHxHEIGHT"},
+        Case{"velvet-orchard", {"--window", "-540x960"}, "--window expects WIDTHxHEIGHT"},
+        Case{"velvet-orchard", {"--window", "99999999999x960"}, "--window expects WIDTHxHEIGHT"},
+        Case{"velvet-orchard", {"--window", "big"}, "--window expects WIDTHxHEIGHT"},
+        Case{"velvet-orchard", {"--frames"}, "--frames"},
+        Case{"velvet-orchard", {"--frames", "-1"}, "--frames expects"},
+        Case{"velvet-orchard", {"--frames", "ten"}, "--frames expects"},
+        Case{"velvet-orchard", {"--frames", "1e9"}, "--frames expects"},
+        Case{"velvet-orchard", {"--frames", "99999999999999999999999"}, "--frames expects"},
+        Case{"velvet-orchard", {"--level"}, "--level"},
+        Case{"velvet-orchard", {"--level", "0"}, "--level expects a level number"},
+        Case{"velvet-orchard", {"--level", "-3"}, "--level expects a level number"},
+        Case{"velvet-orchard", {"--level", "three"}, "--level expects a level number"},
+        Case{"velvet-orchard", {"--level", "99999999999"}, "--level expects a level number"},
+        Case{"velvet-orchard", {"--screen", "credits"}, "--screen expects main or game"},
+        Case{"velvet-orchard", {"--screen"}, "--screen"},
+        Case{"velvet-orchard", {"--open", "../MenuPlay"}, "--open expects a window name"},
+        Case{"velvet-orchard", {"--open"}, "--open"},
+        Case{"velvet-orchard", {"--replay"}, "--replay"},
+        Case{"velvet-orchard", {"--replay", "@/missing.txt"}, "missing.txt"},
+        Case{"velvet-orchard", {"--replay", "@/empty.txt"}, "empty.txt"},
+        Case{"velvet-orchard", {"--replay", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-orchard", {"--replay", "@/folder"}, "folder"},
+        Case{"velvet-orchard", {"--replay", "@/unreadable.txt"}, "unreadable.txt"},
+        Case{"velvet-orchard", {"--data"}, "--data"},
+        Case{"velvet-orchard", {"--data", "@/missing"}, "does not exist"},
+        Case{"velvet-orchard", {"--data", "@/empty.txt"}, "does not exist"},
+        Case{"velvet-orchard", {"--data", "@/nolevels"}, "has no Levels folder"},
+        Case{"velvet-orchard", {"--prefs", "@/binary.txt"}, "--prefs expects a folder"},
+        Case{"velvet-orchard", {"--screenshot", "@/missing/shot.png"}, "does not exist"},
+        Case{"velvet-orchard", {"--screenshot", "@/folder"}, "is a folder"},
+        Case{"velvet-orchard",
+             {"--data", "@/data", "--level", "1", "--screenshot", "@/s.png"},
+             "no SIZE line"},
+        Case{"velvet-orchard",
+             {"--data", "@/data", "--level", "2", "--screenshot", "@/s.png"},
+             "level 2 cannot be played"},
+        Case{"velvet-orchard",
+             {"--data", "@/data", "--level", "3", "--screenshot", "@/s.png"},
+             "cannot read its file"},
+        Case{"velvet-orchard",
+             {"--data", "@/data", "--level=4", "--screenshot", "@/s.png"},
+             "cannot read its file"},
+        Case{"velvet-orchard",
+             {"--data", "@/data", "--level", "5", "--screenshot", "@/s.png"},
+             "5.txt:1:"},
+        Case{"velvet-orchard",
+             {"--data", "@/data", "--level", "6", "--screenshot", "@/s.png"},
+             "6.txt:4: cell \"1\" needs two digits"},
+        Case{"velvet-orchard",
+             {"--data", "@/data", "--level", "7", "--screenshot", "@/s.png"},
+             "there is no level 7"}));
+
+// velvet-levels: subcommands, their flags, and every kind of broken level and scenario file.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BadInputTest,
+    ::testing::Values(
+        Case{"velvet-levels", {}, "A subcommand is required"},
+        Case{"velvet-levels", {"frobnicate"}, "unknown command \"frobnicate\""},
+        Case{"velvet-levels", {"--bogus"}, "unknown option \"--bogus\""},
+        Case{"velvet-levels", {"check"}, "PATH"},
+        Case{"velvet-levels", {"check", "@/missing.txt"}, "missing.txt"},
+        Case{"velvet-levels", {"check", "@/empty.txt"}, "empty level file"},
+        Case{"velvet-levels", {"check", "@/binary.txt"}, "binary.txt:1"},
+        Case{"velvet-levels", {"check", "@/garbage.txt"}, "garbage.txt:1"},
+        Case{"velvet-levels", {"check", "@/unreadable.txt"}, "cannot read"},
+        Case{"velvet-levels", {"check", "@/folder"}, "no level files"},
+        Case{"velvet-levels", {"check", "@/data/Levels"}, "1.txt"},
+        Case{"velvet-levels", {"show"}, "FILE"},
+        Case{"velvet-levels", {"show", "@/missing.txt"}, "missing.txt"},
+        Case{"velvet-levels", {"show", "@/empty.txt"}, "empty"},
+        Case{"velvet-levels", {"show", "@/binary.txt"}, "binary.txt:1"},
+        Case{"velvet-levels", {"show", "@/unreadable.txt"}, "cannot read"},
+        Case{"velvet-levels", {"show", "@/folder"}, "is a folder"},
+        Case{"velvet-levels", {"show", "a", "b"}, "b"}, Case{"velvet-levels", {"play"}, "scenario"},
+        Case{"velvet-levels", {"play", "@/missing.txt"}, "missing.txt: cannot read"},
+        Case{"velvet-levels", {"play", "@/empty.txt"}, "no ITEMS line"},
+        Case{"velvet-levels", {"play", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-levels", {"play", "@/unreadable.txt"}, "cannot read"},
+        Case{"velvet-levels", {"play", "@/folder"}, "is a folder"},
+        Case{"velvet-levels", {"play", "@/garbage.txt", "--seed"}, "--seed"},
+        Case{"velvet-levels", {"play", "@/garbage.txt", "--seed", "-1"}, "--seed expects a whole"},
+        Case{"velvet-levels", {"play", "@/garbage.txt", "--seed", "abc"}, "--seed expects a whole"},
+        Case{"velvet-levels",
+             {"play", "@/garbage.txt", "--seed", "99999999999999999999999"},
+             "--seed expects a whole"},
+        Case{"velvet-levels", {"play", "@/garbage.txt", "--boost", "Bogus"}, "Bogus"},
+        Case{"velvet-levels", {"play", "@/garbage.txt", "--boost"}, "--boost"},
+        Case{"velvet-levels", {"play", "@/garbage.txt", "--no-refill=maybe"}, "--no-refill"}));
+
+// velvet-sim: its three commands, their numbers, and the level, report and bands files it reads.
+INSTANTIATE_TEST_SUITE_P(
+    Sim, BadInputTest,
+    ::testing::Values(
+        Case{"velvet-sim", {}, "A subcommand is required"},
+        Case{"velvet-sim", {"frobnicate"}, "frobnicate"},
+        Case{"velvet-sim", {"--bogus"}, "--bogus"}, Case{"velvet-sim", {"run"}, "levels"},
+        Case{"velvet-sim", {"run", "1", "--runs"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--runs", "0"}, "--runs must be"},
+        Case{"velvet-sim", {"run", "1", "--runs", "-5"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--runs", "many"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--runs", "99999999999"}, "--runs"},
+        Case{"velvet-sim", {"run", "1", "--threads", "-1"}, "--threads"},
+        Case{"velvet-sim", {"run", "1", "--threads", "5000"}, "--threads"},
+        Case{"velvet-sim", {"run", "1", "--seed", "-1"}, "--seed"},
+        Case{"velvet-sim", {"run", "1", "--seed", "abc"}, "--seed"},
+        Case{"velvet-sim", {"run", "1", "--seed", "99999999999999999999999"}, "--seed"},
+        Case{"velvet-sim", {"run", "1", "--bot", "psychic"}, "unknown bot"},
+        Case{"velvet-sim", {"run", "1", "--shard", "3/2"}, "--shard"},
+        Case{"velvet-sim", {"run", "1", "--shard", "half"}, "--shard"},
+        Case{"velvet-sim", {"run", "0"}, "0"}, Case{"velvet-sim", {"run", "99999"}, "99999"},
+        Case{"velvet-sim", {"run", "5-2"}, "5-2"},
+        Case{"velvet-sim", {"run", "@/missing.txt"}, "missing.txt"},
+        Case{"velvet-sim", {"run", "@/empty.txt"}, "empty.txt"},
+        Case{"velvet-sim", {"run", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-sim", {"run", "@/folder"}, "folder"},
+        Case{"velvet-sim", {"run", "@/unreadable.txt"}, "unreadable.txt"},
+        Case{"velvet-sim", {"run", "1", "--data", "@/missing"}, "missing"},
+        Case{"velvet-sim", {"run", "1", "--data", "@/nolevels"}, "nolevels"},
+        Case{"velvet-sim", {"run", "1", "--runs", "1", "--json", "@/folder"}, "folder"},
+        Case{"velvet-sim", {"run", "1", "--runs", "1", "--svg", "@/missing/x.svg"}, "x.svg"},
+        Case{"velvet-sim", {"run", "1", "--runs", "1", "--record", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-sim", {"merge"}, "shards"},
+        Case{"velvet-sim", {"merge", "@/missing.json"}, "missing.json"},
+        Case{"velvet-sim", {"merge", "@/empty.txt"}, "empty.txt"},
+        Case{"velvet-sim", {"merge", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-sim", {"merge", "@/folder"}, "folder"},
+        Case{"velvet-sim", {"check", "--bands", "@/missing.json"}, "missing.json"},
+        Case{"velvet-sim", {"check", "--bands", "@/binary.txt"}, "binary.txt"}));
