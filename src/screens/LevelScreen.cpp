@@ -10,11 +10,13 @@
 #include "play/LevelManager.h"
 #include "play/ProgressBarScript.h"
 #include "screens/BoardTemplates.h"
-#include "screens/GameScreen.h"
 #include "screens/BoostButtons.h"
+#include "screens/GameScreen.h"
 #include "screens/LevelParts.h"
 #include "screens/LevelWindows.h"
+#include "screens/SettingsWindow.h"
 #include "screens/ShopWindows.h"
+#include "ui/AppLinks.h"
 
 namespace vo::screens {
 
@@ -124,6 +126,7 @@ LevelManager* BuildLevelScreen(World& world) {
     BuildLevelBanners(canvas);
     BuildMenuWindows(menus, *lm);
     BuildShopWindows(menus, *lm);
+    BuildSettingsWindow(menus, AppLinks::Load(world));
     level->SetActive(false);  // the map comes first
     return lm;
 }
