@@ -38,6 +38,9 @@ class LevelManager : public Component {
     // State events: lists of parameterless listeners.
     static thread_local Event<> OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete,
         OnStartPlay, OnWin, OnLose;
+    // Raised by the input step every frame for the developer shortcuts; nobody listens in a
+    // player's run.
+    static thread_local Event<> OnDeveloperKeys;
 
     // ---- settings and defaults ----
     int oneStarCoin = 10, twoStarCoin = 10, threeStarCoin = 10;

@@ -8,6 +8,7 @@
 #include "profile/InitScript.h"
 #include "screens/AudioHolders.h"
 #include "screens/LevelScreen.h"
+#include "screens/MapHud.h"
 #include "screens/MapLayout.h"
 #include "screens/ScreenParts.h"
 
@@ -24,6 +25,7 @@ void GameScreen::Build(World& world) {
     if (!CoinPurchases::Instance)
         world.CreateObject("CoinPurchases")->AddComponent<CoinPurchases>();
     LevelsMap* map = BuildLevelsMap(world, nullptr);
+    BuildMapHud(map->gameObject());
     // The level controller switches between the map and the level. Its first frame enters the
     // map, which is shown then and places its camera for the map's view, or the level that
     // "OpenLevelTest" names.

@@ -59,8 +59,14 @@ void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
 
     GameObject* sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 150});
     GameObject* music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 150});
-    (void)sound;  // WIRE-AFTER-MERGE
-    (void)music;
+    sound->GetComponent<Button>()->onClick =
+        [controller, off = Ref<GameObject>(sound->transform.Find("SoundOff"))] {
+            if (controller && off) controller->SoundOff(off.Get());
+        };
+    music->GetComponent<Button>()->onClick =
+        [controller, off = Ref<GameObject>(music->transform.Find("MusicOff"))] {
+            if (controller && off) controller->MusicOff(off.Get());
+        };
 
     Button* more = PressButton(panel, "MoreGames", "button_blue", {420, 104}, {0, -80},
                                "More games", [&world, url = links.moreApps] {
