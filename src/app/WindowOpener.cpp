@@ -68,9 +68,10 @@ void WindowOpener::Open() {
         lm->CheckWinLose();
         return;
     }
-    if (GameObject* obj = Window(w, window))
-        obj->SetActive(true);
-    else
+    if (GameObject* obj = Window(w, window)) {
+        // The boost shop fills itself for one kind, as a boost button with no stock opens it.
+        if (window != "BoostShop" || !obj->SendMessage("SetBoost:Bomb")) obj->SetActive(true);
+    } else
         Debug::Log("--open: there is no window CanvasGlobal/" + window);
 }
 

@@ -58,8 +58,8 @@ void RegisterArt(World& world) {
     RegisterSceneArt(world);
     RegisterInterfaceArt(world);
     RegisterIconArt(world);
-    RegisterWindowArt(world);
     RegisterShopArt(world);
+    RegisterWindowArt(world);
     RegisterSounds(world);
     RegisterMusic(world);
     RegisterMapArt(world);

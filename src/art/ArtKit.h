@@ -92,8 +92,8 @@ void RegisterEffectArt(World& world);
 void RegisterSceneArt(World& world);
 void RegisterInterfaceArt(World& world);
 void RegisterIconArt(World& world);
-void RegisterWindowArt(World& world);
 void RegisterShopArt(World& world);
+void RegisterWindowArt(World& world);
 void RegisterSounds(World& world);
 void RegisterMusic(World& world);
 

@@ -23,7 +23,7 @@ void Coin(Painter& p, Vec2 c, float r) {
 // Coins piled by pack size: a short stack, two stacks, a heap, a heap with a sack.
 void CoinPack(Painter& p, int size) {
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
-    const float r = w * 0.17f;
+    const float r = w * 0.15f;
     Scatter s(static_cast<uint32_t>(size) * 17u + 3u);
     const int stacks = size == 1 ? 1 : size == 2 ? 2 : size == 3 ? 3 : 4;
     const int tall = size == 1 ? 3 : size == 2 ? 4 : size == 3 ? 5 : 6;
@@ -36,15 +36,18 @@ void CoinPack(Painter& p, int size) {
         p.Fill(Capsule{{w * 0.4f, h * 0.3f}, {w * 0.6f, h * 0.3f}, w * 0.03f}, Hex(0x5a3a18));
     }
     for (int k = 0; k < stacks; ++k) {
-        const float x = stacks == 1 ? w * 0.5f : w * (0.22f + 0.56f * k / (stacks - 1));
-        const float base = h * (0.84f - (k % 2) * 0.05f);
+        const float x =
+            stacks == 1
+                ? w * 0.5f
+                : w * (0.25f + 0.5f * static_cast<float>(k) / static_cast<float>(stacks - 1));
+        const float base = h * (0.7f - (k % 2) * 0.04f);
         const int n = tall - (k % 2);
         for (int i = 0; i < n; ++i)
             Coin(p, {x + s.Range(-2, 2), base - static_cast<float>(i) * r * 0.36f}, r);
     }
     if (size >= 3)
         for (int i = 0; i < size * 2; ++i)
-            Coin(p, {s.Range(w * 0.15f, w * 0.85f), s.Range(h * 0.82f, h * 0.9f)}, r * 0.8f);
+            Coin(p, {s.Range(w * 0.22f, w * 0.78f), s.Range(h * 0.7f, h * 0.76f)}, r * 0.8f);
 }
 
 void LifeRefill(Painter& p) {

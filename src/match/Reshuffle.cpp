@@ -35,8 +35,7 @@ void LevelManager::NoMatches() {
 
 Task LevelManager::NoMatchesCor() {
     if (GameStatus != GameState::Playing) co_return;
-    if (AudioClip clip = world().audio.Find("noMatch"); clip.valid())
-        world().audio.PlayOneShot(clip);
+    SoundBase::Play(&SoundBase::noMatch);  // through the holder, so the sound switch applies
     // The notice is a window of its own; a board without it still reshuffles.
     if (GameObject* canvas = world().Find("Canvas"))
         if (GameObject* notice = canvas->transform.Find("NoMoreMatches")) notice->SetActive(true);

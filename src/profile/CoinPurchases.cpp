@@ -113,6 +113,8 @@ void CoinPurchases::Settle(const PurchaseResult& result) {
 
 void CoinPurchases::Recover() {
     World& w = world();
+    // Without the profile nothing can be credited; the record and the store wait for a run with it.
+    if (!InitScript::Instance) return;
     for (const std::string& id : w.store.Unfinished())
         Settle({id, PurchaseOutcome::Confirmed});
     SettleAnswers();

@@ -15,7 +15,9 @@
 #include "screens/LevelParts.h"
 #include "screens/LevelTutorial.h"
 #include "screens/LevelWindows.h"
+#include "screens/SettingsWindow.h"
 #include "screens/ShopWindows.h"
+#include "ui/AppLinks.h"
 #include "ui/MovesLabel.h"
 
 namespace vo::screens {
@@ -134,6 +136,7 @@ LevelManager* BuildLevelScreen(World& world) {
     BuildLevelTutorial(level);
     BuildMenuWindows(menus, *lm);
     BuildShopWindows(menus, *lm);
+    BuildSettingsWindow(menus, AppLinks::Load(world));
     level->SetActive(false);  // the map comes first
     return lm;
 }

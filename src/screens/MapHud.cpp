@@ -14,7 +14,8 @@ void BuildMapHud(GameObject* mapRoot) {
     // Each count stands right-aligned in its box, its picture to its left.
     const auto box = [canvas](const char* name, const char* icon, float x) {
         GameObject* holder = Node(canvas, std::string(name) + "Box", {x, 585});
-        Flat(holder, "Back", kBack, {250, 76}, {0, 0}, 38);
+        // Only a backdrop for the count: presses go through to what lies below (the dev tab).
+        Flat(holder, "Back", kBack, {250, 76}, {0, 0}, 38)->raycastTarget = false;
         Picture(holder, "Icon", icon, {64, 64}, {-86, 0});
         CounterText(holder, name, 40, {150, 60}, {45, 2})->align = TextAlign::Right;
     };

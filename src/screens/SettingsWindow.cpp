@@ -29,6 +29,16 @@ GameObject* Switch(GameObject* panel, const char* name, const char* icon, const 
     return b->gameObject();
 }
 
+// An icon at the left end of a wide button, its caption moved clear of it.
+void MakeRoomForIcon(Button* button, const char* icon) {
+    GameObject* obj = button->gameObject();
+    Picture(obj, "Icon", icon, {64, 64}, {-160, 0});
+    if (GameObject* caption = obj->transform.Find("Label")) {
+        caption->transform.localPosition.x = 36;
+        if (auto* label = caption->GetComponent<Label>()) label->size = {300, 80};
+    }
+}
+
 }  // namespace
 
 void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
@@ -49,22 +59,28 @@ void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
 
     GameObject* sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 150});
     GameObject* music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 150});
-    (void)sound;  // WIRE-AFTER-MERGE
-    (void)music;
+    sound->GetComponent<Button>()->onClick =
+        [controller, off = Ref<GameObject>(sound->transform.Find("SoundOff"))] {
+            if (controller && off) controller->SoundOff(off.Get());
+        };
+    music->GetComponent<Button>()->onClick =
+        [controller, off = Ref<GameObject>(music->transform.Find("MusicOff"))] {
+            if (controller && off) controller->MusicOff(off.Get());
+        };
 
-    Button* more = PressButton(panel, "MoreGames", "button_blue", {380, 104}, {0, -80},
+    Button* more = PressButton(panel, "MoreGames", "button_blue", {420, 104}, {0, -80},
                                "More games", [&world, url = links.moreApps] {
                                    world.log.Write("MoreApps " + url);
                                    world.app.OpenUrl(url);
                                });
-    Picture(more->gameObject(), "Icon", "icon_more", {64, 64}, {-150, 0});
-    Button* rate = PressButton(panel, "Rate", "button_orange", {380, 104}, {0, -210}, "Rate us",
+    MakeRoomForIcon(more, "icon_more");
+    Button* rate = PressButton(panel, "Rate", "button_orange", {420, 104}, {0, -210}, "Rate us",
                                [&world, url = links.RateUrl] {
                                    if (!world.app.OpenUrl(url)) return;
                                    world.prefs.SetInt(PrefKeys::Rated, 1);
                                    world.prefs.Save();
                                });
-    Picture(rate->gameObject(), "Icon", "icon_rate", {64, 64}, {-150, 0});
+    MakeRoomForIcon(rate, "icon_rate");
     root->SetActive(false);
 }
 

@@ -89,6 +89,7 @@ const AnimationManager::WindowSteps* AnimationManager::StepsFor(std::string_view
         {"MenuFailed", nullptr, &A::FinishedMenuFailed, &A::ClosingMenuFailed, &A::PlayMenuFailed},
         {"MenuPause", &A::ShownAudioSwitches, &A::FinishedMenuPause, nullptr, &A::PlayMenuPause},
         {"Settings", &A::ShownAudioSwitches},
+        {"GemsShop", &A::FillGemsShop},
         {"PrePlay", nullptr, &A::FinishedPrePlay},
         {"CompleteLabel", nullptr, &A::FinishedLabel},
         {"NoMoreMatches", nullptr, &A::FinishedLabel},
@@ -310,7 +311,7 @@ void AnimationManager::Play() {
 void AnimationManager::PlayMenuPreGameOver() {
     InitScript* profile = InitScript::Instance;
     if (!profile || InitScript::Coins < kPreGameOverPrice) {
-        ShowWindow("GemsShop");  // short of coins: the coin shop, and nothing else changes
+        BuyGems();  // short of coins: the coin shop, and nothing else changes
         return;
     }
     profile->SpendCoins(kPreGameOverPrice);
@@ -326,7 +327,7 @@ void AnimationManager::PlayMenuPlay() {
     InitScript* profile = InitScript::Instance;
     if (!profile || InitScript::lifes() < 1) {
         // No life to start with: the life shop.
-        ShowWindow("LiveShop");
+        BuyLifeShop();
         return;
     }
     profile->SpendLife(1);

@@ -68,9 +68,6 @@ class AnimationManager : public Component {
     void MusicOff(GameObject* Off);
 
     // ---- shops (AnimationManagerShops.cpp) ----
-    // ---- end of shops ----
-
-    // ---- shops (AnimationManagerShops.cpp) ----
     // Opens the coin shop "GemsShop".
     void BuyGems();
     // Opens the life shop "LiveShop", unless lives are full.

@@ -100,6 +100,7 @@ void AnimationManager::Buy(GameObject* pack) {
     if (store && store->Pending()) {
         // The store is still asking about the last pack: this press must not replace it.
         Debug::Log("A coin purchase is already waiting for the store; nothing more is bought");
+        CloseMenu();
         return;
     }
     InitScript::waitedPurchaseGems = *count;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "platform/Random.h"
 #include "platform/World.h"
 #include "profile/ProfileKeys.h"
 
@@ -87,7 +86,11 @@ void SoundBase::PlayRandom(std::vector<AudioClip> SoundBase::*list) {
     if (!s) return;
     const auto& clips = s->*list;
     if (clips.empty()) return;
-    s->PlayOneShot(clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))]);
+    uint32_t& x = s->variant_;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    s->PlayOneShot(clips[x % clips.size()]);
 }
 
 void SoundBase::PlayEntry(std::vector<AudioClip> SoundBase::*list, int index) {

@@ -6,6 +6,7 @@
 //   SoundBase::PlayRandom(&SoundBase::destroy);  // one of "destroy_0".."destroy_2"
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -59,10 +60,15 @@ class SoundBase : public Component {
     // Plays only while the sound switch is on (the screens' button clicks).
     static void PlayIfOn(AudioClip SoundBase::*clip);
     static bool SoundIsOn() { return Instance && Instance->soundIsOn; }
-    // Plays one entry of a list clip, drawn with Random::Range (no draw without a holder).
+    // Plays one entry of a list clip, drawn from the holder's own generator: which variant of a
+    // sound plays must never move the world's random draws, or a level would play differently
+    // with sound than without.
     static void PlayRandom(std::vector<AudioClip> SoundBase::*list);
     // Plays entry `index` of a list clip, when there is one.
     static void PlayEntry(std::vector<AudioClip> SoundBase::*list, int index);
+
+  private:
+    uint32_t variant_ = 0x9e3779b9u;  // the generator of the sound variants
 };
 
 }  // namespace vo

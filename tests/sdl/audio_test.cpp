@@ -1,11 +1,15 @@
 // Sound through SDL_mixer on the dummy audio driver: a clip is synthesized once however often it
-// plays, and a device that cannot open costs one log line and nothing else.
+// plays, clips handed over at start-up are made off the frame thread, and a device that cannot
+// open costs one log line and nothing else.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -80,3 +84,39 @@ TEST(SdlAudio, NoDeviceMeansOneLineAndSilence) {
 }
 
 }  // namespace
+
+TEST(SdlAudio, PreparedClipsAreMadeOffTheFrameThreadOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    Log log;
+    SdlAudio audio(log);
+    ASSERT_TRUE(audio.open());
+    std::atomic<int> synths{0};
+    std::atomic<bool> release{false};
+    std::thread::id madeOn;
+    ClipInfo tune;
+    tune.name = "music_0";
+    tune.seconds = 0.2f;
+    tune.sampleRate = 22050;
+    tune.synth = [&](std::vector<float>& s) {
+        while (!release)
+            std::this_thread::yield();
+        madeOn = std::this_thread::get_id();
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = (i / 30) % 2 ? 0.2f : -0.2f;
+        ++synths;
+    };
+    audio.Prepare({{0, &tune}});
+    audio.PlayMusic(tune, 0, 1, true);  // returns at once: the worker is still making the tune
+    EXPECT_EQ(synths, 0);
+    release = true;
+    for (int i = 0; i < 400 && synths == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 50; ++i) {
+        audio.Pump();  // the waiting tune starts once its samples are there
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    audio.PlayMusic(tune, 0, 1, true);
+    audio.PlayOneShot(tune, 0, 1);
+    EXPECT_EQ(synths, 1);
+    EXPECT_NE(madeOn, std::this_thread::get_id());
+}

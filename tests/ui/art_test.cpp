@@ -64,7 +64,20 @@ std::vector<std::string> SpriteNames() {
                        "icon_close",
                        "icon_settings",
                        "icon_share",
-                       "icon_play"});
+                       "icon_play",
+                       "icon_more",
+                       "icon_rate",
+                       "icon_exit",
+                       "coin_pack_1",
+                       "coin_pack_2",
+                       "coin_pack_3",
+                       "coin_pack_4",
+                       "life_refill",
+                       "boost_moves",
+                       "boost_time",
+                       "boost_bomb",
+                       "boost_hand",
+                       "boost_mix"});
     return n;
 }
 

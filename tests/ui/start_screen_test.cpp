@@ -1,16 +1,19 @@
 // The start screen: its switches and how they persist across a restart, the back key and the exit
 // confirmation, sharing, the settings window and the way into the level screen with the two sound
-// holders carried along.
+// holders carried along; and the small view classes of the screens.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "profile/AudioPlayers.h"
 #include "shop_fixture.h"
+#include "ui/Background.h"
 #include "ui/MenuCotroller.h"
 #include "ui/MusicBase.h"
+#include "ui/NativeShare.h"
 #include "ui/SoundBase.h"
 
 using namespace vo;
@@ -153,4 +156,33 @@ TEST(StartScreen, PlayCarriesTheSoundHoldersIntoTheLevelScreen) {
         if (obj->name == "SoundBase" && !obj->isDestroying()) ++holders;
     EXPECT_EQ(holders, 1);
     ASSERT_EQ(music->music.size(), 2u);
+}
+
+TEST(Background, OnePicturePerStretchOf273Levels) {
+    for (const auto& [level, picture] :
+         {std::pair{1, 0}, std::pair{275, 0}, std::pair{276, 1}, std::pair{548, 1},
+          std::pair{549, 2}, std::pair{100000, 2}})
+        EXPECT_EQ(Background::PictureIndex(level, 3), picture) << level;
+}
+
+TEST(NativeShare, RequestsCarryTheirTypeTextAndStream) {
+    HeadlessPlatform hp;
+    auto* share = hp.world.CreateObject("Share")->AddComponent<NativeShare>();
+    share->Sharelink = "https://example.org/game";
+    share->ShareScreenshotWithText();
+    share->Share("Look", "", "file:///tmp/shot.png", "My orchard");
+    share->ShareAndroidText("", "/no/such/file.png", "https://example.org/game");
+    EXPECT_EQ(hp.shares.size(), 2u);  // the third waits for the end of the frame
+    hp.Step();
+    ASSERT_EQ(hp.shares.size(), 3u);
+    EXPECT_EQ(hp.shares[0].type, "text/plain");
+    EXPECT_EQ(hp.shares[0].text, "https://example.org/game");
+    EXPECT_FALSE(hp.shares[0].chooser);
+    EXPECT_EQ(hp.shares[1].type, "image/png");
+    EXPECT_EQ(hp.shares[1].stream, "file:///tmp/shot.png");
+    EXPECT_TRUE(hp.shares[1].chooser);
+    EXPECT_EQ(hp.shares[2].type, "image/*");
+    EXPECT_EQ(hp.shares[2].subject, "Share game");
+    EXPECT_TRUE(hp.shares[2].stream.empty());
+    EXPECT_TRUE(hp.world.log.Contains("File exist : False"));
 }

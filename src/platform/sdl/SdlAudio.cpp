@@ -75,8 +75,8 @@ void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips
             waiting_.push_back(id);
         }
         // Effects are short and wanted at once; the long tunes come last.
-        std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
-            return a.clip.seconds < b.clip.seconds;
+        std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
+            return a.clip.seconds != b.clip.seconds ? a.clip.seconds < b.clip.seconds : a.id < b.id;
         });
     }
     worker_ = std::thread([this] { Work(); });
