@@ -58,6 +58,7 @@ void RegisterArt(World& world) {
     RegisterSceneArt(world);
     RegisterInterfaceArt(world);
     RegisterIconArt(world);
+    RegisterWindowArt(world);
     RegisterSounds(world);
     RegisterMusic(world);
     RegisterMapArt(world);

@@ -92,6 +92,7 @@ void RegisterEffectArt(World& world);
 void RegisterSceneArt(World& world);
 void RegisterInterfaceArt(World& world);
 void RegisterIconArt(World& world);
+void RegisterWindowArt(World& world);
 void RegisterSounds(World& world);
 void RegisterMusic(World& world);
 

@@ -7,6 +7,7 @@
 #include "play/LevelManager.h"
 #include "profile/InitScript.h"
 #include "screens/LevelScreen.h"
+#include "screens/MapHud.h"
 #include "screens/MapLayout.h"
 #include "screens/ScreenParts.h"
 
@@ -22,6 +23,7 @@ void GameScreen::Build(World& world) {
     // windows it hides at start and before the map that shows its progress.
     if (!InitScript::Instance) world.CreateObject("InitScript")->AddComponent<InitScript>();
     LevelsMap* map = BuildLevelsMap(world, nullptr);
+    BuildMapHud(map->gameObject());
     // The level controller switches between the map and the level. Its first frame enters the
     // map, which is shown then and places its camera for the map's view, or the level that
     // "OpenLevelTest" names.

@@ -10,10 +10,12 @@
 #include "play/LevelManager.h"
 #include "play/ProgressBarScript.h"
 #include "screens/BoardTemplates.h"
-#include "screens/GameScreen.h"
 #include "screens/BoostButtons.h"
+#include "screens/GameScreen.h"
 #include "screens/LevelParts.h"
+#include "screens/LevelTutorial.h"
 #include "screens/LevelWindows.h"
+#include "ui/MovesLabel.h"
 
 namespace vo::screens {
 
@@ -41,12 +43,20 @@ void Settings(World& world, LevelManager& lm) {
 
 // Moves or seconds left, the score with its bar and star markers, the goal panels, pause.
 void BuildHud(GameObject* canvas, LevelManager& lm) {
+    World& world = canvas->world();
     Picture(canvas, "TopPanel", "panel", {700, 190}, {0, 535});
 
-    Flat(canvas, "LimitBox", kBoxBack, {150, 120}, {-255, 545}, 20);
-    CounterText(canvas, "Limit", 72, {140, 90}, {-255, 545});
+    Flat(canvas, "LimitBox", kBoxBack, {150, 130}, {-255, 545}, 20);
+    // The picture says moves or time; the counter below it turns red near the end.
+    Image* kind = Picture(canvas, "MovesLabel", "icon_moves", {46, 46}, {-255, 585});
+    auto* movesLabel = kind->gameObject()->AddComponent<MovesLabel>();
+    movesLabel->sprites = {world.sprites.Find("icon_moves"), world.sprites.Find("icon_time")};
+    CounterText(canvas, "Limit", 64, {140, 76}, {-255, 530});
 
-    CounterText(canvas, "Score", 40, {280, 56}, {-25, 590});
+    // The score counts up against the bar's right end; its caption holds the left end.
+    Text(canvas, "ScoreCaption", "Score", 32, {120, 50}, {-99, 590}, false)->align =
+        TextAlign::Left;
+    CounterText(canvas, "Score", 40, {170, 56}, {24, 590})->align = TextAlign::Right;
     Flat(canvas, "ProgressBar", kBarBack, {kBarWidth + 8, 34}, {-25, 540}, 17);
     Image* fill =
         Flat(canvas->transform.Find("ProgressBar"), "Fill", kBarFill, {kBarWidth, 24}, {0, 0}, 12);
@@ -84,7 +94,6 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     lm.blocksObject = blocks;
     lm.scoreTargetObject = score;
 
-    World& world = canvas->world();
     PressButton(canvas, "Pause", "icon_pause", {90, 90}, {-300, -585}, "", [&world] {
         LevelManager* level = LevelManager::THIS;
         if (!level || level->gameStatus() != GameState::Playing) return;
@@ -120,7 +129,8 @@ LevelManager* BuildLevelScreen(World& world) {
 
     BuildHud(canvas, *lm);
     lm->InGameBoosts = BuildInGameBoostButtons(canvas, {40, -575});
-    BuildLevelBanners(canvas);
+    BuildLevelBanners(canvas, *lm);
+    BuildLevelTutorial(level);
     BuildMenuWindows(menus, *lm);
     level->SetActive(false);  // the map comes first
     return lm;

@@ -10,7 +10,9 @@
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "screens/BoostButtons.h"
+#include "screens/HelpWindows.h"
 #include "screens/LevelParts.h"
+#include "screens/WindowParts.h"
 #include "ui/AnimationManager.h"
 #include "ui/PreFailed.h"
 #include "ui/PrePlay.h"
@@ -19,151 +21,67 @@ namespace vo::screens {
 
 namespace {
 
-constexpr Vec2 kScreen{720, 1280};
-constexpr Color kDim{0.05f, 0.02f, 0.08f, 0.6f};
-constexpr float kPop = 0.3f;  // seconds a window takes to pop open
-
-// A window's scale while it pops open: from 0.6 past 1 and back.
-float PopScale(float t) {
-    return 0.6f + 0.4f * ApplyEase(Ease::OutBack, Clamp01(t / kPop));
-}
-
-void SetScale(GameObject& go, float s) {
-    go.transform.localScale = {s, s, 1};
-}
-
-// Opens with a pop and calls OnFinished when it has.
-std::shared_ptr<const AnimatorController> WindowAnimation() {
-    auto c = std::make_shared<AnimatorController>();
-    AnimatorState open{.name = "open"};
-    open.clip.length = kPop;
-    open.clip.events.push_back({.time = kPop, .function = "OnFinished"});
-    open.clip.sample = [](GameObject& go, float t) { SetScale(go, PopScale(t)); };
-    AnimatorState shown{.name = "shown"};
-    shown.clip.loop = true;
-    shown.clip.sample = [](GameObject& go, float) { SetScale(go, 1); };
-    c->states = {open, shown};
-    c->transitions.push_back({.from = "open", .to = "shown", .atEnd = true});
-    return c;
-}
-
-// Pops in, stays, and calls OnFinished after `seconds`.
-std::shared_ptr<const AnimatorController> BannerAnimation(float seconds) {
-    auto c = std::make_shared<AnimatorController>();
-    AnimatorState show{.name = "show"};
-    show.clip.length = seconds;
-    show.clip.events.push_back({.time = seconds, .function = "OnFinished"});
-    show.clip.sample = [](GameObject& go, float t) { SetScale(go, PopScale(t)); };
-    AnimatorState done{.name = "done"};
-    done.clip.loop = true;
-    c->states = {show, done};
-    c->transitions.push_back({.from = "show", .to = "done", .atEnd = true});
-    return c;
-}
-
-// The continue offer: pops in, stops at its decision point until the player buys the continue or
-// gives it up (WaitForGiveUp), then shrinks away and calls OnFinished.
-std::shared_ptr<const AnimatorController> CountdownAnimation() {
-    constexpr float kDecision = 0.4f, kLeave = 0.7f, kEnd = 1.0f;
-    auto c = std::make_shared<AnimatorController>();
-    AnimatorState banner{.name = "bannerFailed"};
-    banner.clip.length = kEnd;
-    banner.clip.events = {{.time = kDecision, .function = "WaitForGiveUp"},
-                          {.time = kEnd, .function = "OnFinished"}};
-    banner.clip.sample = [](GameObject& go, float t) {
-        SetScale(go, t < kLeave ? PopScale(t) : 1 - (t - kLeave) / (kEnd - kLeave));
-    };
-    AnimatorState done{.name = "done"};
-    done.clip.loop = true;
-    c->states = {banner, done};
-    c->transitions.push_back({.from = "bannerFailed", .to = "done", .atEnd = true});
-    return c;
-}
-
-struct Window {
-    GameObject* root = nullptr;
-    GameObject* panel = nullptr;
-    AnimationManager* controller = nullptr;
-};
-
-// A hidden window: a dimmed screen that catches the pointer, a panel with its title, its opening
-// animation and its controller.
-Window MakeWindow(GameObject* parent, const char* name, const char* panelName, Vec2 panelSize,
-                  const char* title, std::shared_ptr<const AnimatorController> animation) {
-    Window w;
-    w.root = Node(parent, name, {0, 0});
-    Flat(w.root, "Dim", kDim, kScreen, {0, 0});
-    w.panel = Node(w.root, panelName, {0, 30});
-    Picture(w.panel, "Panel", "panel", panelSize, {0, 0});
-    // Clear of the close button in the panel's corner.
-    Text(w.panel, "Title", title, 56, {panelSize.x - 160, 80}, {0, panelSize.y / 2 - 70});
-    auto* animator = w.root->AddComponent<Animator>();
-    animator->controller = std::move(animation);
-    animator->useUnscaledTime = true;  // the pause window opens while game time stands still
-    w.controller = w.root->AddComponent<AnimationManager>();
-    return w;
-}
-
-template <class F>
-std::function<void()> On(AnimationManager* am, F f) {
-    return [ref = Ref<AnimationManager>(am), f] {
-        if (AnimationManager* a = ref.Get()) f(*a);
-    };
-}
-
-// Three empty star slots with the stars over them ("Star1".."Star3"), hidden.
-void StarRow(GameObject* panel, float y) {
-    const Vec2 at[] = {{-130, y - 15}, {0, y + 10}, {130, y - 15}};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        Picture(panel, "StarSlot" + n, "icon_star_empty", {100, 100}, at[i]);
-        Picture(panel, "Star" + n, "icon_star", {100, 100}, at[i])->gameObject()->SetActive(false);
-    }
-}
-
-// A goal line: a tick shown when met, a cross when not ("TargetCheck<n>", "TargetUnCheck<n>").
-void GoalLine(GameObject* parent, int n, float y, const char* text) {
-    const std::string num = std::to_string(n);
-    Picture(parent, "TargetCheck" + num, "icon_star", {64, 64}, {-190, y});
-    Picture(parent, "TargetUnCheck" + num, "icon_close", {56, 56}, {-190, y});
-    Text(parent, "Goal" + num, text, 36, {360, 60}, {40, y}, false)->align = TextAlign::Left;
-}
-
 void BuildMenuPlay(GameObject* root) {
-    Window w = MakeWindow(root, "MenuPlay", "Image", {600, 720}, "Level", WindowAnimation());
-    CounterText(w.panel, "Level", 84, {300, 100}, {0, 190});
-    StarRow(w.panel, 60);
-    CounterText(w.panel, "TargetDescription1", 36, {520, 70}, {-0.f, -70});
+    constexpr Vec2 kPanel{600, 760};
+    Window w = MakeWindow(root, "MenuPlay", "Image", kPanel, "Level", WindowAnimation());
+    CounterText(w.panel, "Level", 84, {300, 100}, {0, 200});
+    StarRow(w.panel, 70);
+    CounterText(w.panel, "TargetDescription1", 36, {520, 64}, {0, -50});
     BuildPreLevelBoostButtons(w.panel, {0, -160});
-    PressButton(w.panel, "Play", "button_green", {320, 120}, {0, -280}, "Play",
+    // What the three boosts do, beside them.
+    PressButton(w.panel, "Info", "button_round", {72, 72}, {240, -160}, "?",
+                On(w.controller, [](AnimationManager& a) { a.ShowInfo(); }));
+    PressButton(w.panel, "Play", "button_green", {320, 120}, {0, -285}, "Play",
                 On(w.controller, [](AnimationManager& a) { a.Play(); }));
-    PressButton(w.panel, "Close", "icon_close", {80, 80}, {250, 310}, "",
-                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    CloseButton(w, kPanel);
     w.root->SetActive(false);
 }
 
 void BuildMenuComplete(GameObject* root, LevelManager& lm) {
+    constexpr Vec2 kPanel{600, 760};
     Window w =
-        MakeWindow(root, "MenuComplete", "Image", {600, 760}, "Level complete!", WindowAnimation());
+        MakeWindow(root, "MenuComplete", "Image", kPanel, "Level complete!", WindowAnimation());
     StarRow(w.panel, 170);
-    Text(w.panel, "Score", "0", 64, {400, 90}, {0, 30});
-    Picture(w.panel, "CoinIcon", "icon_coin", {64, 64}, {-70, -80});
-    lm.cointext = Text(w.panel, "Coins", "0", 48, {140, 70}, {40, -80});
-    lm.cointext->align = TextAlign::Left;
-    Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -240}, "Next",
+    // The score counts up, so it stands right-aligned against its caption.
+    Text(w.panel, "ScoreCaption", "Score", 44, {200, 70}, {-150, 30}, false)->align =
+        TextAlign::Left;
+    Text(w.panel, "Score", "0", 64, {280, 90}, {110, 30})->align = TextAlign::Right;
+    Text(w.panel, "CoinsCaption", "Coins", 44, {200, 70}, {-150, -70}, false)->align =
+        TextAlign::Left;
+    Picture(w.panel, "CoinIcon", "icon_coin", {64, 64}, {-10, -70});
+    lm.cointext = Text(w.panel, "Coins", "0", 52, {180, 70}, {160, -70});
+    lm.cointext->align = TextAlign::Right;
+    Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -268}, "Next",
                                On(w.controller, [](AnimationManager& a) { a.Next(); }));
     lm.NextButton = next->gameObject();
-    PressButton(w.panel, "Close", "icon_close", {80, 80}, {250, 330}, "",
-                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    // A video level offers a video that doubles the coins; an interstitial level shows a thank
+    // you in its place (set up at the level's start).
+    Image* wheel = Flat(w.panel, "Wheel", Color::Rgb(0xffd166, 0.55f), {332, 88}, {0, -158}, 40);
+    wheel->raycastTarget = false;
+    lm.wheel = wheel->gameObject();
+    Button* video =
+        PressButton(w.panel, "VideoAd", "button_blue", {300, 68}, {0, -158}, "Watch: coins x2",
+                    On(w.controller, [](AnimationManager& a) { a.ShowVidAd(); }));
+    lm.VideoAdButton = video->gameObject();
+    Label* thanks =
+        Text(w.panel, "StaticAd", "Thanks for playing!", 30, {300, 60}, {0, -158}, false);
+    lm.staticAdButton = thanks->gameObject();
+    lm.wheel->SetActive(false);
+    lm.VideoAdButton->SetActive(false);
+    lm.staticAdButton->SetActive(false);
+    CloseButton(w, kPanel);
     w.root->SetActive(false);
 }
 
 void BuildMenuFailed(GameObject* root) {
-    Window w =
-        MakeWindow(root, "MenuFailed", "Image", {600, 640}, "Level failed", WindowAnimation());
-    GoalLine(w.panel, 1, 90, "The level's goal");
-    GoalLine(w.panel, 2, -10, "The first star");
-    PressButton(w.panel, "Close", "button_orange", {320, 120}, {0, -200}, "Map",
+    constexpr Vec2 kPanel{600, 700};
+    Window w = MakeWindow(root, "MenuFailed", "Image", kPanel, "Level failed", WindowAnimation());
+    GoalLine(w.panel, 1, 150, "The level's goal");
+    GoalLine(w.panel, 2, 50, "The first star");
+    PressButton(w.panel, "Info", "button_blue", {320, 100}, {0, -80}, "How to play",
+                On(w.controller, [](AnimationManager& a) { a.Info(); }));
+    // Its close button is the way back to the map.
+    PressButton(w.panel, "Close", "button_orange", {320, 110}, {0, -215}, "Map",
                 On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
     w.root->SetActive(false);
 }
@@ -177,15 +95,20 @@ void BuildPreFailed(GameObject* root) {
     Text(w.panel, "Offer", "More moves or seconds to finish", 30, {520, 50}, {0, -130}, false);
 
     Button* buy = PressButton(w.root, "Buy", "button_green", {360, 120}, {0, -340}, "", nullptr);
-    Text(buy->gameObject(), "Label", "Continue", 40, {200, 80}, {-50, 4});
-    Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {85, 0});
-    Text(buy->gameObject(), "Price", "0", 40, {80, 70}, {135, 4});
+    Text(buy->gameObject(), "Label", "Continue", 40, {190, 80}, {-62, 4});
+    Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {64, 0});
+    Text(buy->gameObject(), "Price", "0", 40, {72, 70}, {130, 4})->align = TextAlign::Left;
     buy->onClick = [am = Ref<AnimationManager>(w.controller),
                     b = Ref<GameObject>(buy->gameObject())] {
         if (am && b) am->BuyFailed(b.Get());
     };
     PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -470}, "Give up",
                 On(w.controller, [](AnimationManager& a) { a.GiveUp(); }));
+    // Offered when a video can pay for the continue; the window hides it whenever it opens.
+    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -578}, "Watch a video",
+                On(w.controller, [](AnimationManager& a) { a.ShowAds(); }))
+        ->gameObject()
+        ->SetActive(false);
 
     auto* offer = w.root->AddComponent<PreFailed>();
     offer->buyButton = buy->gameObject()->GetComponent<Image>();
@@ -195,10 +118,12 @@ void BuildPreFailed(GameObject* root) {
 }
 
 void BuildMenuPause(GameObject* root) {
-    Window w = MakeWindow(root, "MenuPause", "Image", {560, 560}, "Paused", WindowAnimation());
-    PressButton(w.panel, "Play", "button_green", {320, 110}, {0, 20}, "Resume",
+    Window w = MakeWindow(root, "MenuPause", "Image", {560, 640}, "Paused", WindowAnimation());
+    AudioSwitch(w, "Sound", "icon_sound", "SoundOff", {-90, 120}, &AnimationManager::SoundOff);
+    AudioSwitch(w, "Music", "icon_music", "MusicOff", {90, 120}, &AnimationManager::MusicOff);
+    PressButton(w.panel, "Play", "button_green", {320, 110}, {0, -30}, "Resume",
                 On(w.controller, [](AnimationManager& a) { a.Play(); }));
-    PressButton(w.panel, "Map", "button_orange", {320, 110}, {0, -130}, "Quit level",
+    PressButton(w.panel, "Map", "button_orange", {320, 110}, {0, -170}, "Quit level",
                 On(w.controller, [](AnimationManager& a) { a.BackToMap(); }));
     w.root->SetActive(false);
 }
@@ -230,9 +155,10 @@ void BuildMenuWindows(GameObject* canvasGlobal, LevelManager& lm) {
     BuildMenuComplete(canvasGlobal, lm);
     BuildMenuFailed(canvasGlobal);
     BuildMenuPause(canvasGlobal);
+    BuildHelpWindows(canvasGlobal);
 }
 
-void BuildLevelBanners(GameObject* levelCanvas) {
+void BuildLevelBanners(GameObject* levelCanvas, LevelManager& lm) {
     GameObject* preplay = Node(levelCanvas, "PrePlay", {0, 40});
     GameObject* panel = Node(preplay, "Image", {0, 0});
     Picture(panel, "Panel", "panel", {620, 560}, {0, 0});
@@ -246,20 +172,26 @@ void BuildLevelBanners(GameObject* levelCanvas) {
     preplay->AddComponent<AnimationManager>();
     preplay->SetActive(false);
 
-    Label* done = Text(levelCanvas, "CompleteLabel", "Well done!", 96, {680, 140}, {0, 60});
-    done->gameObject()->AddComponent<AnimationManager>();
-    done->gameObject()->SetActive(false);
+    // Labels that pop in over the board and hide themselves when their animation ends.
+    const auto label = [levelCanvas](const char* name, const char* text, int size, float seconds) {
+        Label* l = Text(levelCanvas, name, text, size, {680, 140}, {0, 60});
+        l->gameObject()->AddComponent<Animator>()->controller = BannerAnimation(seconds);
+        l->gameObject()->AddComponent<AnimationManager>()->PlayOnEnable = false;
+        l->gameObject()->SetActive(false);
+        return l->gameObject();
+    };
+    label("CompleteLabel", "Well done!", 96, 1.5f);
+    // Praise for a long chain, one drawn at random.
+    lm.gratzWords = {Ref<GameObject>(label("gratzWord1", "Sweet!", 96, 1.2f)),
+                     Ref<GameObject>(label("gratzWord2", "Delicious!", 96, 1.2f)),
+                     Ref<GameObject>(label("gratzWord3", "Juicy!", 96, 1.2f))};
 
     GameObject* complete = Node(levelCanvas, "PreCompleteBanner", {0, 60});
     Picture(complete, "Panel", "panel", {640, 280}, {0, 0});
     Text(complete, "Title", "Level complete!", 72, {580, 120}, {0, 0});
     complete->SetActive(false);
 
-    Label* shuffle = Text(levelCanvas, "NoMoreMatches", "No more matches", 72, {680, 120}, {0, 60});
-    auto* shuffleAnim = shuffle->gameObject()->AddComponent<Animator>();
-    shuffleAnim->controller = BannerAnimation(1.5f);
-    shuffle->gameObject()->AddComponent<AnimationManager>();
-    shuffle->gameObject()->SetActive(false);
+    label("NoMoreMatches", "No more matches", 72, 1.5f);
 
     Text(levelCanvas, "MenuGameOver", "Game over", 96, {680, 140}, {0, 60})
         ->gameObject()

@@ -1,7 +1,8 @@
 // The windows of a level: under "CanvasGlobal" the level start "MenuPlay", the continue offer
-// "PreFailed", the won and lost windows "MenuComplete" and "MenuFailed" and "MenuPause"; under the
-// level's "Canvas" the goal banner "PrePlay", the labels "CompleteLabel" and "NoMoreMatches", the
-// banner "PreCompleteBanner" and "MenuGameOver". All start hidden; the game state shows them and
+// "PreFailed", the won and lost windows "MenuComplete" and "MenuFailed", "MenuPause" and the help
+// windows (HelpWindows.h); under the level's "Canvas" the goal banner "PrePlay", the labels
+// "CompleteLabel", "NoMoreMatches" and "gratzWord1".."gratzWord3", the banner "PreCompleteBanner"
+// and "MenuGameOver". All start hidden; the game state shows them and
 // their controllers (AnimationManager) close them.
 #pragma once
 
@@ -17,7 +18,7 @@ namespace screens {
 inline constexpr float kPrePlaySeconds = 2.2f;
 
 void BuildMenuWindows(GameObject* canvasGlobal, LevelManager& lm);
-void BuildLevelBanners(GameObject* levelCanvas);
+void BuildLevelBanners(GameObject* levelCanvas, LevelManager& lm);
 // The score popup, "Prefabs/PopupScore".
 void RegisterPopupTemplate(World& world);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Animator.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "profile/AudioPlayers.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "ui/SoundBase.h"
@@ -63,7 +65,42 @@ std::optional<bool> FirstGoalMet(const LevelManager& lm) {
     return std::nullopt;
 }
 
+// Turns one of the two sound players on or off through its "off" marker, and stores the switch.
+void Switch(World& world, GameObject* off, std::string_view player, std::string_view key,
+            bool& profileFlag) {
+    const bool turnOn = off && off->activeSelf();
+    if (AudioSource* source = AudioPlayers::Find(world, player)) source->volume = turnOn ? 1.f : 0;
+    profileFlag = turnOn;
+    SetShown(off, !turnOn);
+    world.prefs.SetInt(key, turnOn ? 1 : 0);
+    world.prefs.Save();
+}
+
 }  // namespace
+
+const AnimationManager::WindowSteps* AnimationManager::StepsFor(std::string_view windowName) {
+    using A = AnimationManager;
+    static const WindowSteps kWindows[] = {
+        {"MenuPlay", &A::ShownMenuPlay, &A::FinishedMenuPlay, &A::ClosingMenuPlay,
+         &A::PlayMenuPlay},
+        {"PreFailed", &A::ShownPreFailed, &A::FinishedPreFailed},
+        {"MenuPreGameOver", nullptr, nullptr, &A::ClosingMenuPreGameOver, &A::PlayMenuPreGameOver},
+        {"MenuComplete", &A::ShownMenuComplete, &A::FinishedMenuComplete, &A::ClosingMenuComplete},
+        {"MenuFailed", nullptr, &A::FinishedMenuFailed, &A::ClosingMenuFailed, &A::PlayMenuFailed},
+        {"MenuPause", &A::ShownAudioSwitches, &A::FinishedMenuPause, nullptr, &A::PlayMenuPause},
+        {"Settings", &A::ShownAudioSwitches},
+        {"PrePlay", nullptr, &A::FinishedPrePlay},
+        {"CompleteLabel", nullptr, &A::FinishedLabel},
+        {"NoMoreMatches", nullptr, &A::FinishedLabel},
+        // ---- shop windows ----
+        // ---- end of shop windows ----
+    };
+    static const WindowSteps kGratzWord{"gratzWord", nullptr, &A::FinishedLabel};
+    for (const WindowSteps& w : kWindows)
+        if (w.name == windowName) return &w;
+    if (windowName.find(kGratzWord.name) != std::string_view::npos) return &kGratzWord;
+    return nullptr;
+}
 
 const std::string& AnimationManager::Name() const {
     return gameObject()->name;
@@ -77,34 +114,27 @@ Animator* AnimationManager::animator() const {
     return gameObject()->GetComponent<Animator>();
 }
 
+void AnimationManager::ShowWindow(std::string_view name, bool show) const {
+    if (GameObject* w = UnderRoot(world(), "CanvasGlobal", name))
+        w->SetActive(show);
+    else
+        Debug::Log("Window CanvasGlobal/" + std::string(name) + " not found");
+}
+
 // ---- shown and hidden ----
 
 void AnimationManager::OnEnable() {
-    const std::string& name = Name();
     if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
     // A window shown again plays its opening animation from the start.
     if (Animator* a = animator(); a && a->controller && !a->controller->states.empty()) {
         a->speed = 1;
-        a->Play(name == "PreFailed" ? "bannerFailed" : a->controller->states.front().name);
+        a->Play(Name() == "PreFailed" ? "bannerFailed" : a->controller->states.front().name);
     }
-    if (name == "MenuPlay") ShowMenuPlayStars();
-    if (name == "PreFailed") {
-        SoundBase::PlayEntry(&SoundBase::gameOver, 0);
-        SetShown(Child("Video"), false);
-        if (GameObject* buy = Child("Buy"))
-            if (auto* b = buy->GetComponent<Button>()) b->interactable = true;
-    }
-    if (name == "MenuPause") {
-        SetShown(Child("Image/Sound/SoundOff"), world().prefs.GetInt(PrefKeys::Sound) == 0);
-        SetShown(Child("Image/Music/MusicOff"), world().prefs.GetInt(PrefKeys::Music) == 0);
-    }
-    if (name == "MenuComplete")
-        for (const char* star : {"Image/Star1", "Image/Star2", "Image/Star3"})
-            SetShown(Child(star), false);
+    if (const WindowSteps* s = Steps(); s && s->shown) (this->*(s->shown))();
     SetShown(Child("Image/Video"), false);
 }
 
-void AnimationManager::ShowMenuPlayStars() {
+void AnimationManager::ShownMenuPlay() {
     for (int i = 1; i <= 3; ++i)
         SetShown(Child("Image/Star" + std::to_string(i)), false);
     const int level = world().prefs.GetInt(PrefKeys::OpenLevel);
@@ -113,12 +143,50 @@ void AnimationManager::ShowMenuPlayStars() {
         SetShown(Child("Image/Star" + std::to_string(i)), true);
 }
 
+void AnimationManager::ShownPreFailed() {
+    SoundBase::PlayEntry(&SoundBase::gameOver, 0);
+    SetShown(Child("Video"), false);
+    if (GameObject* buy = Child("Buy"))
+        if (auto* b = buy->GetComponent<Button>()) b->interactable = true;
+}
+
+void AnimationManager::ShownAudioSwitches() {
+    SetShown(Child("Image/Sound/SoundOff"), world().prefs.GetInt(PrefKeys::Sound) == 0);
+    SetShown(Child("Image/Music/MusicOff"), world().prefs.GetInt(PrefKeys::Music) == 0);
+}
+
+void AnimationManager::ShownMenuComplete() {
+    for (const char* star : {"Image/Star1", "Image/Star2", "Image/Star3"})
+        SetShown(Child(star), false);
+    // The count-up starts from nothing, not from the last level's score.
+    if (GameObject* score = Child("Image/Score"))
+        if (auto* label = score->GetComponent<Label>()) label->text = "0";
+}
+
 void AnimationManager::OnDisable() {
     SetShown(Child("Image/Video"), true);
 }
 
+bool AnimationManager::IsTopWindow() const {
+    const GameObject* parent = gameObject()->parent();
+    if (!parent) return true;
+    bool after = false;
+    for (const GameObject* sibling : parent->children()) {
+        if (sibling == gameObject())
+            after = true;
+        else if (after && sibling->activeSelf() && sibling->GetComponent<AnimationManager>())
+            return false;
+    }
+    return true;
+}
+
 void AnimationManager::Update() {
-    if (Input::GetKeyUp(Key::Back) && ClosesOnBack(Name())) CloseMenu();
+    // One press closes one window: the one on top, which is shown after the others.
+    static thread_local uint64_t closedOnFrame = UINT64_MAX;
+    if (!Input::GetKeyUp(Key::Back) || !ClosesOnBack(Name())) return;
+    if (closedOnFrame == Time::frameCount() || !IsTopWindow()) return;
+    closedOnFrame = Time::frameCount();
+    CloseMenu();
 }
 
 bool AnimationManager::OnMessage(std::string_view message) {
@@ -136,105 +204,143 @@ bool AnimationManager::OnMessage(std::string_view message) {
     return true;
 }
 
+// ---- opening animation ended ----
+
 void AnimationManager::OnFinished() {
-    const std::string& name = Name();
-    LevelManager* lm = LevelManager::THIS;
-    if (name == "MenuComplete") {
-        MenuComplete();
-        MenuCompleteScoring();
-    }
-    if (name == "MenuPlay")
-        for (const char* path : {"Image/Boost1", "Image/Boost2", "Image/Boost3"})
-            if (GameObject* button = Child(path))
-                if (auto* boost = button->GetComponent<BoostIcon>()) boost->InitBoost();
-    if (name == "MenuPause" && lm && lm->gameStatus() == GameState::Playing)
+    if (const WindowSteps* s = Steps(); s && s->finished) (this->*(s->finished))();
+}
+
+void AnimationManager::FinishedMenuComplete() {
+    MenuComplete();
+    MenuCompleteScoring();
+}
+
+void AnimationManager::FinishedMenuPlay() {
+    for (const char* path : {"Image/Boost1", "Image/Boost2", "Image/Boost3"})
+        if (GameObject* button = Child(path))
+            if (auto* boost = button->GetComponent<BoostIcon>()) boost->InitBoost();
+}
+
+void AnimationManager::FinishedMenuPause() {
+    if (LevelManager* lm = LevelManager::THIS; lm && lm->gameStatus() == GameState::Playing)
         lm->SetGameStatus(GameState::Pause);
-    if (name == "MenuFailed" && lm) {
-        TargetCheck(LevelManager::Score >= lm->star1, 2);
-        if (auto met = FirstGoalMet(*lm)) TargetCheck(*met, 1);
-    }
-    if (name == "PrePlay") {
-        CloseMenu();
-        if (lm) lm->SetGameStatus(GameState::WaitForPopup);
-    }
-    if (name == "PreFailed") {
-        // The countdown is over: without the extra moves or seconds the level is lost.
-        if (lm && lm->Limit <= 0) lm->SetGameStatus(GameState::GameOver);
-        SetShown(Child("Video"), false);
-        CloseMenu();
-    }
-    if (name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" ||
-        name == "CompleteLabel")
-        gameObject()->SetActive(false);
+}
+
+void AnimationManager::FinishedMenuFailed() {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    TargetCheck(LevelManager::Score >= lm->star1, 2);
+    if (auto met = FirstGoalMet(*lm)) TargetCheck(*met, 1);
+}
+
+void AnimationManager::FinishedPrePlay() {
+    CloseMenu();
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::WaitForPopup);
+}
+
+void AnimationManager::FinishedPreFailed() {
+    // The countdown is over: without the extra moves or seconds the level is lost.
+    if (LevelManager* lm = LevelManager::THIS; lm && lm->Limit <= 0)
+        lm->SetGameStatus(GameState::GameOver);
+    SetShown(Child("Video"), false);
+    CloseMenu();
+}
+
+void AnimationManager::FinishedLabel() {
+    gameObject()->SetActive(false);
 }
 
 // ---- buttons ----
 
 void AnimationManager::CloseMenu() {
-    const std::string& name = Name();
-    LevelManager* lm = LevelManager::THIS;
-    PreferenceStore& prefs = world().prefs;
     SoundBase::Play(&SoundBase::click);
-    if (name == "MenuPreGameOver") ShowGameOver();
-    if (name == "MenuComplete" && lm) {
-        lm->SetGameStatus(GameState::PrePlayNextLevel);
-        if (!lm->isWatchVideo)
-            lm->saveEarnedCoins();
-        else
-            Debug::Log("use has watched video");
-    }
-    if (name == "MenuFailed" && lm) lm->SetGameStatus(GameState::Map);
-    if (name == "MenuPlay" && LevelManager::fromLevelComplete) {
-        Debug::Log("From complete level - " + std::to_string(LevelManager::PreviousLevel));
-        LevelManager::fromLevelComplete = false;
-        prefs.SetInt(PrefKeys::OpenLevel, LevelManager::PreviousLevel);
-        prefs.Save();
-        InitScript::openLevel = LevelManager::PreviousLevel;
-        if (clickedPlay) {
-            clickedPlay = false;
-            const int n = prefs.GetInt(PrefKeys::LastUnlock, 1);
-            Debug::Log("Last unlock before " + std::to_string(n));
-            Debug::Log("Last unlock after " + std::to_string(n + 1));
-            prefs.DeleteKey(PrefKeys::LastUnlock);
-            prefs.SetInt(PrefKeys::LastUnlock, n + 1);
-            prefs.SetInt(PrefKeys::OpenLevel, n + 1);
-            prefs.Save();
-            InitScript::openLevel = n + 1;
-        }
-    }
+    if (const WindowSteps* s = Steps(); s && s->closing) (this->*(s->closing))();
+    LevelManager* lm = LevelManager::THIS;
     if (lm && world().currentScreen() == "game" && lm->gameStatus() == GameState::Pause)
         lm->SetGameStatus(GameState::WaitAfterClose);
     SoundBase::PlayEntry(&SoundBase::swish, 1);
     gameObject()->SetActive(false);
 }
 
-void AnimationManager::Play() {
-    const std::string& name = Name();
+void AnimationManager::ClosingMenuPreGameOver() {
+    ShowGameOver();
+}
+
+void AnimationManager::ClosingMenuComplete() {
     LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    lm->SetGameStatus(GameState::PrePlayNextLevel);
+    if (!lm->isWatchVideo)
+        lm->saveEarnedCoins();
+    else
+        Debug::Log("use has watched video");
+}
+
+void AnimationManager::ClosingMenuFailed() {
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Map);
+}
+
+void AnimationManager::ClosingMenuPlay() {
+    if (!LevelManager::fromLevelComplete) return;
+    PreferenceStore& prefs = world().prefs;
+    Debug::Log("From complete level - " + std::to_string(LevelManager::PreviousLevel));
+    LevelManager::fromLevelComplete = false;
+    prefs.SetInt(PrefKeys::OpenLevel, LevelManager::PreviousLevel);
+    prefs.Save();
+    InitScript::openLevel = LevelManager::PreviousLevel;
+    if (clickedPlay) {
+        clickedPlay = false;
+        const int n = prefs.GetInt(PrefKeys::LastUnlock, 1);
+        Debug::Log("Last unlock before " + std::to_string(n));
+        Debug::Log("Last unlock after " + std::to_string(n + 1));
+        prefs.DeleteKey(PrefKeys::LastUnlock);
+        prefs.SetInt(PrefKeys::LastUnlock, n + 1);
+        prefs.SetInt(PrefKeys::OpenLevel, n + 1);
+        prefs.Save();
+        InitScript::openLevel = n + 1;
+    }
+}
+
+void AnimationManager::Play() {
     SoundBase::Play(&SoundBase::click);
-    if (name == "MenuFailed" && lm) lm->SetGameStatus(GameState::Map);
-    if (name == "MenuPlay") {
-        InitScript* profile = InitScript::Instance;
-        if (!profile || InitScript::lifes() < 1) {
-            // No life to start with: the life shop, when the game has one.
-            if (GameObject* shop = UnderRoot(world(), "CanvasGlobal", "LiveShop"))
-                shop->SetActive(true);
-            else
-                Debug::Log("No life left to start the level");
-            return;
-        }
-        profile->SpendLife(1);
-        if (lm) lm->SetGameStatus(GameState::PrepareGame);
-        if (LevelManager::fromLevelComplete) clickedPlay = true;
-        CloseMenu();
+    if (const WindowSteps* s = Steps(); s && s->play) (this->*(s->play))();
+}
+
+void AnimationManager::PlayMenuPreGameOver() {
+    InitScript* profile = InitScript::Instance;
+    if (!profile || InitScript::Coins < kPreGameOverPrice) {
+        ShowWindow("GemsShop");  // short of coins: the coin shop, and nothing else changes
+        return;
     }
-    if (name == "MenuPause") {
-        CloseMenu();
-        // A level that ran out of moves while the window opened keeps its continue offer.
-        if (lm &&
-            (lm->gameStatus() == GameState::Pause || lm->gameStatus() == GameState::WaitAfterClose))
-            lm->SetGameStatus(GameState::Playing);
+    profile->SpendCoins(kPreGameOverPrice);
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::WaitAfterClose);
+    gameObject()->SetActive(false);
+}
+
+void AnimationManager::PlayMenuFailed() {
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Map);
+}
+
+void AnimationManager::PlayMenuPlay() {
+    InitScript* profile = InitScript::Instance;
+    if (!profile || InitScript::lifes() < 1) {
+        // No life to start with: the life shop.
+        ShowWindow("LiveShop");
+        return;
     }
+    profile->SpendLife(1);
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::PrepareGame);
+    if (LevelManager::fromLevelComplete) clickedPlay = true;
+    CloseMenu();
+}
+
+void AnimationManager::PlayMenuPause() {
+    CloseMenu();
+    // A level that ran out of moves while the window opened keeps its continue offer.
+    LevelManager* lm = LevelManager::THIS;
+    if (lm &&
+        (lm->gameStatus() == GameState::Pause || lm->gameStatus() == GameState::WaitAfterClose))
+        lm->SetGameStatus(GameState::Playing);
 }
 
 void AnimationManager::Next() {
@@ -246,6 +352,28 @@ void AnimationManager::BackToMap() {
     Time::SetTimeScale(1);
     if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::GameOver);
     CloseMenu();
+}
+
+void AnimationManager::PlayTutorial() {
+    SoundBase::Play(&SoundBase::click);
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Playing);
+}
+
+void AnimationManager::Info() {
+    ShowWindow("Tutorial");
+    CloseMenu();
+}
+
+void AnimationManager::ShowInfo() {
+    ShowWindow("BoostInfo");
+}
+
+void AnimationManager::SoundOff(GameObject* Off) {
+    Switch(world(), Off, AudioPlayers::kSoundObject, PrefKeys::Sound, InitScript::sound);
+}
+
+void AnimationManager::MusicOff(GameObject* Off) {
+    Switch(world(), Off, AudioPlayers::kMusicObject, PrefKeys::Music, InitScript::music);
 }
 
 void AnimationManager::WaitForGiveUp() {
@@ -262,10 +390,7 @@ void AnimationManager::BuyFailed(GameObject* button) {
         return;
     }
     if (InitScript::Coins < *price || !InitScript::Instance) {
-        if (GameObject* shop = UnderRoot(world(), "CanvasGlobal", "GemsShop"))
-            shop->SetActive(true);
-        else
-            Debug::Log("Not enough coins for the continue");
+        ShowWindow("GemsShop");
         return;
     }
     InitScript::Instance->SpendCoins(*price);
@@ -325,6 +450,10 @@ Task AnimationManager::MenuCompleteScoring() {
         co_await WaitForSeconds{0.00001f};
     }
     if (Label* l = label.Get()) l->text = std::to_string(score);
+}
+
+Task AnimationManager::Close() {
+    co_await WaitForSeconds{0.5f};
 }
 
 }  // namespace vo

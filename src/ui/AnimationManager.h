@@ -2,13 +2,18 @@
 // when its window is shown, when the window's opening animation ends (the animation's event
 // "OnFinished") and when one of its buttons is pressed follows from the window's object name:
 // "MenuPlay" (level start), "MenuComplete" (won), "MenuFailed" (lost), "PreFailed" (the continue
-// offer), "MenuPause", "PrePlay" (the goal banner), and the in-level labels "CompleteLabel",
+// offer), "MenuPreGameOver" (the paid continue), "MenuPause", "Settings", "Reward", "BoostInfo",
+// "Tutorial", "PrePlay" (the goal banner), and the in-level labels "CompleteLabel",
 // "NoMoreMatches" and every "gratzWord". Windows open by being shown and close through CloseMenu.
+//
+// Each window's own steps are one row of a table (AnimationManager.cpp, StepsFor): a window that
+// needs behaviour of its own adds a row instead of another test of its name in every step.
 //
 //   window->AddComponent<AnimationManager>();
 //   button->onClick = [am = Ref<AnimationManager>(am)] { if (am) am->CloseMenu(); };
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/Component.h"
@@ -23,6 +28,10 @@ class AnimationManager : public Component {
   public:
     bool PlayOnEnable = true;  // play the window swish when the window is shown
     bool clickedPlay = false;  // Play on "MenuPlay" while the game moves on from a won level
+    bool WaitForPickupFriends = false, WaitForAksFriends = false;  // kept for the layouts
+
+    // The coins the paid continue of "MenuPreGameOver" costs.
+    static constexpr int kPreGameOverPrice = 12;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +47,11 @@ class AnimationManager : public Component {
     void Play();
     void Next();
     void BackToMap();
+    void PlayTutorial();
+    // The help pages ("Tutorial"), closing this window.
+    void Info();
+    // The boost explanations ("BoostInfo") over this window.
+    void ShowInfo();
     // The continue offer: buy it with coins (only while its countdown waits for the player), take
     // it, or give it up.
     void BuyFailed(GameObject* button);
@@ -48,16 +62,63 @@ class AnimationManager : public Component {
     void ShowGameOver();
     void PlaySoundButton();
     void SwishSound();
+    // The sound and music switches of the level windows; `Off` is the button's "off" marker.
+    void SoundOff(GameObject* Off);
+    void MusicOff(GameObject* Off);
+    // ---- rewarded videos (ui/AnimationManagerAds.cpp) ----
+    // The win window's video button: the level's coins doubled by a video.
+    void ShowVidAd();
+    // The video buttons of "GemsShop", "LiveShop" and "PreFailed": the purpose recorded, the
+    // video asked for and the window closed while it plays.
+    void ShowAds();
+
+    // ---- shops (AnimationManagerShops.cpp) ----
+    // ---- end of shops ----
 
     // The won window: its stars one by one, and its score counting up.
     Task MenuComplete();
     Task MenuCompleteScoring();
+    Task Close();
 
   private:
+    // What one window does beyond what every window does; any step may be absent.
+    struct WindowSteps {
+        std::string_view name;
+        void (AnimationManager::*shown)() = nullptr;
+        void (AnimationManager::*finished)() = nullptr;
+        void (AnimationManager::*closing)() = nullptr;
+        void (AnimationManager::*play)() = nullptr;
+    };
+    static const WindowSteps* StepsFor(std::string_view windowName);
+    const WindowSteps* Steps() const { return StepsFor(Name()); }
+
     const std::string& Name() const;
     GameObject* Child(std::string_view path) const;
     Animator* animator() const;
-    void ShowMenuPlayStars();
+    void ShowWindow(std::string_view name, bool show = true) const;
+    // No other window with a controller is shown over this one.
+    bool IsTopWindow() const;
+
+    // ---- the steps of the table ----
+    void ShownMenuPlay();
+    void ShownPreFailed();
+    void ShownAudioSwitches();
+    void ShownMenuComplete();
+    void FinishedMenuComplete();
+    void FinishedMenuPlay();
+    void FinishedMenuPause();
+    void FinishedMenuFailed();
+    void FinishedPrePlay();
+    void FinishedPreFailed();
+    void FinishedLabel();
+    void ClosingMenuPreGameOver();
+    void ClosingMenuComplete();
+    void ClosingMenuFailed();
+    void ClosingMenuPlay();
+    void PlayMenuPreGameOver();
+    void PlayMenuFailed();
+    void PlayMenuPlay();
+    void PlayMenuPause();
 };
 
 }  // namespace vo

@@ -103,10 +103,12 @@ TEST_P(PictureTest, IsAFullPortraitPictureWithSomethingOnIt) {
     IMG_Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
-                         ::testing::Values(std::vector<std::string>{},
-                                           std::vector<std::string>{"--level", "1"},
-                                           std::vector<std::string>{"--screen", "game"}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PictureTest,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--level", "1"},
+                      std::vector<std::string>{"--screen", "game"},
+                      std::vector<std::string>{"--dev-panel", "--screen", "game"},
+                      std::vector<std::string>{"--open", "MenuPlay"}));
 
 TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
     struct Case {
@@ -122,6 +124,7 @@ TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
         {{"--window", "800by600"}, 2, "--window expects WIDTHxHEIGHT"},
         {{"--level", "0"}, 2, "--level expects a level number"},
         {{"--screen", "board"}, 2, "--screen expects main or game"},
+        {{"--open", "../MenuPlay"}, 2, "--open expects a window name"},
         {{"--data", (dir / "missing").string()}, 1, "pass --data"},
     };
     for (const Case& c : cases) {

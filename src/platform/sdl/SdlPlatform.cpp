@@ -63,6 +63,7 @@ void SdlPlatform::AttachPrefs(const std::filesystem::path& given) {
         return;
     }
     world.prefs.Attach(std::make_shared<FilePrefsBackend>(folder));
+    prefsFolder_ = folder;
     if (!world.prefs.lastProblem().empty()) world.log.Write(world.prefs.lastProblem());
 }
 

@@ -46,6 +46,8 @@ class SdlPlatform : public SystemBackend {
     void Run(long frames = -1);
     // Draws the current state once more into a 720 x 1280 picture and saves it as PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
+    // The folder the preference file is kept in; empty when this run keeps no files.
+    const std::filesystem::path& prefsFolder() const { return prefsFolder_; }
 
     World world;
 
@@ -60,6 +62,7 @@ class SdlPlatform : public SystemBackend {
     void AttachPrefs(const std::filesystem::path& folder);
 
     SdlOptions options_;
+    std::filesystem::path prefsFolder_;
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

@@ -1,5 +1,4 @@
-// The picture of what a rewarded video paid, on the window "Reward": index 0 the coin picture,
-// index 1 the life picture.
+// The prize picture of the reward window "Reward": the coin or the heart a watched video paid.
 #pragma once
 
 #include <vector>
@@ -14,8 +13,9 @@ class Image;
 
 class RewardIcon : public Component {
   public:
-    std::vector<Sprite> sprites;
+    std::vector<Sprite> sprites;  // 0: coins, 1: lives
     Ref<Image> icon;
+
     void SetIconSprite(int i);
 };
 

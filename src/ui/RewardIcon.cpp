@@ -1,6 +1,4 @@
-#include "ads/RewardIcon.h"
-
-#include <string>
+#include "ui/RewardIcon.h"
 
 #include "platform/Log.h"
 #include "platform/Ui.h"
@@ -9,7 +7,8 @@ namespace vo {
 
 void RewardIcon::SetIconSprite(int i) {
     Image* image = icon.Get();
-    if (!image || i < 0 || static_cast<size_t>(i) >= sprites.size()) {
+    if (!image) return;
+    if (i < 0 || i >= static_cast<int>(sprites.size())) {
         Debug::Log("The reward window has no picture " + std::to_string(i));
         return;
     }

@@ -1,0 +1,77 @@
+#include "app/WindowOpener.h"
+
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "profile/ProfileKeys.h"
+#include "ui/AnimationManager.h"
+
+namespace vo::app {
+
+namespace {
+
+GameObject* Window(World& world, const std::string& name) {
+    GameObject* root = world.Find("CanvasGlobal");
+    return root ? root->transform.Find(name) : nullptr;
+}
+
+}  // namespace
+
+bool WindowOpener::NeedsLevel(const std::string& w) {
+    return w == "MenuComplete" || w == "MenuFailed" || w == "PreFailed" || w == "MenuPause" ||
+           w == "MenuPreGameOver";
+}
+
+void WindowOpener::Update() {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    if (!done_) {
+        const GameState s = lm->gameStatus();
+        if (NeedsLevel(window)) {
+            // A quiet board for a moment first, so the picture shows a settled level.
+            quietFrames_ = s == GameState::Playing && !lm->DragBlocked() ? quietFrames_ + 1 : 0;
+            if (quietFrames_ < 30) return;
+        } else if (s != GameState::Map) {
+            return;
+        }
+        done_ = true;
+        Open();
+        return;
+    }
+    // The lost window comes after the continue offer has been turned down.
+    if (window == "MenuFailed" && !gaveUp_) {
+        GameObject* offer = Window(world(), "PreFailed");
+        auto* animator = offer ? offer->GetComponent<Animator>() : nullptr;
+        if (offer && offer->activeSelf() && animator && animator->speed == 0) {
+            gaveUp_ = true;
+            offer->GetComponent<AnimationManager>()->GiveUp();
+        }
+    }
+}
+
+void WindowOpener::Open() {
+    LevelManager* lm = LevelManager::THIS;
+    World& w = world();
+    if (window == "MenuPlay") {
+        // As a tap on the marker of the open level does.
+        if (w.prefs.GetInt(PrefKeys::OpenLevel) < 1) w.prefs.SetInt(PrefKeys::OpenLevel, 1);
+        lm->LoadLevel();
+    } else if (window == "MenuComplete") {
+        lm->Limit = 0;
+        lm->PopupScore(lm->star2 - LevelManager::Score, {}, 0);
+        lm->CheckWinLose();
+        return;
+    } else if (window == "MenuFailed" || window == "PreFailed") {
+        lm->Limit = 0;
+        lm->CheckWinLose();
+        return;
+    }
+    if (GameObject* obj = Window(w, window))
+        obj->SetActive(true);
+    else
+        Debug::Log("--open: there is no window CanvasGlobal/" + window);
+}
+
+}  // namespace vo::app

@@ -1,0 +1,30 @@
+// Opens one window for a picture (--open WINDOW): the level start window on the map, or, once the
+// level is being played, the window the way the game reaches it: "MenuComplete" by a last move
+// that earns two stars, "PreFailed" by a last move without the first star, "MenuFailed" by then
+// turning the continue down, "MenuPause" by the pause button; any other window under
+// "CanvasGlobal" is simply shown.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace vo::app {
+
+class WindowOpener : public Component {
+  public:
+    std::string window;
+
+    // Windows that need a level in play first.
+    static bool NeedsLevel(const std::string& window);
+
+    void Update() override;
+
+  private:
+    void Open();
+    bool done_ = false;
+    bool gaveUp_ = false;
+    int quietFrames_ = 0;
+};
+
+}  // namespace vo::app

@@ -1,0 +1,111 @@
+#include "screens/HelpWindows.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "screens/LevelParts.h"
+#include "screens/WindowParts.h"
+#include "ui/RewardIcon.h"
+#include "ui/Tutorial.h"
+
+namespace vo::screens {
+
+namespace {
+
+void BuildTutorial(GameObject* root) {
+    constexpr Vec2 kPanel{660, 640};
+    Window w = MakeWindow(root, "Tutorial", "Image", kPanel, "How to play", WindowAnimation());
+    auto* pages = w.root->AddComponent<Tutorial>();
+    const SpriteStore& s = root->world().sprites;
+    for (const char* page : {"tutorial_page_1", "tutorial_page_2", "tutorial_page_3"})
+        pages->sprites.push_back(s.Find(page));
+    Image* picture = Picture(w.panel, "Page", "tutorial_page_1", {600, 224}, {0, 90});
+    pages->image = picture;
+    Text(w.panel, "Caption",
+         "Swap neighbours to line up three.\nLine up four for a striped fruit,\nfive for a "
+         "colour bomb.",
+         30, {600, 130}, {0, -80}, false);
+    const Ref<Tutorial> ref(pages);
+    PressButton(w.panel, "Back", "button_blue", {200, 96}, {-130, -220}, "Back", [ref] {
+        if (Tutorial* t = ref.Get()) t->Back();
+    });
+    PressButton(w.panel, "Next", "button_green", {200, 96}, {130, -220}, "Next", [ref] {
+        if (Tutorial* t = ref.Get()) t->Next();
+    });
+    CloseButton(w, kPanel);
+    w.root->SetActive(false);
+}
+
+void BuildBoostInfo(GameObject* root) {
+    constexpr Vec2 kPanel{640, 860};
+    Window w = MakeWindow(root, "BoostInfo", "Image", kPanel, "Boosts", WindowAnimation());
+    struct Row {
+        const char* caption;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"Pack", "Five packages on the board to start"},
+        {"Stripe", "Five striped fruits at the start"},
+        {"Colour", "A colour bomb at the start"},
+        {"+5", "Five more moves, or thirty seconds"},
+        {"Bomb", "Clears the fruit you tap"},
+        {"Mix", "New colours around the fruit you tap"},
+        {"Hand", "A free swap: no line, no move spent"},
+    };
+    float y = 250;
+    int n = 1;
+    for (const Row& r : rows) {
+        GameObject* line = Node(w.panel, "Row" + std::to_string(n++), {0, y});
+        Picture(line, "Icon", "button_round", {88, 88}, {-240, 0});
+        Text(line, "Caption", r.caption, 22, {80, 34}, {-240, 2});
+        Text(line, "Text", r.text, 27, {460, 50}, {50, 0}, false)->align = TextAlign::Left;
+        y -= 92;
+    }
+    CloseButton(w, kPanel);
+    w.root->SetActive(false);
+}
+
+void BuildReward(GameObject* root) {
+    constexpr Vec2 kPanel{520, 560};
+    Window w = MakeWindow(root, "Reward", "Image", kPanel, "Reward!", WindowAnimation());
+    Image* icon = Picture(w.panel, "Icon", "icon_coin", {160, 160}, {0, 40});
+    auto* reward = w.root->AddComponent<RewardIcon>();
+    const SpriteStore& s = root->world().sprites;
+    reward->sprites = {s.Find("icon_coin"), s.Find("icon_heart")};
+    reward->icon = icon;
+    Text(w.panel, "Text", "Thanks for watching!", 34, {440, 50}, {0, -90}, false);
+    PressButton(w.panel, "Collect", "button_green", {300, 110}, {0, -190}, "Collect",
+                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    w.root->SetActive(false);
+}
+
+void BuildMenuPreGameOver(GameObject* root) {
+    constexpr Vec2 kPanel{560, 560};
+    Window w =
+        MakeWindow(root, "MenuPreGameOver", "Image", kPanel, "Out of moves", WindowAnimation());
+    Text(w.panel, "Text", "Keep going for a few coins?", 34, {460, 50}, {0, 80}, false);
+    Button* play = PressButton(w.panel, "Play", "button_green", {340, 120}, {0, -40}, "",
+                               On(w.controller, [](AnimationManager& a) { a.Play(); }));
+    Text(play->gameObject(), "Label", "Continue", 40, {190, 80}, {-52, 4});
+    Picture(play->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {72, 0});
+    Text(play->gameObject(), "Price", std::to_string(AnimationManager::kPreGameOverPrice), 40,
+         {64, 70}, {134, 4})
+        ->align = TextAlign::Left;
+    // Turning it down ends the level.
+    PressButton(w.panel, "Close", "button_red", {300, 100}, {0, -180}, "No, thanks",
+                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    w.root->SetActive(false);
+}
+
+}  // namespace
+
+void BuildHelpWindows(GameObject* canvasGlobal) {
+    BuildTutorial(canvasGlobal);
+    BuildBoostInfo(canvasGlobal);
+    BuildReward(canvasGlobal);
+    BuildMenuPreGameOver(canvasGlobal);
+}
+
+}  // namespace vo::screens
