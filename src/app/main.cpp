@@ -98,6 +98,8 @@ int Run(int argc, char** argv) {
     InstallSimulatedAdNetworks(platform.world, std::move(ads));
 
     art::RegisterArt(platform.world);
+    // Sounds are made off the frame thread from here on (a picture run plays none).
+    if (!picture) platform.world.audio.PrepareAll();
     screens::RegisterScreens(platform.world);
     if (replay && !replay->file.empty()) {
         sim::LevelSource level;

@@ -22,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
+#include "platform/Store.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
@@ -95,6 +96,7 @@ public:
     AudioSystem audio;
     AppServices app;
     AdNetworks ads;  // the ad networks of the build; empty when it has none
+    StoreService store{this};
     TweenSystem tweens;
     UiPointerState ui;
     Scheduler scheduler{*this};

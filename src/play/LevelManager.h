@@ -18,6 +18,7 @@
 #include "platform/Ref.h"
 #include "platform/Task.h"
 #include "play/BoostIcon.h"
+#include "profile/GemProduct.h"
 
 namespace vo {
 
@@ -148,6 +149,7 @@ class LevelManager : public Component {
     bool startOnMap = false;
 
     // ---- level play: settings and state ----
+    std::vector<GemProduct> gemsProducts;  // the coin shop's packs, one per pack button
     int FailedCost = 0;  // coins of a continue; the game's layout sets the price
     int stars = 0;       // stars earned so far in this level
     // The sorting layer of pieces flying to a goal panel: in front of the board.
