@@ -130,7 +130,10 @@ void AdRewards::GiveUp(VideoPurpose purpose) {
     LevelManager* lm = LevelManager::THIS;
     if (!lm || lm->gameStatus() != GameState::PreFailed) return;
     if (GameObject* root = lm->world().Find("CanvasGlobal"))
-        if (GameObject* offer = root->transform.Find("PreFailed")) offer->SetActive(true);
+        if (GameObject* offer = root->transform.Find("PreFailed")) {
+            offer->SetActive(true);
+            lm->OfferVideoToContinue();  // another network may still have one
+        }
 }
 
 void AdRewards::ClearDoubleCoins() {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "ads/GameCodes.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "ui/AppLinks.h"
 
 namespace vo {
 
@@ -166,19 +168,23 @@ void ApplyAdsSettings(GameCodes& codes, const std::string& text, const std::stri
                        " in " + source);
         }
 
+    // The links and share texts live with the other account links; an entry here overrides one.
+    const AppLinks links = AppLinks::Load(world);
+    if (!text_of("ShareUrl", codes.ShareUrl)) codes.ShareUrl = links.ShareUrl;
+    if (!text_of("ShareText", codes.ShareText)) codes.ShareText = links.ShareText;
     // Links are opened on the device: only web links, anything else is left empty.
-    for (auto [key, out] : {std::pair<const char*, std::string*>{"moreApps", &codes.moreApps},
-                            {"RateUrl", &codes.RateUrl}}) {
-        if (!text_of(key, *out)) {
-            Debug::Log(std::string("Ads: ") + key + " is missing in " + source);
+    for (auto [key, out, fallback] : {std::tuple<const char*, std::string*, const std::string*>{
+                                          "moreApps", &codes.moreApps, &links.moreApps},
+                                      {"RateUrl", &codes.RateUrl, &links.RateUrl}}) {
+        if (!text_of(key, *out)) *out = *fallback;
+        if (out->empty()) {
+            Debug::Log(std::string("Ads: ") + key + " is missing in the account settings");
         } else if (!IsWebLink(*out)) {
             Debug::Log(std::string("Ads: ") + key +
                        " is not an http or https link; it is left out");
             out->clear();
         }
     }
-    text_of("ShareUrl", codes.ShareUrl);
-    text_of("ShareText", codes.ShareText);
     if (account.contains("showRateEvery")) {
         const nlohmann::json& v = account.at("showRateEvery");
         if (v.is_number_integer() && v.get<int>() >= 0)

@@ -40,6 +40,10 @@ void AutoPlayer::Update() {
         AnswerContinueOffer();
         return;
     }
+    if (lm->gameStatus() == GameState::Win) {
+        WatchWinVideo();
+        return;
+    }
     if (lm->gameStatus() != GameState::Playing || !BoardIsSettled(*lm)) {
         quiet_ = 0;
         return;
@@ -78,6 +82,20 @@ void AutoPlayer::AnswerContinueOffer() {
                       std::to_string(world().frameIndex()));
     if (GameObject* giveUp = offer->transform.Find("GiveUp"))
         if (auto* button = giveUp->GetComponent<Button>()) button->Click();
+}
+
+void AutoPlayer::WatchWinVideo() {
+    GameObject* video = LevelManager::THIS ? LevelManager::THIS->VideoAdButton.Get() : nullptr;
+    auto* button = video ? video->GetComponent<Button>() : nullptr;
+    if (!button || !video->activeInHierarchy() || !button->interactable) {
+        videoShown_ = 0;
+        return;
+    }
+    videoShown_ += world().time.unscaledDeltaTime;
+    if (videoShown_ < offerSeconds) return;
+    videoShown_ = 0;
+    world().log.Write("Autoplay asks for the win window's video");
+    button->Click();
 }
 
 }  // namespace vo::app

@@ -56,11 +56,11 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--level", level, "Open level N directly")->type_name("N");
     cli.add_flag("--autoplay", out.autoplay,
                  "Let the move search play: every hint becomes a move, a continue is turned down");
+    cli.add_flag("--offline", out.offline,
+                 "Play as a device without internet: no ads, no ad buttons");
     cli.add_option("--replay", out.replay,
                    "Play a run recorded by velvet-sim --record again, at the speed it was played")
         ->type_name("FILE");
-    cli.add_flag("--offline", out.offline,
-                 "Play as a device without internet: no ads, no ad buttons");
     cli.add_option("--screen", out.screen,
                    "Open this screen first: main (the start screen, the default) or game (the "
                    "level map)")

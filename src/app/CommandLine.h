@@ -19,10 +19,10 @@ struct CommandLine {
     bool autoplay = false;   // the move search plays the level
     std::string replay;      // non-empty: play this run recorded by velvet-sim --record
     std::string screen;      // the screen to open first: empty for "main", or "game" (the map)
+    bool offline = false;    // the device reports no internet: no ads are asked for
     bool dev = false;        // the level designer's keys and test panels
     bool devPanel = false;   // and the map's test panel open at start (implies dev)
     std::string open;        // a window to open for a picture (see WindowOpener), or empty
-    bool offline = false;    // the device reports no internet: no ads are asked for
 };
 
 // Parses argv into `out`. Returns -1 to go on, or the exit code to leave with: 0 after --help,

@@ -97,7 +97,8 @@ int Run(int argc, char** argv) {
     SimAdsConfig ads = LoadSimAdsConfig(data / "settings" / "ads.json", adProblems);
     for (const std::string& p : adProblems)
         platform.world.log.Write("Ads: " + p);
-    if (cl.offline) ads.reachable = false;
+    // A window opened for a picture is shown on its own, with no ad over it.
+    if (cl.offline || !cl.open.empty()) ads.reachable = false;
     InstallSimulatedAdNetworks(platform.world, std::move(ads));
 
     art::RegisterArt(platform.world);

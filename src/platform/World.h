@@ -95,8 +95,8 @@ class World {
     SpriteStore sprites;
     AudioSystem audio;
     AppServices app;
-    StoreService store{this};
     AdNetworks ads;  // the ad networks of the build; empty when it has none
+    StoreService store{this};
     TweenSystem tweens;
     UiPointerState ui;
     Scheduler scheduler{*this};

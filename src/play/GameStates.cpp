@@ -122,6 +122,7 @@ void LevelManager::EnterState(GameState s) {
             break;
         case GameState::PreFailed:
             ShowWindow("CanvasGlobal", "PreFailed");
+            OfferVideoToContinue();
             break;
         default:
             break;

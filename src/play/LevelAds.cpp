@@ -95,4 +95,11 @@ void LevelManager::DisableVideoAdButton() {
     SetShown(wheel, false);
 }
 
+void LevelManager::OfferVideoToContinue() {
+    InitScript* profile = InitScript::Instance;
+    if (!GameCodes::instance || !profile || !profile->GetRewardedVideoAdsReady()) return;
+    if (GameObject* root = world().Find("CanvasGlobal"))
+        if (GameObject* video = root->transform.Find("PreFailed/Video")) video->SetActive(true);
+}
+
 }  // namespace vo

@@ -277,6 +277,8 @@ class LevelManager : public Component {
     // A video watched on the win window: the level's coins doubled and paid.
     void saveEarnedDoubleCoins();
     void DisableVideoAdButton();
+    // The continue offer's video button, shown when a video can pay for the continue.
+    void OfferVideoToContinue();
 
     // ---- the bonus after a win ----
     Task PreWinAnimationsCor();
@@ -297,10 +299,10 @@ class LevelManager : public Component {
     Task fieldSlide_;
 
     // Steps of the ad code (play/LevelAds.cpp) and the boost code.
-    void PrepareLevelAdsHook();                // interstitial or rewarded video, ad buttons
-    void CheckAdsEventsHook(GameState s);      // the ad triggers counting state changes
-    void showFullScreenHook();                 // the interstitial at the end of a level
-    void ShowInGameBoostsHook();               // the in-level boost button of the level's limit
+    void PrepareLevelAdsHook();            // interstitial or rewarded video, ad buttons
+    void CheckAdsEventsHook(GameState s);  // the ad triggers counting state changes
+    void showFullScreenHook();             // the interstitial at the end of a level
+    void ShowInGameBoostsHook();           // the in-level boost button of the level's limit
 
     // Game state helpers.
     void EnterState(GameState s);

@@ -4,7 +4,7 @@
 #include "ads/FbVideoAd.h"
 #include "ads/GameCodes.h"
 #include "ads/GoogleMobileAdsScript.h"
-#include "ads/RewardIcon.h"
+#include "ui/RewardIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"

@@ -51,9 +51,24 @@ void BuildMenuComplete(GameObject* root, LevelManager& lm) {
     Picture(w.panel, "CoinIcon", "icon_coin", {64, 64}, {-10, -70});
     lm.cointext = Text(w.panel, "Coins", "0", 52, {180, 70}, {160, -70});
     lm.cointext->align = TextAlign::Right;
-    Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -240}, "Next",
+    Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -268}, "Next",
                                On(w.controller, [](AnimationManager& a) { a.Next(); }));
     lm.NextButton = next->gameObject();
+    // A video level offers a video that doubles the coins; an interstitial level shows a thank
+    // you in its place (set up at the level's start).
+    Image* wheel = Flat(w.panel, "Wheel", Color::Rgb(0xffd166, 0.55f), {332, 88}, {0, -158}, 40);
+    wheel->raycastTarget = false;
+    lm.wheel = wheel->gameObject();
+    Button* video =
+        PressButton(w.panel, "VideoAd", "button_blue", {300, 68}, {0, -158}, "Watch: coins x2",
+                    On(w.controller, [](AnimationManager& a) { a.ShowVidAd(); }));
+    lm.VideoAdButton = video->gameObject();
+    Label* thanks =
+        Text(w.panel, "StaticAd", "Thanks for playing!", 30, {300, 60}, {0, -158}, false);
+    lm.staticAdButton = thanks->gameObject();
+    lm.wheel->SetActive(false);
+    lm.VideoAdButton->SetActive(false);
+    lm.staticAdButton->SetActive(false);
     CloseButton(w, kPanel);
     w.root->SetActive(false);
 }
@@ -89,6 +104,11 @@ void BuildPreFailed(GameObject* root) {
     };
     PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -470}, "Give up",
                 On(w.controller, [](AnimationManager& a) { a.GiveUp(); }));
+    // Offered when a video can pay for the continue; the window hides it whenever it opens.
+    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -578}, "Watch a video",
+                On(w.controller, [](AnimationManager& a) { a.ShowAds(); }))
+        ->gameObject()
+        ->SetActive(false);
 
     auto* offer = w.root->AddComponent<PreFailed>();
     offer->buyButton = buy->gameObject()->GetComponent<Image>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/VideoOffer.h"
 #include "art/Animations.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -87,6 +88,13 @@ void BuildLiveShop(GameObject* root, int refillPrice) {
         if (am && b) am->BuyLife(b.Get());
     };
     w.root->AddComponent<LifeShop>()->CostIfRefill = refillPrice;
+    // Lives for a watched video, offered while one can be had.
+    Button* video = PressButton(w.panel, "VideoAd", "button_blue", {300, 76}, {0, -272},
+                                "Watch a video", [am = Ref<AnimationManager>(w.controller)] {
+                                    if (am) am->ShowAds();
+                                });
+    w.root->AddComponent<VideoOffer>()->button = video->gameObject();
+    video->gameObject()->SetActive(false);
     w.root->SetActive(false);
 }
 

@@ -66,6 +66,12 @@ class AnimationManager : public Component {
     // The sound and music switches of the level windows; `Off` is the button's "off" marker.
     void SoundOff(GameObject* Off);
     void MusicOff(GameObject* Off);
+    // ---- rewarded videos (ui/AnimationManagerAds.cpp) ----
+    // The win window's video button: the level's coins doubled by a video.
+    void ShowVidAd();
+    // The video buttons of "GemsShop", "LiveShop" and "PreFailed": the purpose recorded, the
+    // video asked for and the window closed while it plays.
+    void ShowAds();
 
     // ---- shops (AnimationManagerShops.cpp) ----
     // Opens the coin shop "GemsShop".

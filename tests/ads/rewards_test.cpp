@@ -206,21 +206,34 @@ TEST(Rewards, QuittingDuringTheVideoStillPaysTheStarCoins) {
     EXPECT_EQ(again.world.prefs.GetInt(PrefKeys::Coins), before + 30);
 }
 
-TEST(Rewards, ALifeVideoRefillsTheLivesOnlyWhenWatched) {
+TEST(Rewards, TheLifeShopsVideoRefillsTheLivesOnlyWhenWatched) {
     AdsLevelWorld w;
     InitScript::SetLifes(1);
-    w.profile->currentReward = RewardedAdsType::GetLifes;
-    ASSERT_TRUE(w.profile->ShowRewardedAds());
-    w.hp.Advance(0.3);
+    const auto pressVideo = [&] {
+        w.Window("LiveShop")->SetActive(true);
+        w.hp.Advance(0.5);
+        return w.hp.TapButton("CanvasGlobal/LiveShop/Image/VideoAd");
+    };
+    ASSERT_TRUE(pressVideo());
+    w.hp.Advance(0.5);
+    EXPECT_FALSE(w.Shown("LiveShop"));  // closed for the video
     ASSERT_NE(CardOf(w.hp.world), nullptr);
     CardOf(w.hp.world)->Close();  // closed early
     w.hp.Step();
     EXPECT_EQ(InitScript::lifes(), 1);
-    ASSERT_TRUE(w.profile->ShowRewardedAds());
+    ASSERT_TRUE(pressVideo());
     EXPECT_FALSE(w.profile->ShowRewardedAds());  // one on its way already
     w.hp.Advance(2);
     EXPECT_EQ(InitScript::lifes(), w.profile->CapOfLife);
     EXPECT_EQ(w.hp.world.prefs.GetInt(PrefKeys::Lifes), w.profile->CapOfLife);
+    EXPECT_TRUE(w.Shown("Reward"));  // with the life picture
+}
+
+TEST(Rewards, NoVideoButtonInTheLifeShopOffline) {
+    AdsLevelWorld w({}, false);
+    w.Window("LiveShop")->SetActive(true);
+    w.hp.Advance(0.5);
+    EXPECT_FALSE(w.Shown("LiveShop/Image/VideoAd"));
 }
 
 TEST(Rewards, ACoinVideoPaysItsCoins) {
@@ -239,11 +252,11 @@ TEST(Rewards, AContinueVideoContinuesTheLevelAndOneThatFailsBringsTheOfferBack) 
     w.lm->CheckWinLose();
     w.hp.Advance(1);
     ASSERT_EQ(w.lm->gameStatus(), GameState::PreFailed);
+    EXPECT_TRUE(w.Shown("PreFailed/Video"));
     const auto askForVideo = [&] {
-        w.profile->currentReward = RewardedAdsType::GetGoOn;
-        const bool asked = w.profile->ShowRewardedAds();
-        if (asked) w.Window("PreFailed")->SetActive(false);  // the offer closes for the video
-        return asked;
+        const bool pressed = w.hp.TapButton("CanvasGlobal/PreFailed/Video");
+        w.hp.Step();
+        return pressed && !w.Shown("PreFailed");  // the offer closes for the video
     };
     // An interstitial level has no video prepared: Chartboost loads one on the spot, and fails.
     ASSERT_TRUE(askForVideo());

@@ -136,6 +136,9 @@ TEST(AdsSettings, TheShippedSettingsAreValid) {
     InstallSimulatedAdNetworks(hp.world, FastConfig());
     GameCodes* gc = hp.world.CreateObject("GameCodes")->AddComponent<GameCodes>();
     EXPECT_TRUE(gc->enableAdmob && gc->enableFB && gc->enableCB && gc->enableApplovin);
+    EXPECT_TRUE(IsWebLink(gc->RateUrl)) << gc->RateUrl;  // from the account's links
+    EXPECT_TRUE(IsWebLink(gc->moreApps)) << gc->moreApps;
+    EXPECT_FALSE(gc->ShareText.empty());
     for (const std::string& l : hp.world.log.Lines())
         EXPECT_EQ(l.find("Ads: "), std::string::npos) << l;
     std::vector<std::string> problems;
