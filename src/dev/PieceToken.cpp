@@ -79,7 +79,7 @@ std::string PieceToken::Text() const {
     if (slot == Slot::Free) return ".";
     if (slot == Slot::Blocked) return "-";
     if (color < 0 || color > 9) return "?";  // nothing the board makes; a reload refuses it
-    const std::string c(1, static_cast<char>('0' + color));
+    std::string c(1, static_cast<char>('0' + color));
     switch (kind) {
         case ItemsTypes::NONE:
             return c;

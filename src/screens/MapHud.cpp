@@ -10,7 +10,7 @@ namespace vo::screens {
 void BuildMapHud(GameObject* mapRoot) {
     GameObject* canvas = mapRoot->world().CreateObject("MapHud", mapRoot);
     canvas->AddComponent<Canvas>()->sortingOrder = 1;
-    constexpr Color kBack = Color::Rgb(0x3a1f4a, 0.75f);
+    static constexpr Color kBack = Color::Rgb(0x3a1f4a, 0.75f);
     // Each count stands right-aligned in its box, its picture to its left.
     const auto box = [canvas](const char* name, const char* icon, float x) {
         GameObject* holder = Node(canvas, std::string(name) + "Box", {x, 585});

@@ -131,6 +131,7 @@ class LookaheadBot : public Bot {
         // the thread, and this one is in the middle of the run's frame.
         std::vector<double> worth = std::async(std::launch::async, [&branches] {
                                         std::vector<double> w;
+                                        w.reserve(branches.size());
                                         for (const Branch& b : branches)
                                             w.push_back(PlayBranch(b));
                                         return w;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/LevelData.h"
+
 namespace vo::sim {
 
 namespace {
@@ -47,6 +49,16 @@ std::filesystem::path FindDataFolder(const std::filesystem::path& data,
     return {};
 }
 
+// A text the game's loader refuses, or one with no board at all, is named before any run starts.
+static bool IsLevelText(const std::string& text, const std::string& name, std::string& error) {
+    LevelData level;
+    const bool read = ReadLevelData(text, level);
+    if (read && level.sized) return true;
+    error = name + ":" + std::to_string(level.loadErrorLine) + ": " +
+            (read ? "there is no SIZE line, so it is not a level file" : level.loadError);
+    return false;
+}
+
 bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
                    std::vector<LevelSource>& out, std::string& error) {
     out.clear();
@@ -57,6 +69,7 @@ bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::
             error = "there is no level " + std::to_string(n) + " (no " + file.string() + ")";
             return false;
         }
+        if (!IsLevelText(*text, file.string(), error)) return false;
         out.push_back({n, std::move(*text), std::to_string(n)});
         return true;
     };
@@ -89,6 +102,7 @@ bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::
                     "\" is neither a level number, a range like 1-60, nor a readable level file";
             return false;
         }
+        if (!IsLevelText(*text, a, error)) return false;
         // A file named like a shipped level plays as that level; any other as level 1.
         const std::string stem = file.stem().string();
         const std::optional<int> n = AllDigits(stem) ? WholeNumber(stem) : std::nullopt;

@@ -299,6 +299,17 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     check->add_option("--bands", bands, "The bands file (default: DATA/difficulty.json)");
     AddRunOptions(check, cc, true);
 
+    // Said by name: otherwise a misspelt command reads as a missing one.
+    if (argc > 1 && argv[1][0] != '-') {
+        bool known = false;
+        for (const CLI::App* sub : app.get_subcommands({}))
+            known |= sub->get_name() == argv[1];
+        if (!known) {
+            err << "velvet-sim: unknown command \"" << argv[1]
+                << "\"; the commands are run, merge and check (see velvet-sim --help)\n";
+            return 2;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -308,6 +319,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         out << app.help("", CLI::AppFormatMode::All);
         return 0;
     } catch (const CLI::ParseError& e) {
+        if (argc > 1 && argv[1][0] == '-' && dynamic_cast<const CLI::RequiredError*>(&e)) {
+            err << "velvet-sim: unknown option \"" << argv[1]
+                << "\"; give a command first: run, merge or check (see velvet-sim --help)\n";
+            return 2;
+        }
         std::string what = e.what();
         if (what.empty()) what = "bad command line";
         err << "velvet-sim: " << what << " (see velvet-sim --help)\n";

@@ -1,5 +1,6 @@
 #include "sim/SimReport.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -99,7 +100,15 @@ bool ReadReport(const std::string& text, BatchInfo& info, std::vector<LevelStats
         info.runs = j.at("runsPerLevel").get<int>();
         info.seed = j.at("seed").get<uint64_t>();
         const std::string shard = j.at("shard").get<std::string>();
-        if (std::sscanf(shard.c_str(), "%d/%d", &info.shardIndex, &info.shardCount) != 2)
+        // from_chars, not sscanf: a number too big for an int is refused rather than undefined.
+        const size_t slash = shard.find('/');
+        if (slash == std::string::npos) throw std::runtime_error("bad shard");
+        const char* text = shard.data();
+        const char* end = text + shard.size();
+        const auto index = std::from_chars(text, text + slash, info.shardIndex);
+        const auto count = std::from_chars(text + slash + 1, end, info.shardCount);
+        if (index.ec != std::errc() || index.ptr != text + slash || count.ec != std::errc() ||
+            count.ptr != end)
             throw std::runtime_error("bad shard");
         if (j.contains("timing")) {
             info.wallSeconds = j["timing"].value("wallSeconds", 0.0);

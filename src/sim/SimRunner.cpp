@@ -140,6 +140,7 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
     };
     const int threads = std::max(1, std::min<int>(s.threads, static_cast<int>(jobs.size())));
     std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t)
         pool.emplace_back(worker);
     if (s.progress)

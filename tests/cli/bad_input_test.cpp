@@ -224,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sim, BadInputTest,
     ::testing::Values(
         Case{"velvet-sim", {}, "A subcommand is required"},
-        Case{"velvet-sim", {"frobnicate"}, "frobnicate"},
-        Case{"velvet-sim", {"--bogus"}, "--bogus"}, Case{"velvet-sim", {"run"}, "levels"},
-        Case{"velvet-sim", {"run", "1", "--runs"}, "--runs"},
+        Case{"velvet-sim", {"frobnicate"}, "unknown command \"frobnicate\""},
+        Case{"velvet-sim", {"--bogus"}, "unknown option \"--bogus\""},
+        Case{"velvet-sim", {"run"}, "levels"}, Case{"velvet-sim", {"run", "1", "--runs"}, "--runs"},
         Case{"velvet-sim", {"run", "1", "--runs", "0"}, "--runs must be"},
         Case{"velvet-sim", {"run", "1", "--runs", "-5"}, "--runs"},
         Case{"velvet-sim", {"run", "1", "--runs", "many"}, "--runs"},
