@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
+#include "play/BoardSettled.h"
 #include "play/LevelManager.h"
 
 namespace vo::app {
@@ -17,15 +18,6 @@ namespace vo::app {
 namespace {
 
 constexpr float kDragUnits = 0.6f;  // half a square: well past the swap's threshold
-
-bool BoardIsQuiet(const LevelManager& lm) {
-    if (lm.DragBlocked() || lm.cascadesRunning > 0 || lm.regensRunning > 0 ||
-        lm.FlightsUnderWay() > 0)
-        return false;
-    for (Item* it : lm.GetItems())
-        if (it && it->falling) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -48,7 +40,7 @@ void AutoPlayer::Update() {
         AnswerContinueOffer();
         return;
     }
-    if (lm->gameStatus() != GameState::Playing || !BoardIsQuiet(*lm)) {
+    if (lm->gameStatus() != GameState::Playing || !BoardIsSettled(*lm)) {
         quiet_ = 0;
         return;
     }

@@ -56,10 +56,17 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--level", level, "Open level N directly")->type_name("N");
     cli.add_flag("--autoplay", out.autoplay,
                  "Let the move search play: every hint becomes a move, a continue is turned down");
+    cli.add_option("--replay", out.replay,
+                   "Play a run recorded by velvet-sim --record again, at the speed it was played")
+        ->type_name("FILE");
     cli.add_option("--screen", out.screen,
                    "Open this screen first: main (the start screen, the default) or game (the "
                    "level map)")
         ->type_name("NAME");
+    cli.add_flag("--dev", out.dev,
+                 "Level designer's tools: board keys (F5 saves the board to levelstate.txt, F9 "
+                 "loads it) and a test panel on the map; see docs/dev-tools.md");
+    cli.add_flag("--dev-panel", out.devPanel, "As --dev, with the map's test panel open at start");
     cli.add_option("--open", out.open,
                    "Open a window for a picture: MenuPlay on the map; MenuPause, PreFailed, "
                    "MenuFailed or MenuComplete reached by playing the level (--level, default 1); "
@@ -78,6 +85,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     }
 
     out.data = data;
+    if (out.devPanel) out.dev = true;
     out.prefs = prefs;
     if (!seed.empty()) {
         uint64_t s = 0;
@@ -94,6 +102,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         return Bad("--frames expects a number of frames of 0 or more, not \"" + frames + "\"");
     if (!level.empty() && !ParseWhole(level, 1, 100'000, out.level))
         return Bad("--level expects a level number of 1 or more, not \"" + level + "\"");
+    if (!out.replay.empty() && (out.level > 0 || out.autoplay))
+        return Bad("--replay plays its own level and moves: leave out --level and --autoplay");
     if (!out.screen.empty() && out.screen != "main" && out.screen != "game")
         return Bad("--screen expects main or game, not \"" + out.screen + "\"");
     if (!out.open.empty()) {

@@ -17,7 +17,10 @@ struct CommandLine {
     long frames = -1;        // -1: until the player quits
     int level = 0;           // 0: start on the start screen
     bool autoplay = false;   // the move search plays the level
+    std::string replay;      // non-empty: play this run recorded by velvet-sim --record
     std::string screen;      // the screen to open first: empty for "main", or "game" (the map)
+    bool dev = false;        // the level designer's keys and test panels
+    bool devPanel = false;   // and the map's test panel open at start (implies dev)
     std::string open;        // a window to open for a picture (see WindowOpener), or empty
 };
 

@@ -3,17 +3,23 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/ReplayWatch.h"
 #include "app/WindowOpener.h"
 #include "art/Art.h"
+#include "dev/DevTools.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/Screens.h"
+#include "sim/LevelList.h"
+#include "sim/MovePlayer.h"
+#include "sim/ReplayPlayback.h"
 
 namespace {
 
@@ -37,6 +43,21 @@ int Run(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<sim::Replay> replay;
+    if (!cl.replay.empty()) {
+        std::string error;
+        const std::optional<std::string> text = sim::ReadWholeFile(cl.replay);
+        if (text) replay = sim::ReadReplay(*text, error);
+        if (!replay) {
+            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),
+                         text ? error.c_str() : "cannot be read");
+            return 2;
+        }
+        // The recorded run's world: its seed and its level.
+        cl.seed = replay->seed;
+        cl.level = replay->level;
+    }
+
     const bool picture = !cl.screenshot.empty();
     // A picture run is reproducible: the same flags give the same picture.
     const uint64_t seed = cl.seed   ? *cl.seed
@@ -51,6 +72,8 @@ int Run(int argc, char** argv) {
     options.windowHeight = cl.windowHeight;
     options.offscreen = picture;
     options.fixedStep = picture ? 1.f / 60.f : 0.f;
+    // A replay runs on the clock it was recorded on, frame by frame.
+    if (replay) options.fixedStep = replay->step;
     options.prefsFolder = cl.prefs;
     std::string error;
     if (!platform.Start(options, error)) {
@@ -64,7 +87,19 @@ int Run(int argc, char** argv) {
     }
 
     art::RegisterArt(platform.world);
+    // Sounds are made off the frame thread from here on (a picture run plays none).
+    if (!picture) platform.world.audio.PrepareAll();
     screens::RegisterScreens(platform.world);
+    if (replay && !replay->file.empty()) {
+        sim::LevelSource level;
+        std::string error;
+        if (!sim::ReplayLevel(*replay, data, level, error)) {
+            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),
+                         error.c_str());
+            return 2;
+        }
+        platform.world.resources.SetText("Levels/" + std::to_string(level.number), level.text);
+    }
     // A window that is reached by playing opens on level 1 unless a level is named.
     if (app::WindowOpener::NeedsLevel(cl.open) && cl.level == 0) cl.level = 1;
     if (cl.level > 0) {
@@ -86,6 +121,19 @@ int Run(int argc, char** argv) {
                                                                : cl.screen;
     platform.world.LoadScreenNow(first);
     if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
+    if (cl.dev) DevTools::Enable(platform.world, platform.prefsFolder(), cl.devPanel);
+    if (replay) {
+        // Made as the simulator makes it, so the moves come on the same frames.
+        GameObject* obj = platform.world.CreateObject("MovePlayer");
+        platform.world.DontDestroyOnLoad(obj);
+        auto* player = obj->AddComponent<sim::MovePlayer>();
+        player->thinkSeconds = replay->think;
+        player->nextMove = sim::MoveFeed(replay->moves);
+        auto* watch = obj->AddComponent<app::ReplayWatch>();
+        watch->recorded = replay->result;
+        watch->player = player;
+        watch->pace = !picture;
+    }
     if (!cl.open.empty())
         platform.world.CreateObject("WindowOpener")->AddComponent<app::WindowOpener>()->window =
             cl.open;

@@ -81,6 +81,7 @@ void LevelManager::UpdateInput() {
             GoHome();
         }
     }
+    OnDeveloperKeys.Invoke();
     if (GameStatus != GameState::Playing) return;
 
     if (Input::GetMouseButtonDown(0)) {

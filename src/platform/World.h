@@ -21,6 +21,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
+#include "platform/Store.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
@@ -93,6 +94,7 @@ public:
     SpriteStore sprites;
     AudioSystem audio;
     AppServices app;
+    StoreService store{this};
     TweenSystem tweens;
     UiPointerState ui;
     Scheduler scheduler{*this};

@@ -18,6 +18,7 @@
 #include "platform/Ref.h"
 #include "platform/Task.h"
 #include "play/BoostIcon.h"
+#include "profile/GemProduct.h"
 
 namespace vo {
 
@@ -37,6 +38,9 @@ class LevelManager : public Component {
     // State events: lists of parameterless listeners.
     static thread_local Event<> OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete,
         OnStartPlay, OnWin, OnLose;
+    // Raised by the input step every frame for the developer shortcuts; nobody listens in a
+    // player's run.
+    static thread_local Event<> OnDeveloperKeys;
 
     // ---- settings and defaults ----
     int oneStarCoin = 10, twoStarCoin = 10, threeStarCoin = 10;
@@ -142,6 +146,7 @@ class LevelManager : public Component {
     bool startOnMap = false;
 
     // ---- level play: settings and state ----
+    std::vector<GemProduct> gemsProducts;  // the coin shop's packs, one per pack button
     int FailedCost = 0;  // coins of a continue; the game's layout sets the price
     int stars = 0;       // stars earned so far in this level
     // The sorting layer of pieces flying to a goal panel: in front of the board.

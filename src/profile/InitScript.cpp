@@ -217,8 +217,11 @@ void InitScript::HideMenuWindows() {
 
 void InitScript::Update() {
     World& w = world();
-    // Developer shortcut: releasing U gives one star to every level on the map, opening them all.
-    if (w.input.KeyUp(Key::U)) OpenAllLevels();
+    // Developer shortcuts: releasing U gives one star to every level on the map, opening them all.
+    if (developerKeys) {
+        leftControl = w.input.KeyHeld(Key::LeftControl);
+        if (w.input.KeyUp(Key::U)) OpenAllLevels();
+    }
     if (w.app.targetFrameRate != kFrameRate) {
         w.log.Write("not similar frame rate ");
         w.app.targetFrameRate = kFrameRate;
@@ -228,12 +231,8 @@ void InitScript::Update() {
 void InitScript::OpenAllLevels() {
     GameObject* levels = world().Find("Levels");
     if (!levels) return;
-    PreferenceStore& p = prefs();
-    for (int level = 1; level < levels->transform.childCount(); ++level) {
-        world().log.Write("Stars count 1 of level " + std::to_string(level) + " saved.");
-        p.SetInt(GetLevelKey(level), 1);
-    }
-    Save();
+    for (int level = 1; level < levels->transform.childCount(); ++level)
+        SaveLevelStarsCount(level, 1);
 }
 
 // ---- leaving ----

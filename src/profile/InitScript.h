@@ -52,7 +52,9 @@ class InitScript : public Component {
     int ShowRateEvery = 0;             // filled in from the ad controller when there is one
     Ref<GameObject> rate;              // the rating window, made from "Prefabs/Rate"
     int rewardedGems = 5;
-    bool leftControl = false;
+    bool leftControl = false;  // held now; only watched while developerKeys is on
+    // The developer shortcuts of the frame step answer only in a developer run (--dev).
+    bool developerKeys = false;
     RewardedAdsType currentReward = RewardedAdsType::GetLifes;
     std::string status = "Ready";
     std::string lastResponse;

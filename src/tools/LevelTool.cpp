@@ -1,10 +1,13 @@
 #include "tools/LevelTool.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "sim/LevelList.h"
+#include "sim/ReplayPlayback.h"
 #include "tools/BoardLab.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelShow.h"
@@ -42,8 +45,14 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     CLI::App* play = app.add_subcommand(
         "play", "Play a board-lab scenario headless and print the outcome as one JSON object.");
     play->add_option("scenario", playPath,
-                     "A level file, then ITEMS, the board rows, then SWAP and BOOST lines")
-        ->required();
+                     "A level file, then ITEMS, the board rows, then SWAP and BOOST lines");
+    std::string replayPath, replayData;
+    play->add_option("--replay", replayPath,
+                     "Play a run recorded by velvet-sim --record instead, and check its outcome")
+        ->excludes("scenario");
+    play->add_option("--data", replayData,
+                     "With --replay: the data folder with Levels/ (default: found next to the "
+                     "program)");
     play->add_option("--seed", playSeed, "Seed of every random draw (refill colours, specials)");
     play->add_flag("--no-refill", noRefill, "Let nothing new drop in from the top");
     std::vector<std::string> preBoosts;
@@ -61,6 +70,17 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     if (*check) return RunCheck(checkPaths, out);
     if (*show) return RunShow(showPath, out);
+    if (*play && !replayPath.empty()) {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        std::filesystem::path data =
+            sim::FindDataFolder(replayData, ec ? std::filesystem::path() : exe.parent_path());
+        return sim::RunReplayFile(replayPath, data.empty() ? "data" : data, out, err);
+    }
+    if (*play && playPath.empty()) {
+        err << "play needs a scenario file, or --replay FILE\n";
+        return kBadUsage;
+    }
     if (*play) {
         LabOptions options;
         options.seed = playSeed;

@@ -93,6 +93,7 @@ const AnimationManager::WindowSteps* AnimationManager::StepsFor(std::string_view
         {"CompleteLabel", nullptr, &A::FinishedLabel},
         {"NoMoreMatches", nullptr, &A::FinishedLabel},
         // ---- shop windows ----
+        {"GemsShop", &A::FillGemsShop},
         // ---- end of shop windows ----
     };
     static const WindowSteps kGratzWord{"gratzWord", nullptr, &A::FinishedLabel};
@@ -124,7 +125,7 @@ void AnimationManager::ShowWindow(std::string_view name, bool show) const {
 // ---- shown and hidden ----
 
 void AnimationManager::OnEnable() {
-    if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
+    if (PlayOnEnable && SoundBase::SoundIsOn()) SoundBase::PlayEntry(&SoundBase::swish, 0);
     // A window shown again plays its opening animation from the start.
     if (Animator* a = animator(); a && a->controller && !a->controller->states.empty()) {
         a->speed = 1;
@@ -309,7 +310,7 @@ void AnimationManager::Play() {
 void AnimationManager::PlayMenuPreGameOver() {
     InitScript* profile = InitScript::Instance;
     if (!profile || InitScript::Coins < kPreGameOverPrice) {
-        ShowWindow("GemsShop");  // short of coins: the coin shop, and nothing else changes
+        BuyGems();  // short of coins: the coin shop, and nothing else changes
         return;
     }
     profile->SpendCoins(kPreGameOverPrice);
@@ -324,8 +325,7 @@ void AnimationManager::PlayMenuFailed() {
 void AnimationManager::PlayMenuPlay() {
     InitScript* profile = InitScript::Instance;
     if (!profile || InitScript::lifes() < 1) {
-        // No life to start with: the life shop.
-        ShowWindow("LiveShop");
+        BuyLifeShop();  // no life to start with: the life shop
         return;
     }
     profile->SpendLife(1);

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "art/Art.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "common/GameTestWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "platform/Camera.h"
@@ -23,9 +23,7 @@ using namespace vo;
 
 TEST(Screens, PlayOpensTheLevelMapAndBackReturns) {
     HeadlessPlatform hp(7);
-    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
-    art::RegisterArt(hp.world);
-    screens::RegisterScreens(hp.world);
+    gametest::PrepareGame(hp);
     hp.world.LoadScreenNow("main");
     hp.Step();
     ASSERT_TRUE(hp.TapButton("Canvas/BottomButtons/Play"));
@@ -52,18 +50,10 @@ TEST(Screens, PlayOpensTheLevelMapAndBackReturns) {
 
 TEST(Screens, AMarkerOnTheMapOpensItsLevelWhosePlayStartsIt) {
     HeadlessPlatform hp(7);
-    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
-    art::RegisterArt(hp.world);
-    screens::RegisterScreens(hp.world);
+    gametest::PrepareGame(hp);
     hp.world.LoadScreenNow("game");
     hp.Advance(0.5);
-    MapLevel* marker = LevelsMap::GetLevel(1);
-    ASSERT_NE(marker, nullptr);
-    const Vec2 at = Camera::main()->WorldToScreenPoint(marker->transform().position()).xy();
-    hp.Tap(at);
-    hp.Advance(0.5);
-    ASSERT_NE(hp.world.Find("CanvasGlobal/MenuPlay"), nullptr) << "the start window opens";
-    ASSERT_TRUE(hp.TapButton("CanvasGlobal/MenuPlay/Image/Play"));
+    ASSERT_TRUE(gametest::StartLevelFromMap(hp, 1)) << "no start window with a Play button";
     LevelManager* lm = LevelManager::THIS;
     ASSERT_TRUE(hp.RunUntil([&] { return lm->gameStatus() == GameState::Playing; }, 5));
     EXPECT_EQ(lm->currentLevel, 1);
@@ -73,9 +63,7 @@ TEST(Screens, AMarkerOnTheMapOpensItsLevelWhosePlayStartsIt) {
 
 TEST(Screens, TheLevelShortcutOpensTheLevelBoardThatFitsTheView) {
     HeadlessPlatform hp(7);
-    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
-    art::RegisterArt(hp.world);
-    screens::RegisterScreens(hp.world);
+    gametest::PrepareGame(hp);
     // What --level 1 does: the level chosen, and the shortcut into it.
     hp.world.prefs.SetInt(PrefKeys::OpenLevel, 1);
     hp.world.prefs.SetInt(PrefKeys::OpenLevelTest, 1);

@@ -103,11 +103,12 @@ TEST_P(PictureTest, IsAFullPortraitPictureWithSomethingOnIt) {
     IMG_Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PictureTest,
-                         ::testing::Values(std::vector<std::string>{},
-                                           std::vector<std::string>{"--level", "1"},
-                                           std::vector<std::string>{"--screen", "game"},
-                                           std::vector<std::string>{"--open", "MenuPlay"}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PictureTest,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--level", "1"},
+                      std::vector<std::string>{"--screen", "game"},
+                      std::vector<std::string>{"--dev-panel", "--screen", "game"},
+                      std::vector<std::string>{"--open", "MenuPlay"}));
 
 TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
     struct Case {

@@ -22,6 +22,7 @@
 #include "art/Art.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "common/BoardWorld.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
@@ -84,9 +85,9 @@ inline char Glyph(const Square* s) {
     return '?';
 }
 
-class BoardFixture {
+class BoardFixture : public BoardWorld {
   public:
-    explicit BoardFixture(uint64_t seed = 1) : hp(seed) {
+    explicit BoardFixture(uint64_t seed = 1) : BoardWorld(seed) {
         art::RegisterArt(hp.world);
         // Board pictures the art may not provide yet get a blank stand-in, so tests can tell
         // pictures apart by name.
@@ -190,18 +191,12 @@ class BoardFixture {
         return out;
     }
 
-    Square* At(int col, int row) const { return lm->GetSquare(col, row, false); }
-    Item* ItemAt(int col, int row) const {
-        Square* s = At(col, row);
-        return s ? s->item.Get() : nullptr;
-    }
+    Square* At(int col, int row) const { return SquareAt(col, row); }
     std::string SpriteName(Sprite s) const {
         const SpriteInfo* info = hp.world.sprites.Info(s);
         return info ? info->name : "<none>";
     }
 
-    HeadlessPlatform hp;
-    LevelManager* lm = nullptr;
     GameObject* field = nullptr;
 
   private:

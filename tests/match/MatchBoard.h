@@ -15,13 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "art/Art.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "common/BoardWorld.h"
 #include "match/BoardInvariants.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -31,32 +31,13 @@
 
 namespace vo::test {
 
-inline std::vector<std::string> Tokens(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
-}
-
-// Every effect clip the game plays, registered silent so that the sound holder finds them and the
-// world's audio log shows what played.
-inline void RegisterSilentClips(World& w) {
-    for (const char* name :
-         {"click", "alert", "timeOut", "cash", "boostBomb", "boostColorReplace", "explosion",
-          "getStarIngr", "strippedExplosion", "destroyPackage", "colorBombExpl",
-          "appearStipedColorBomb", "appearPackage", "block_destroy", "wrongMatch", "noMatch",
-          "destroy_0", "destroy_1", "destroy_2"})
-        w.audio.Register(name, 0.1f, nullptr);
-}
-
-class MatchBoard {
+class MatchBoard : public BoardWorld {
   public:
     // `items`: one line per row; `squares`: level-file codes per row, or none for plain squares.
     explicit MatchBoard(const std::vector<std::string>& items,
                         const std::vector<std::string>& squares = {}, uint64_t seed = 1,
                         int colors = 5)
-        : hp(seed) {
+        : BoardWorld(seed) {
         LevelManager::Score = 0;
         World& w = hp.world;
         art::RegisterArt(w);
@@ -142,11 +123,7 @@ class MatchBoard {
         it.RefreshPicture();
     }
 
-    Item* At(int col, int row) const {
-        Square* s = lm->GetSquare(col, row, false);
-        return s ? s->item.Get() : nullptr;
-    }
-    Square* SquareAt(int col, int row) const { return lm->GetSquare(col, row, false); }
+    Item* At(int col, int row) const { return ItemAt(col, row); }
 
     // The items as the board lab prints them, one string per row, tokens separated by a blank.
     std::vector<std::string> Rows() const {
@@ -158,12 +135,6 @@ class MatchBoard {
             out.push_back(joined);
         }
         return out;
-    }
-
-    bool NothingFalling() const {
-        for (Item* it : lm->GetItems())
-            if (it && it->falling) return false;
-        return true;
     }
 
     // Item objects of the board whose destruction has begun and is not over.
@@ -182,16 +153,7 @@ class MatchBoard {
         return done;
     }
 
-    int Played(const std::string& clip) const {
-        int n = 0;
-        for (const std::string& p : hp.world.audio.played)
-            n += p == clip;
-        return n;
-    }
-
-    HeadlessPlatform hp;
     GameObject* field = nullptr;
-    LevelManager* lm = nullptr;
 };
 
 }  // namespace vo::test

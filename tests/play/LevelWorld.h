@@ -19,6 +19,7 @@
 #include "art/Art.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "common/BoardWorld.h"
 #include "match/AI.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -32,40 +33,6 @@
 #include "ui/SoundBase.h"
 
 namespace vo::test {
-
-// Every clip the level plays, registered silent so the sound holder finds them and the world's
-// audio log shows what played.
-inline void RegisterLevelClips(World& w) {
-    for (const char* name : {"click",
-                             "swish_0",
-                             "swish_1",
-                             "alert",
-                             "timeOut",
-                             "star_0",
-                             "star_1",
-                             "star_2",
-                             "gameOver_0",
-                             "gameOver_1",
-                             "cash",
-                             "boostBomb",
-                             "boostColorReplace",
-                             "explosion",
-                             "getStarIngr",
-                             "strippedExplosion",
-                             "destroyPackage",
-                             "colorBombExpl",
-                             "appearStipedColorBomb",
-                             "appearPackage",
-                             "block_destroy",
-                             "wrongMatch",
-                             "noMatch",
-                             "destroy_0",
-                             "destroy_1",
-                             "destroy_2",
-                             "complete_0",
-                             "complete_1"})
-        w.audio.Register(name, 0.1f, nullptr);
-}
 
 // A 6 x 6 level of plain squares; `lines` replace or add header lines ("LIMIT 1/30", "MODE 1").
 inline std::string SmallLevel(const std::string& lines = "", int size = 6) {
@@ -81,17 +48,17 @@ inline std::string SmallLevel(const std::string& lines = "", int size = 6) {
     return text;
 }
 
-class LevelWorld {
+class LevelWorld : public BoardWorld {
   public:
     explicit LevelWorld(uint64_t seed = 1, std::shared_ptr<MemoryPrefsBackend> store = nullptr,
                         bool losingLifeEveryGame = false)
-        : hp(seed, std::move(store)) {
+        : BoardWorld(seed, std::move(store)) {
         LevelManager::Score = 0;
         LevelManager::fromLevelComplete = false;
         World& w = hp.world;
         w.resources.dataDir = VO_SOURCE_DIR "/data";
         art::RegisterArt(w);
-        RegisterLevelClips(w);
+        RegisterSilentClips(w, true);
         w.CreateObject("SoundBase")->AddComponent<SoundBase>();
         screens::MakeCamera(w, 6.5f);
         lm = screens::BuildLevelScreen(w);
@@ -180,15 +147,6 @@ class LevelWorld {
         return out;
     }
 
-    int Played(const std::string& clip) const {
-        int n = 0;
-        for (const std::string& p : hp.world.audio.played)
-            n += p == clip;
-        return n;
-    }
-
-    HeadlessPlatform hp;
-    LevelManager* lm = nullptr;
     InitScript* profile = nullptr;
 };
 

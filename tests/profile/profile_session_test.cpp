@@ -162,14 +162,32 @@ TEST(ProfileSessionTest, FrameStepKeepsTheFrameRateAndTheDeveloperKeyOpensTheMap
     GameObject* levels = w.CreateObject("Levels");
     for (int i = 0; i < 4; ++i)
         w.CreateObject("Level", levels);
-    d.StartProfile();
+    InitScript* p = d.StartProfile();
     w.app.targetFrameRate = 30;
     d.hp->Step();
     EXPECT_EQ(w.app.targetFrameRate, 60);
     EXPECT_TRUE(w.log.Contains("not similar frame rate "));
 
+    // A player's run: the developer keys do nothing.
+    w.input.Queue({InputEvent::KeyDown, {}, Key::LeftControl});
     d.hp->PressKey(Key::U);
-    for (int level = 1; level <= 3; ++level)
+    EXPECT_FALSE(p->leftControl);
+    EXPECT_FALSE(d.StoredInt(InitScript::GetLevelKey(1)));
+    w.input.Queue({InputEvent::KeyUp, {}, Key::LeftControl});
+    d.hp->Step();
+
+    p->developerKeys = true;
+    w.input.Queue({InputEvent::KeyDown, {}, Key::LeftControl});
+    d.hp->Step();
+    EXPECT_TRUE(p->leftControl);
+    w.input.Queue({InputEvent::KeyUp, {}, Key::LeftControl});
+    d.hp->Step();
+    EXPECT_FALSE(p->leftControl);
+
+    d.hp->PressKey(Key::U);
+    for (int level = 1; level <= 3; ++level) {
         EXPECT_EQ(d.StoredInt(InitScript::GetLevelKey(level)), 1) << level;
+        EXPECT_TRUE(w.log.Contains("Stars count 1 of level " + std::to_string(level) + " saved."));
+    }
     EXPECT_FALSE(d.StoredInt(InitScript::GetLevelKey(4)));
 }

@@ -50,7 +50,8 @@ TEST(SdlInputKeys, GameKeysAndNothingElse) {
         {SDL_SCANCODE_F1, Key::F1},         {SDL_SCANCODE_F12, Key::F12},
         {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_SPACE, Key::Space},
         {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_CAPSLOCK, std::nullopt},
-        {SDL_SCANCODE_F13, std::nullopt},
+        {SDL_SCANCODE_F13, std::nullopt},   {SDL_SCANCODE_LCTRL, Key::LeftControl},
+        {SDL_SCANCODE_RCTRL, std::nullopt},
     };
     for (const auto& [code, key] : cases)
         EXPECT_EQ(SdlInput::KeyFor(code), key) << SDL_GetScancodeName(code);

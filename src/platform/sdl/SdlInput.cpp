@@ -31,6 +31,8 @@ std::optional<Key> SdlInput::KeyFor(SDL_Scancode code) {
             return Key::Up;
         case SDL_SCANCODE_DOWN:
             return Key::Down;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
         default:
             return std::nullopt;
     }

@@ -36,6 +36,7 @@ SdlPlatform::~SdlPlatform() {
     // back ends are unhooked before they are torn down.
     world.app.backend = nullptr;
     world.audio.backend = nullptr;
+    world.store.backend = nullptr;
     world.renderer = nullptr;
     renderer_.reset();
     audio_.reset();
@@ -63,6 +64,7 @@ void SdlPlatform::AttachPrefs(const std::filesystem::path& given) {
         return;
     }
     world.prefs.Attach(std::make_shared<FilePrefsBackend>(folder));
+    prefsFolder_ = folder;
     if (!world.prefs.lastProblem().empty()) world.log.Write(world.prefs.lastProblem());
 }
 
@@ -132,6 +134,7 @@ bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
     audio_ = std::make_unique<SdlAudio>(world.log);
     world.audio.backend = audio_.get();
     world.app.backend = this;
+    world.store.backend = &store_;
     return true;
 }
 
@@ -209,6 +212,7 @@ void SdlPlatform::Run(long frames) {
                         : static_cast<float>((start - last) / frequency);
         last = start;
         world.Frame(dt);
+        if (audio_) audio_->Pump();
         SDL_RenderPresent(sdlRenderer_);
         if (world.app.quitRequested) quit_ = true;
         if (options_.fixedStep > 0 || (vsync_ && !minimized_)) continue;
@@ -278,11 +282,14 @@ void SdlPlatform::OpenUrl(const std::string& url) {
 void SdlPlatform::Share(const ShareRequest& request) {
     // The desktop has no share sheet: the message goes to the clipboard for the player to paste.
     const std::string& text = request.text.empty() ? request.subject : request.text;
-    if (SDL_SetClipboardText(text.c_str()) == 0)
+    if (SDL_SetClipboardText(text.c_str()) == 0) {
         world.log.Write("Share request copied to the clipboard");
-    else
+        shareNote_ = "Copied to the clipboard: paste it to share";
+    } else {
         world.log.Write(std::string("Share request could not be copied to the clipboard (") +
                         SDL_GetError() + ")");
+        shareNote_ = "Sharing is not available here";
+    }
 }
 
 }  // namespace vo

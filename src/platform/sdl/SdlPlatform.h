@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/TestStore.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -46,12 +47,15 @@ class SdlPlatform : public SystemBackend {
     void Run(long frames = -1);
     // Draws the current state once more into a 720 x 1280 picture and saves it as PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
+    // The folder the preference file is kept in; empty when this run keeps no files.
+    const std::filesystem::path& prefsFolder() const { return prefsFolder_; }
 
     World world;
 
     DateTime Now() override;
     void OpenUrl(const std::string& url) override;
     void Share(const ShareRequest& request) override;
+    std::string ShareNote() const override { return shareNote_; }
     void Quit() override { quit_ = true; }
 
   private:
@@ -60,15 +64,18 @@ class SdlPlatform : public SystemBackend {
     void AttachPrefs(const std::filesystem::path& folder);
 
     SdlOptions options_;
+    std::filesystem::path prefsFolder_;
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    TestStore store_;  // purchases ask the player on a test card; no money moves
     bool offscreen_ = false;  // drawing into an invisible window (pictures, tests)
     bool vsync_ = false;
     bool quit_ = false;
+    std::string shareNote_;
     bool quitNotified_ = false;
     bool focused_ = true, minimized_ = false, background_ = false;
     bool pausedByDevice_ = false;

@@ -1,0 +1,15 @@
+// The difficulty curve as a self-contained SVG picture: per level in the order played, the win
+// rate with its 95% interval as a band, the mean moves left on wins on a second scale, and under
+// it a strip per level showing how the runs ended in stars.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sim/LevelStats.h"
+
+namespace vo::sim {
+
+std::string DifficultySvg(const std::vector<LevelStats>& levels, const std::string& title);
+
+}  // namespace vo::sim

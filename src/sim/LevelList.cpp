@@ -1,0 +1,104 @@
+#include "sim/LevelList.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace vo::sim {
+
+namespace {
+
+constexpr int kMostLevels = 100000;
+
+std::optional<int> WholeNumber(std::string_view s) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path FindDataFolder(const std::filesystem::path& data,
+                                     const std::filesystem::path& exeDir) {
+    if (!data.empty()) return data;
+    std::error_code ec;
+    for (const std::filesystem::path& p :
+         {exeDir / "data", exeDir / ".." / "data", exeDir / ".." / ".." / "data",
+          std::filesystem::path("data")})
+        if (std::filesystem::is_directory(p / "Levels", ec)) return p.lexically_normal();
+    return {};
+}
+
+bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
+                   std::vector<LevelSource>& out, std::string& error) {
+    out.clear();
+    auto shipped = [&](int n) -> bool {
+        const std::filesystem::path file = dataDir / "Levels" / (std::to_string(n) + ".txt");
+        std::optional<std::string> text = n >= 1 ? ReadWholeFile(file) : std::nullopt;
+        if (!text) {
+            error = "there is no level " + std::to_string(n) + " (no " + file.string() + ")";
+            return false;
+        }
+        out.push_back({n, std::move(*text), std::to_string(n)});
+        return true;
+    };
+    for (const std::string& a : args) {
+        if (AllDigits(a)) {
+            const std::optional<int> n = WholeNumber(a);
+            if (!n || !shipped(*n)) {
+                if (!n) error = "there is no level " + a;
+                return false;
+            }
+            continue;
+        }
+        const size_t dash = a.find('-');
+        if (dash != std::string::npos && dash > 0 && AllDigits(a.substr(0, dash)) &&
+            a.find_first_not_of("0123456789-") == std::string::npos) {
+            const std::optional<int> lo = WholeNumber(a.substr(0, dash));
+            const std::optional<int> hi = WholeNumber(a.substr(dash + 1));
+            if (!lo || !hi || *lo < 1 || *hi < *lo || *hi - *lo >= kMostLevels) {
+                error = "bad level range \"" + a + "\": write FIRST-LAST with 1 <= FIRST <= LAST";
+                return false;
+            }
+            for (int n = *lo; n <= *hi; ++n)
+                if (!shipped(n)) return false;
+            continue;
+        }
+        const std::filesystem::path file(a);
+        std::optional<std::string> text = ReadWholeFile(file);
+        if (!text) {
+            error = "\"" + a +
+                    "\" is neither a level number, a range like 1-60, nor a readable level file";
+            return false;
+        }
+        // A file named like a shipped level plays as that level; any other as level 1.
+        const std::string stem = file.stem().string();
+        const std::optional<int> n = AllDigits(stem) ? WholeNumber(stem) : std::nullopt;
+        out.push_back({n && *n >= 1 ? *n : 1, std::move(*text), a});
+    }
+    if (out.empty()) {
+        error = "no levels given: name level numbers, ranges like 1-60 or level files";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vo::sim

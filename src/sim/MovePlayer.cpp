@@ -1,0 +1,137 @@
+#include "sim/MovePlayer.h"
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "match/BoardInvariants.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+
+namespace vo::sim {
+
+namespace {
+
+constexpr float kDragUnits = 0.6f;  // half a square: well past the swap's threshold
+
+Vec3 Direction(MoveDir d) {
+    switch (d) {
+        case MoveDir::Left:
+            return {-1, 0, 0};
+        case MoveDir::Right:
+            return {1, 0, 0};
+        case MoveDir::Up:
+            return {0, 1, 0};
+        case MoveDir::Down:
+            return {0, -1, 0};
+    }
+    return {};
+}
+
+}  // namespace
+
+bool MovePlayer::BoardQuiet(const LevelManager& lm) {
+    if (lm.DragBlocked() || lm.cascadesRunning > 0 || lm.regensRunning > 0 ||
+        lm.FlightsUnderWay() > 0 || lm.gameStatus() == GameState::RegenLevel)
+        return false;
+    for (Item* it : lm.GetItems())
+        if (it && (it->falling || it->destroying)) return false;
+    return true;
+}
+
+void MovePlayer::Update() {
+    World& w = world();
+    if (step_ == 1) {
+        w.input.Queue({InputEvent::PointerMove, to_});
+        step_ = 2;
+        return;
+    }
+    if (step_ == 2) {
+        w.input.Queue({InputEvent::PointerUp, to_});
+        step_ = 0;
+        quietFor_ = 0;
+        checked_ = false;
+        return;
+    }
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    const GameState state = lm->gameStatus();
+    if (state == GameState::PreFailed && declineContinue) {
+        AnswerContinueOffer();
+        return;
+    }
+    if (state != GameState::Playing || !BoardQuiet(*lm)) {
+        quietFor_ = 0;
+        checked_ = false;
+        return;
+    }
+    if (!checked_) {
+        checked_ = true;
+        if (checkInvariants)
+            if (std::string broken = CheckQuietBoard(*lm); !broken.empty()) {
+                ++invariantFailures;
+                if (firstFailure.empty()) firstFailure = broken;
+            }
+    }
+    quietFor_ += w.time.deltaTime;
+    if (quietFor_ + 1e-4f < thinkSeconds || !nextMove) return;
+    if (std::optional<SimMove> m = nextMove()) StartMove(*lm, *m);
+}
+
+void MovePlayer::LateUpdate() {
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    const GameState state = lm->gameStatus();
+    const bool reshuffling = state == GameState::RegenLevel;
+    if (reshuffling && !inReshuffle_) ++reshuffles;
+    inReshuffle_ = reshuffling;
+    if (!wonSeen_ && state == GameState::PreWinAnimations) {
+        wonSeen_ = true;
+        movesLeftAtWin = lm->Limit;
+    }
+    // A wave: squares emptied on a board that was full. Destruction frees a square at once and the
+    // refill of each pass of a cascade fills them all again before the next pass looks for lines.
+    bool destroying = false;
+    if (state == GameState::Playing)
+        for (const Ref<Square>& ref : lm->squaresArray)
+            if (const Square* sq = ref.Get(); sq && !sq->item && sq->CanGoInto()) {
+                destroying = true;
+                break;
+            }
+    if (destroying && !destroying_) ++cascadeWaves;
+    destroying_ = destroying;
+}
+
+void MovePlayer::StartMove(LevelManager& lm, const SimMove& m) {
+    Camera* camera = Camera::main();
+    Square* s = lm.GetSquare(m.col, m.row, false);
+    if (!camera || !s) return;
+    const Vec3 at = s->ItemRestPosition();
+    const Vec2 from = camera->WorldToScreenPoint(at).xy();
+    to_ = camera->WorldToScreenPoint(at + Direction(m.dir) * kDragUnits).xy();
+    world().input.Queue({InputEvent::PointerDown, from});
+    played.push_back(m);
+    step_ = 1;
+}
+
+void MovePlayer::AnswerContinueOffer() {
+    GameObject* menus = world().Find("CanvasGlobal");
+    GameObject* offer = menus ? menus->transform.Find("PreFailed") : nullptr;
+    if (!offer || !offer->activeInHierarchy()) return;
+    // Only once the offer waits for an answer: earlier, the answer would be lost.
+    const Animator* countdown = offer->GetComponent<Animator>();
+    if (countdown && countdown->speed != 0) {
+        offerShown_ = 0;
+        return;
+    }
+    offerShown_ += world().time.unscaledDeltaTime;
+    if (offerShown_ < 0.5f) return;
+    offerShown_ = 0;
+    if (GameObject* giveUp = offer->transform.Find("GiveUp"))
+        if (auto* button = giveUp->GetComponent<Button>()) button->Click();
+}
+
+}  // namespace vo::sim

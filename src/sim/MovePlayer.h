@@ -1,0 +1,62 @@
+// Makes a level's moves the way a player does, through the pointer: once the board has been quiet
+// for a moment during play it asks `nextMove` for a move, presses on that item, drags it half a
+// square and lets go, one frame each. A continue offer is turned down once it waits for an
+// answer. The simulator, `velvet-levels play --replay` and the window's --replay all play
+// through this one component, so a recorded run plays the same everywhere.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "sim/SimMove.h"
+
+namespace vo {
+class LevelManager;
+}
+
+namespace vo::sim {
+
+class MovePlayer : public Component {
+  public:
+    // Asked on a quiet board; none: no move this frame (asked again the next one).
+    std::function<std::optional<SimMove>()> nextMove;
+    // Virtual seconds the board stays quiet before a move, the player's look at it.
+    float thinkSeconds = 0.3f;
+    bool declineContinue = true;
+    // Checks the board's invariants every time it comes to rest.
+    bool checkInvariants = true;
+
+    // What the run has seen so far.
+    std::vector<SimMove> played;
+    int reshuffles = 0;    // boards without a move that the game shuffled
+    int cascadeWaves = 0;  // separate waves of destruction, over all moves
+    int invariantFailures = 0;
+    std::string firstFailure;  // the first broken invariant, with the board drawn
+    int movesLeftAtWin = -1;   // the limit when the level was won, before the bonus spends it
+
+    void Update() override;
+    void LateUpdate() override;
+    // Input free, nothing of a cascade, a recolouring, a reshuffle or a flight under way.
+    static bool BoardQuiet(const LevelManager& lm);
+    // How long the board has been quiet in play with no move to make: a run that stalls here
+    // has found a board the game sees a move on and the bot does not.
+    float StalledSeconds() const { return quietFor_ - thinkSeconds; }
+
+  private:
+    void StartMove(LevelManager& lm, const SimMove& m);
+    void AnswerContinueOffer();
+    int step_ = 0;  // 0 idle; 1 pressed, the drag comes next; 2 dragged, the release comes next
+    float quietFor_ = 0;
+    float offerShown_ = 0;
+    bool checked_ = false;     // the invariants of this quiet spell were looked at
+    bool destroying_ = false;  // some item was being destroyed on the last frame
+    bool inReshuffle_ = false;
+    bool wonSeen_ = false;
+    Vec2 to_;
+};
+
+}  // namespace vo::sim

@@ -1,0 +1,146 @@
+#include "sim/Replay.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace vo::sim {
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
+            ++j;
+        if (j > i) out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+template <typename T>
+bool Number(std::string_view s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool Seconds(std::string_view s, float& out) {
+    // from_chars for floats is there in g++ 12, but a stray locale must not matter either way.
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v <= 0 || v > 1)
+        return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// The shortest text that reads back as the same float.
+std::string FloatText(float v) {
+    char buf[32];
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+}  // namespace
+
+std::string WriteReplay(const Replay& r) {
+    std::ostringstream out;
+    out << "VELVET-REPLAY 1\n";
+    out << "LEVEL " << r.level << "\n";
+    if (!r.file.empty()) out << "FILE " << r.file << "\n";
+    out << "SEED " << r.seed << "\n";
+    out << "STEP " << FloatText(r.step) << "\n";
+    out << "THINK " << FloatText(r.think) << "\n";
+    for (const SimMove& m : r.moves)
+        out << "MOVE " << MoveText(m) << "\n";
+    if (r.result) {
+        const ReplayResult& x = *r.result;
+        out << "RESULT " << (x.won ? "won" : "lost") << " " << x.stars << " " << x.score << " "
+            << x.moves << " " << x.movesLeft << "\n";
+    }
+    return out.str();
+}
+
+std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
+    Replay r;
+    int lineNo = 0;
+    bool header = false;
+    size_t pos = 0;
+    auto fail = [&](const std::string& what) -> std::optional<Replay> {
+        error = "line " + std::to_string(lineNo) + ": " + what;
+        return std::nullopt;
+    };
+    while (pos <= text.size()) {
+        const size_t end = std::min(text.find('\n', pos), text.size());
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        const std::vector<std::string_view> w = Words(line);
+        if (w.empty()) continue;
+        if (!header) {
+            if (w.size() != 2 || w[0] != "VELVET-REPLAY" || w[1] != "1")
+                return fail("not a replay (it must start with VELVET-REPLAY 1)");
+            header = true;
+            continue;
+        }
+        const std::string_view key = w[0];
+        if (key == "LEVEL") {
+            if (w.size() != 2 || !Number(w[1], r.level) || r.level < 1)
+                return fail("LEVEL needs a level number from 1");
+        } else if (key == "FILE") {
+            // The rest of the line, blanks included.
+            const size_t at = line.find("FILE") + 4;
+            std::string_view rest = line.substr(at);
+            while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+                rest.remove_prefix(1);
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r'))
+                rest.remove_suffix(1);
+            r.file = std::string(rest);
+        } else if (key == "SEED") {
+            if (w.size() != 2 || !Number(w[1], r.seed)) return fail("SEED needs a whole number");
+        } else if (key == "STEP" || key == "THINK") {
+            float& v = key == "STEP" ? r.step : r.think;
+            if (w.size() != 2 || !Seconds(w[1], v))
+                return fail(std::string(key) + " needs seconds above 0, at most 1");
+        } else if (key == "MOVE") {
+            SimMove m;
+            std::optional<MoveDir> d = w.size() == 4 ? MoveDirByName(w[3]) : std::nullopt;
+            if (!d || !Number(w[1], m.col) || !Number(w[2], m.row) || m.col < 0 || m.row < 0)
+                return fail("MOVE needs a column, a row and left, right, up or down");
+            m.dir = *d;
+            r.moves.push_back(m);
+        } else if (key == "RESULT") {
+            ReplayResult x;
+            if (w.size() != 6 || (w[1] != "won" && w[1] != "lost") || !Number(w[2], x.stars) ||
+                !Number(w[3], x.score) || !Number(w[4], x.moves) || !Number(w[5], x.movesLeft))
+                return fail("RESULT needs won or lost, stars, score, moves and moves left");
+            x.won = w[1] == "won";
+            r.result = x;
+        } else {
+            return fail("unknown line \"" + std::string(key) + "\"");
+        }
+    }
+    if (!header) {
+        lineNo = 1;
+        return fail("not a replay (it must start with VELVET-REPLAY 1)");
+    }
+    return r;
+}
+
+std::string ResultText(const ReplayResult& r) {
+    return std::string(r.won ? "won" : "lost") + " with " + std::to_string(r.stars) + " stars, " +
+           std::to_string(r.score) + " points, " + std::to_string(r.moves) + " moves, " +
+           std::to_string(r.movesLeft) + " left";
+}
+
+}  // namespace vo::sim

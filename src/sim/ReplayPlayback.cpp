@@ -1,0 +1,91 @@
+#include "sim/ReplayPlayback.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "sim/LevelList.h"
+#include "sim/MovePlayer.h"
+
+namespace vo::sim {
+
+bool ReplayLevel(const Replay& replay, const std::filesystem::path& dataDir, LevelSource& out,
+                 std::string& error) {
+    const std::filesystem::path file =
+        replay.file.empty() ? dataDir / "Levels" / (std::to_string(replay.level) + ".txt")
+                            : std::filesystem::path(replay.file);
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) {
+        error = "the replay's level cannot be read from " + file.string();
+        return false;
+    }
+    out.number = replay.level;
+    out.text = std::move(*text);
+    out.label = replay.file.empty() ? std::to_string(replay.level) : replay.file;
+    return true;
+}
+
+std::function<std::optional<SimMove>()> MoveFeed(std::vector<SimMove> moves) {
+    auto list = std::make_shared<std::vector<SimMove>>(std::move(moves));
+    auto next = std::make_shared<size_t>(0);
+    return [list, next]() -> std::optional<SimMove> {
+        if (*next >= list->size()) return std::nullopt;
+        return (*list)[(*next)++];
+    };
+}
+
+RunOutcome PlayReplay(const Replay& replay, const LevelSource& level) {
+    PlayOptions options;
+    options.frameStep = replay.step;
+    options.thinkSeconds = replay.think;
+    Playthrough run(level, replay.seed, options);
+    if (!run.Start()) {
+        RunOutcome o = run.Outcome();
+        o.stuck = true;
+        return o;
+    }
+    run.player().nextMove = MoveFeed(replay.moves);
+    return run.PlayToEnd();
+}
+
+ReplayResult ResultOf(const RunOutcome& o) {
+    return {o.won, o.stars, o.score, o.moves, o.movesLeft};
+}
+
+int RunReplayFile(const std::string& file, const std::filesystem::path& dataDir, std::ostream& out,
+                  std::ostream& err) {
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) {
+        err << file << ": cannot be read\n";
+        return 2;
+    }
+    std::string error;
+    std::optional<Replay> replay = ReadReplay(*text, error);
+    LevelSource level;
+    if (!replay || !ReplayLevel(*replay, dataDir, level, error)) {
+        err << file << ": " << error << "\n";
+        return 2;
+    }
+    const RunOutcome o = PlayReplay(*replay, level);
+    const ReplayResult got = ResultOf(o);
+    nlohmann::ordered_json j;
+    j["level"] = level.label;
+    j["seed"] = replay->seed;
+    j["moves"] = replay->moves.size();
+    j["state"] = o.state;
+    j["won"] = got.won;
+    j["stars"] = got.stars;
+    j["score"] = got.score;
+    j["movesMade"] = got.moves;
+    j["movesLeft"] = got.movesLeft;
+    j["invariantFailures"] = o.invariantFailures;
+    const bool same = !replay->result || *replay->result == got;
+    if (replay->result) j["asRecorded"] = same;
+    out << j.dump(2) << "\n";
+    if (!same)
+        err << file << ": the replay ended " << ResultText(got) << " but was recorded "
+            << ResultText(*replay->result) << "\n";
+    return same ? 0 : 1;
+}
+
+}  // namespace vo::sim

@@ -1,0 +1,358 @@
+#include "sim/SimCli.h"
+
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "play/LevelManager.h"
+#include "sim/DifficultySvg.h"
+#include "sim/LevelList.h"
+#include "sim/SimReport.h"
+#include "sim/SimRunner.h"
+
+namespace vo::sim {
+
+namespace {
+
+constexpr int kMostRuns = 10000000;
+constexpr int kMostThreads = 1024;
+
+struct Usage {
+    std::string message;
+};
+
+int Hardware() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// "I/N" with 0 <= I < N.
+bool ParseShard(const std::string& text, int& index, int& count) {
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos) return false;
+    const char* b = text.data();
+    auto [e1, ec1] = std::from_chars(b, b + slash, index);
+    auto [e2, ec2] = std::from_chars(b + slash + 1, b + text.size(), count);
+    return ec1 == std::errc() && ec2 == std::errc() && e1 == b + slash && e2 == b + text.size() &&
+           slash > 0 && count >= 1 && index >= 0 && index < count;
+}
+
+bool WriteFile(const std::string& path, const std::string& text, std::ostream& err) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+    if (!f) {
+        err << "velvet-sim: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Each level is opened once before the batch, so a level file the game cannot load is named
+// here rather than showing up as a column of lost runs.
+bool CheckLevelsLoad(const std::vector<LevelSource>& levels, std::string& error) {
+    for (const LevelSource& level : levels) {
+        PlayOptions p;
+        Playthrough probe(level, 1, p);
+        if (!probe.Start()) {
+            const LevelManager& lm = probe.level();
+            error = "level " + level.label + " cannot be played" +
+                    (lm.loadError.empty()
+                         ? ""
+                         : ": " + lm.loadError +
+                               (lm.loadErrorLine > 0
+                                    ? " (line " + std::to_string(lm.loadErrorLine) + ")"
+                                    : ""));
+            return false;
+        }
+    }
+    return true;
+}
+
+class ProgressBar {
+  public:
+    explicit ProgressBar(bool on) : on_(on) {}
+    void operator()(size_t done, size_t total) {
+        if (!on_ || total == 0) return;
+        const int width = 40;
+        const int filled = static_cast<int>(width * done / total);
+        std::fprintf(stderr, "\r[%s%s] %zu/%zu runs",
+                     std::string(static_cast<size_t>(filled), '#').c_str(),
+                     std::string(static_cast<size_t>(width - filled), ' ').c_str(), done, total);
+        if (done == total) std::fprintf(stderr, "\n");
+        std::fflush(stderr);
+    }
+
+  private:
+    bool on_;
+};
+
+struct Common {
+    std::vector<std::string> levels;
+    int runs = 100;
+    std::string bot = "greedy";
+    int threads = 0;
+    uint64_t seed = 1;
+    std::string shard = "0/1";
+    std::string json, svg, record, data;
+};
+
+void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
+    cmd->add_option("--runs", c.runs,
+                    check ? "Runs per level (default 20)" : "Runs per level (default 100)");
+    cmd->add_option("--threads", c.threads, "Worker threads (default: one per core)");
+    cmd->add_option("--seed", c.seed, "Seed of the batch; each run's seed comes from it");
+    cmd->add_option("--data", c.data,
+                    "The data folder with Levels/ (default: found next to the program)");
+    if (check) return;
+    cmd->add_option("--bot", c.bot, "random, greedy or lookahead");
+    cmd->add_option("--json", c.json, "Write the results (figures and run records) here");
+    cmd->add_option("--svg", c.svg, "Draw the difficulty curve here");
+    cmd->add_option("--shard", c.shard, "Take part I of N (0 <= I < N) of the runs");
+    cmd->add_option("--record", c.record, "Write one replay file per run into this folder");
+}
+
+// The batch settings from the options, or a usage message.
+std::optional<Usage> Settle(const Common& c, RunSettings& s) {
+    const std::optional<BotKind> bot = BotByName(c.bot);
+    if (!bot) return Usage{"unknown bot \"" + c.bot + "\": use random, greedy or lookahead"};
+    if (c.runs < 1 || c.runs > kMostRuns)
+        return Usage{"--runs must be a whole number from 1 to " + std::to_string(kMostRuns)};
+    if (c.threads < 0 || c.threads > kMostThreads)
+        return Usage{"--threads must be from 1 to " + std::to_string(kMostThreads)};
+    if (!ParseShard(c.shard, s.shardIndex, s.shardCount))
+        return Usage{"bad --shard \"" + c.shard + "\": write I/N with 0 <= I < N, e.g. 0/4"};
+    s.bot = *bot;
+    s.runs = c.runs;
+    s.threads = c.threads > 0 ? c.threads : Hardware();
+    s.seed = c.seed;
+    s.recordDir = c.record;
+    return std::nullopt;
+}
+
+std::vector<LevelStats> Measure(const std::vector<LevelSource>& levels, RunSettings& s,
+                                BatchInfo& info, bool& ok, std::ostream& err) {
+    ProgressBar bar(isatty(STDERR_FILENO) != 0);
+    s.progress = [&bar](size_t d, size_t t) { bar(d, t); };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<LevelStats> stats;
+    std::string error;
+    ok = RunLevels(levels, s, stats, error);
+    if (!ok) err << "velvet-sim: " << error << "\n";
+    info.bot = BotName(s.bot);
+    info.runs = s.runs;
+    info.seed = s.seed;
+    info.shardIndex = s.shardIndex;
+    info.shardCount = s.shardCount;
+    // The workers that had something to do.
+    const long total = static_cast<long>(levels.size()) * s.runs;
+    const long mine = (total - s.shardIndex + s.shardCount - 1) / s.shardCount;
+    info.threads = static_cast<int>(std::max(1L, std::min<long>(s.threads, mine)));
+    info.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return stats;
+}
+
+bool WriteOutputs(const BatchInfo& info, const std::vector<LevelStats>& stats,
+                  const std::string& json, const std::string& svg, std::ostream& err) {
+    bool ok = true;
+    if (!json.empty()) ok = WriteFile(json, ReportJson(info, stats), err) && ok;
+    if (!svg.empty())
+        ok = WriteFile(svg,
+                       DifficultySvg(stats, "Difficulty curve: " + info.bot + " bot, " +
+                                                std::to_string(info.runs) + " runs per level"),
+                       err) &&
+             ok;
+    return ok;
+}
+
+struct Band {
+    std::string level;
+    double lo = 0, hi = 1;
+};
+
+int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
+          const std::string& bandsPath, std::ostream& out, std::ostream& err) {
+    const std::string path = bandsPath.empty() ? (dataDir / "difficulty.json").string() : bandsPath;
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        err << "velvet-sim: cannot read the bands file " << path << "\n";
+        return 2;
+    }
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    std::vector<Band> bands;
+    std::string bot = "greedy";
+    if (!j.is_discarded() && j.is_object() && j.contains("levels") && j["levels"].is_array()) {
+        bot = j.value("bot", "greedy");
+        for (const auto& l : j["levels"]) {
+            if (!l.is_object() || !l.contains("winRate") || !l["winRate"].is_array() ||
+                l["winRate"].size() != 2 || !l["winRate"][0].is_number() ||
+                !l["winRate"][1].is_number() || !l.contains("level")) {
+                bands.clear();
+                break;
+            }
+            Band b;
+            b.level = l["level"].is_string() ? l["level"].get<std::string>()
+                                             : std::to_string(l["level"].get<int>());
+            b.lo = l["winRate"][0].get<double>();
+            b.hi = l["winRate"][1].get<double>();
+            bands.push_back(b);
+        }
+    }
+    if (bands.empty()) {
+        err << "velvet-sim: " << path << " holds no bands (levels with winRate [low, high])\n";
+        return 2;
+    }
+    // Only the levels asked for, when some are.
+    std::vector<std::string> names;
+    if (c.levels.empty())
+        for (const Band& b : bands)
+            names.push_back(b.level);
+    else
+        names = c.levels;
+    std::vector<LevelSource> levels;
+    std::string error;
+    if (!ResolveLevels(names, dataDir, levels, error)) {
+        err << "velvet-sim: " << error << "\n";
+        return 2;
+    }
+    Common cc = c;
+    cc.bot = bot;
+    if (!runsGiven) cc.runs = 20;
+    RunSettings s;
+    if (std::optional<Usage> u = Settle(cc, s)) {
+        err << "velvet-sim: " << u->message << "\n";
+        return 2;
+    }
+    BatchInfo info;
+    bool ok = true;
+    const std::vector<LevelStats> stats = Measure(levels, s, info, ok, err);
+    int outside = 0;
+    for (const LevelStats& st : stats) {
+        const Band* band = nullptr;
+        for (const Band& b : bands)
+            if (b.level == st.label) band = &b;
+        const auto [lo, hi] = st.WinInterval();
+        char line[256];
+        if (!band) {
+            std::snprintf(line, sizeof line, "level %s: no band recorded\n", st.label.c_str());
+            ++outside;
+        } else {
+            // Outside only when the whole interval of the measurement misses the band: a small
+            // sample has a wide interval and is judged leniently.
+            const bool in = hi >= band->lo && lo <= band->hi && st.InvariantFailures() == 0;
+            if (!in) ++outside;
+            std::snprintf(line, sizeof line,
+                          "level %-4s won %5.1f%% (95%%: %5.1f-%5.1f) band %5.1f-%5.1f%s%s\n",
+                          st.label.c_str(), st.WinRate() * 100, lo * 100, hi * 100, band->lo * 100,
+                          band->hi * 100, in ? "  ok" : "  OUTSIDE",
+                          st.InvariantFailures() ? "  (broken board)" : "");
+        }
+        out << line;
+    }
+    out << (stats.size() - static_cast<size_t>(outside)) << " of " << stats.size()
+        << " levels inside their bands\n";
+    return outside == 0 && ok ? 0 : 1;
+}
+
+}  // namespace
+
+int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               const std::filesystem::path& exeDir) {
+    CLI::App app{"velvet-sim: bots play the levels headless and measure how hard they are"};
+    app.require_subcommand(1);
+    Common c;
+    CLI::App* run = app.add_subcommand("run", "Play levels with a bot and report their difficulty");
+    run->add_option("levels", c.levels, "Level numbers, ranges (1-60) or level files")->required();
+    AddRunOptions(run, c, false);
+
+    std::vector<std::string> shards;
+    std::string mergeJson, mergeSvg;
+    CLI::App* merge = app.add_subcommand("merge", "Join the --json results of shards into one");
+    merge->add_option("shards", shards, "The shards' JSON files")->required();
+    merge->add_option("--json", mergeJson, "Write the joined results here");
+    merge->add_option("--svg", mergeSvg, "Draw the joined difficulty curve here");
+
+    Common cc;
+    std::string bands;
+    CLI::App* check = app.add_subcommand(
+        "check", "Measure levels afresh and compare them with their bands in data/difficulty.json");
+    check->add_option("levels", cc.levels, "Levels to check (default: every level with a band)");
+    check->add_option("--bands", bands, "The bands file (default: DATA/difficulty.json)");
+    AddRunOptions(check, cc, true);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        out << app.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::string what = e.what();
+        if (what.empty()) what = "bad command line";
+        err << "velvet-sim: " << what << " (see velvet-sim --help)\n";
+        return 2;
+    }
+
+    if (*merge) {
+        std::vector<std::pair<BatchInfo, std::vector<LevelStats>>> parts;
+        for (const std::string& f : shards) {
+            std::optional<std::string> text = ReadWholeFile(f);
+            std::string error;
+            std::pair<BatchInfo, std::vector<LevelStats>> part;
+            if (!text) {
+                err << "velvet-sim: cannot read " << f << "\n";
+                return 2;
+            }
+            if (!ReadReport(*text, part.first, part.second, error)) {
+                err << "velvet-sim: " << f << ": " << error << "\n";
+                return 2;
+            }
+            parts.push_back(std::move(part));
+        }
+        BatchInfo info;
+        std::vector<LevelStats> stats;
+        std::string error;
+        if (!MergeReports(parts, info, stats, error)) {
+            err << "velvet-sim: " << error << "\n";
+            return 2;
+        }
+        PrintTable(out, info, stats);
+        return WriteOutputs(info, stats, mergeJson, mergeSvg, err) ? 0 : 1;
+    }
+
+    const Common& chosen = *run ? c : cc;
+    const std::filesystem::path dataDir = FindDataFolder(chosen.data, exeDir);
+    if (dataDir.empty() && (*check || !chosen.levels.empty())) {
+        // Files need no data folder; numbers do, and say so when they are resolved.
+    }
+    if (*check) return Check(cc, check->count("--runs") > 0, dataDir, bands, out, err);
+
+    RunSettings s;
+    if (std::optional<Usage> u = Settle(c, s)) {
+        err << "velvet-sim: " << u->message << "\n";
+        return 2;
+    }
+    std::vector<LevelSource> levels;
+    std::string error;
+    if (!ResolveLevels(c.levels, dataDir.empty() ? std::filesystem::path("data") : dataDir, levels,
+                       error) ||
+        !CheckLevelsLoad(levels, error)) {
+        err << "velvet-sim: " << error << "\n";
+        return 2;
+    }
+    BatchInfo info;
+    bool ok = true;
+    const std::vector<LevelStats> stats = Measure(levels, s, info, ok, err);
+    PrintTable(out, info, stats);
+    ok = WriteOutputs(info, stats, c.json, c.svg, err) && ok;
+    return ok ? 0 : 1;
+}
+
+}  // namespace vo::sim

@@ -1,0 +1,63 @@
+// Levels and a scratch folder for the simulator's tests. The levels are small so that runs stay
+// quick under the sanitizers.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "sim/Playthrough.h"
+
+namespace vo::test {
+
+// A 6 x 6 board of plain squares; `header` lines replace the defaults' limit and goal.
+inline std::string SmallLevelText(const std::string& limit = "LIMIT 0/5",
+                                  const std::string& mode = "MODE 0") {
+    std::string text = mode + "\nSIZE 6/6\n" + limit +
+                       "\nCOLOR LIMIT 4\nSTARS 200/400/600\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
+    for (int r = 0; r < 6; ++r)
+        text += "10 10 10 10 10 10\n";
+    return text;
+}
+
+inline sim::LevelSource SmallLevel(const std::string& label = "small",
+                                   const std::string& limit = "LIMIT 0/5") {
+    return {1, SmallLevelText(limit), label};
+}
+
+inline sim::LevelSource ShippedLevel(int n) {
+    std::ifstream in(std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(n) + ".txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return {n, text.str(), std::to_string(n)};
+}
+
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::random_device rd;
+        path_ =
+            std::filesystem::temp_directory_path() / ("velvet-sim-test-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+        return File(name);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace vo::test

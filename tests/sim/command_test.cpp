@@ -1,0 +1,189 @@
+// The velvet-sim command: bad input gets one line and exit 2; a run writes its results and its
+// curve; four shard processes joined by merge give what one unsharded process gives; check
+// passes a level inside its band and fails one outside.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "SimFixture.h"
+#include "sim/LevelList.h"
+#include "sim/SimCli.h"
+#include "sim/SimReport.h"
+
+extern char** environ;
+
+using namespace vo;
+using namespace vo::sim;
+using namespace vo::test;
+
+namespace {
+
+struct Result {
+    int code = 0;
+    std::string out, err;
+};
+
+Result Sim(std::vector<std::string> args) {
+    args.insert(args.begin(), "velvet-sim");
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    Result r;
+    r.code = RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
+                        std::string(VO_SOURCE_DIR) + "/build/none");
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+const std::string kData = std::string(VO_SOURCE_DIR) + "/data";
+
+TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
+    ScratchFolder dir;
+    const std::string level = dir.Write("level.txt", SmallLevelText());
+    const std::string broken = dir.Write("broken.txt", "MODE 9\n");
+    const std::string notJson = dir.Write("shard.json", "{ not json");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"fly"},
+        {"run"},
+        {"run", "999", "--data", kData},
+        {"run", "0", "--data", kData},
+        {"run", "5-3", "--data", kData},
+        {"run", "1-x", "--data", kData},
+        {"run", "no/such/file.txt"},
+        {"run", broken},
+        {"run", level, "--runs", "0"},
+        {"run", level, "--runs", "abc"},
+        {"run", level, "--runs", "-5"},
+        {"run", level, "--threads", "many"},
+        {"run", level, "--seed", "x1"},
+        {"run", level, "--bot", "smart"},
+        {"run", level, "--shard", "5/4"},
+        {"run", level, "--shard", "4/4"},
+        {"run", level, "--shard", "1"},
+        {"run", level, "--shard", "0/0"},
+        {"merge", notJson},
+        {"merge", dir.File("absent.json")},
+        {"check", "--bands", notJson, "--data", kData},
+    };
+    for (const std::vector<std::string>& c : cases) {
+        std::string shown;
+        for (const std::string& a : c)
+            shown += a + " ";
+        const Result r = Sim(c);
+        EXPECT_EQ(r.code, 2) << shown << "\n" << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind("velvet-sim: ", 0), 0u) << shown << "\n" << r.err;
+    }
+    EXPECT_EQ(Sim({"--help"}).code, 0);
+}
+
+TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
+    ScratchFolder dir;
+    const std::string level = dir.Write("level.txt", SmallLevelText());
+    const Result r =
+        Sim({"run", level, "1", "--data", kData, "--runs", "2", "--threads", "2", "--json",
+             dir.File("r.json"), "--svg", dir.File("r.svg"), "--record", dir.File("replays")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("win%"), std::string::npos) << r.out;
+    const std::optional<std::string> json = ReadWholeFile(dir.File("r.json"));
+    ASSERT_TRUE(json);
+    BatchInfo info;
+    std::vector<LevelStats> stats;
+    std::string error;
+    ASSERT_TRUE(ReadReport(*json, info, stats, error)) << error;
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].label, level);
+    EXPECT_EQ(stats[1].label, "1");
+    EXPECT_EQ(stats[1].Runs(), 2);
+    const std::optional<std::string> svg = ReadWholeFile(dir.File("r.svg"));
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(svg->rfind("<svg", 0), 0u);
+    EXPECT_NE(svg->find("</svg>"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("replays/level-1-run-1.replay")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("replays/level-level-run-0.replay")));
+}
+
+int Spawn(const std::vector<std::string>& args, pid_t& pid) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
+    ScratchFolder dir;
+    const std::string exe = std::string(VO_BINARY_DIR) + "/velvet-sim";
+    const std::string moves = dir.Write("moves.txt", SmallLevelText());
+    const std::string timed = dir.Write("timed.txt", SmallLevelText("LIMIT 1/6"));
+    auto args = [&](const std::string& json, const std::string& shard) {
+        return std::vector<std::string>{exe,       "run",       moves,    timed,    "--runs",
+                                        "3",       "--threads", "1",      "--seed", "9",
+                                        "--shard", shard,       "--json", json};
+    };
+    std::vector<pid_t> pids(4);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(
+            Spawn(args(dir.File("part" + std::to_string(i) + ".json"), std::to_string(i) + "/4"),
+                  pids[static_cast<size_t>(i)]),
+            0);
+    pid_t whole = 0;
+    ASSERT_EQ(Spawn(args(dir.File("whole.json"), "0/1"), whole), 0);
+    for (pid_t p : pids)
+        EXPECT_EQ(Wait(p), 0);
+    EXPECT_EQ(Wait(whole), 0);
+
+    pid_t merge = 0;
+    ASSERT_EQ(Spawn({exe, "merge", dir.File("part0.json"), dir.File("part1.json"),
+                     dir.File("part2.json"), dir.File("part3.json"), "--json",
+                     dir.File("merged.json"), "--svg", dir.File("merged.svg")},
+                    merge),
+              0);
+    ASSERT_EQ(Wait(merge), 0);
+
+    auto comparable = [](const std::string& file) {
+        BatchInfo info;
+        std::vector<LevelStats> stats;
+        std::string error;
+        const std::optional<std::string> text = ReadWholeFile(file);
+        EXPECT_TRUE(text && ReadReport(*text, info, stats, error)) << file << ": " << error;
+        return ReportJson(info, stats, false);
+    };
+    const std::string one = comparable(dir.File("whole.json"));
+    EXPECT_NE(one.find("\"records\""), std::string::npos);
+    EXPECT_EQ(comparable(dir.File("merged.json")), one);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("merged.svg")));
+
+    // A shard given twice is refused, not counted twice.
+    pid_t twice = 0;
+    ASSERT_EQ(Spawn({exe, "merge", dir.File("part0.json"), dir.File("part0.json")}, twice), 0);
+    EXPECT_EQ(Wait(twice), 2);
+}
+
+TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
+    ScratchFolder dir;
+    // Level 1 is won by the greedy bot: a band at the top holds it, one at the bottom does not.
+    const std::string good = dir.Write(
+        "good.json", R"({"bot": "greedy", "levels": [{"level": 1, "winRate": [0.8, 1.0]}]})");
+    const std::string bad = dir.Write(
+        "bad.json", R"({"bot": "greedy", "levels": [{"level": 1, "winRate": [0.0, 0.05]}]})");
+    Result r = Sim({"check", "--bands", good, "--data", kData, "--runs", "2"});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("1 of 1 levels inside"), std::string::npos) << r.out;
+    r = Sim({"check", "--bands", bad, "--data", kData, "--runs", "2"});
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("OUTSIDE"), std::string::npos) << r.out;
+}
+
+}  // namespace
