@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AdNetworks.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
@@ -35,13 +36,13 @@ class Collider2D;
 
 // Draws a finished frame (the SDL back end); headless worlds have none.
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual void Render(World& world) = 0;
 };
 
 class World {
-public:
+  public:
     explicit World(uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -95,6 +96,7 @@ public:
     AudioSystem audio;
     AppServices app;
     StoreService store{this};
+    AdNetworks ads;  // the ad networks of the build; empty when it has none
     TweenSystem tweens;
     UiPointerState ui;
     Scheduler scheduler{*this};
@@ -111,7 +113,7 @@ public:
     size_t objectCount() const { return objectCount_; }
     uint64_t frameIndex() const { return time.frameCount; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void Register(Component* c);

@@ -82,6 +82,7 @@ void InitScript::Awake() {
 
     CreateRateWindow();
     // The ad controller, when the game has one, hands over its rate interval here.
+    TakeAdSettings();
     ApplyAudioSwitches();
     HideMenuWindows();
 }

@@ -1,5 +1,6 @@
 #include "screens/GameScreen.h"
 
+#include "ads/AdObjects.h"
 #include "map/LevelsMap.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
@@ -19,6 +20,8 @@ void GameScreen::Build(World& world) {
     Camera* camera = MakeCamera(world, kViewSize);
     MakeBackground(world, *camera, "background_game");
     LevelManager* lm = BuildLevelScreen(world);
+    // The ad controller comes before the profile, which takes its rate interval.
+    ads::BuildGameScreenAds(world);
     // The profile comes once for the whole run and outlives this screen; it is made after the
     // windows it hides at start and before the map that shows its progress.
     if (!InitScript::Instance) world.CreateObject("InitScript")->AddComponent<InitScript>();

@@ -1,5 +1,6 @@
 #include "screens/MainScreen.h"
 
+#include "ads/AdObjects.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "screens/AudioHolders.h"
@@ -68,6 +69,8 @@ void MainScreen::Build(World& world) {
     Camera* camera = MakeCamera(world, 6.4f);  // the background's own height: 12.8 units
     MakeBackground(world, *camera, "background_main");
     const AppLinks links = AppLinks::Load(world);
+
+    ads::BuildMainScreenAds(world);
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
