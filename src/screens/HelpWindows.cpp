@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/RewardIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -69,8 +70,12 @@ void BuildBoostInfo(GameObject* root) {
 void BuildReward(GameObject* root) {
     constexpr Vec2 kPanel{520, 560};
     Window w = MakeWindow(root, "Reward", "Image", kPanel, "Reward!", WindowAnimation());
-    // The prize picture; the rewarded-video code chooses coin or heart.
-    Picture(w.panel, "Icon", "icon_coin", {160, 160}, {0, 40});
+    // The prize picture: the rewarded-video code chooses the coin or the heart.
+    Image* icon = Picture(w.panel, "Icon", "icon_coin", {160, 160}, {0, 40});
+    auto* reward = w.root->AddComponent<RewardIcon>();
+    const SpriteStore& s = root->world().sprites;
+    reward->sprites = {s.Find("icon_coin"), s.Find("icon_heart")};
+    reward->icon = icon;
     Text(w.panel, "Text", "Thanks for watching!", 34, {440, 50}, {0, -90}, false);
     PressButton(w.panel, "Collect", "button_green", {300, 110}, {0, -190}, "Collect",
                 On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdRewards.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
@@ -51,7 +52,13 @@ void BuildMenuComplete(GameObject* root, LevelManager& lm) {
     Picture(w.panel, "CoinIcon", "icon_coin", {64, 64}, {-10, -70});
     lm.cointext = Text(w.panel, "Coins", "0", 52, {180, 70}, {160, -70});
     lm.cointext->align = TextAlign::Right;
-    Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -240}, "Next",
+    // A video doubles the level's coins; where none is offered its place stays empty.
+    Button* video = PressButton(w.panel, "VideoAd", "button_blue", {320, 84}, {30, -148},
+                                "Double coins", [] { AdRewards::ShowVidAd(); });
+    lm.VideoAdButton = video->gameObject();
+    lm.wheel = Picture(w.panel, "Wheel", "icon_play", {60, 60}, {-185, -148})->gameObject();
+    lm.staticAdButton = Node(w.panel, "StaticAd", {0, -148});
+    Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -272}, "Next",
                                On(w.controller, [](AnimationManager& a) { a.Next(); }));
     lm.NextButton = next->gameObject();
     CloseButton(w, kPanel);
