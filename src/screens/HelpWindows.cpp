@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "ads/RewardIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "screens/LevelParts.h"
 #include "screens/WindowParts.h"
-#include "ui/RewardIcon.h"
 #include "ui/Tutorial.h"
 
 namespace vo::screens {
@@ -70,6 +70,7 @@ void BuildBoostInfo(GameObject* root) {
 void BuildReward(GameObject* root) {
     constexpr Vec2 kPanel{520, 560};
     Window w = MakeWindow(root, "Reward", "Image", kPanel, "Reward!", WindowAnimation());
+    // The prize picture: the rewarded-video code chooses the coin or the heart.
     Image* icon = Picture(w.panel, "Icon", "icon_coin", {160, 160}, {0, 40});
     auto* reward = w.root->AddComponent<RewardIcon>();
     const SpriteStore& s = root->world().sprites;

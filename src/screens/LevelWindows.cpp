@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdRewards.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Tween.h"

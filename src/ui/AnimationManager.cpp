@@ -126,7 +126,7 @@ void AnimationManager::ShowWindow(std::string_view name, bool show) const {
 // ---- shown and hidden ----
 
 void AnimationManager::OnEnable() {
-    if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
+    if (PlayOnEnable && SoundBase::SoundIsOn()) SoundBase::PlayEntry(&SoundBase::swish, 0);
     // A window shown again plays its opening animation from the start.
     if (Animator* a = animator(); a && a->controller && !a->controller->states.empty()) {
         a->speed = 1;

@@ -71,13 +71,13 @@ TEST(Tutorial, OnLevelOnePointsAtTheHintedMoveAndEndsOnThePlayersSwap) {
     ASSERT_TRUE(w.PlayHint());
     EXPECT_FALSE(OverlayShown(w));
     EXPECT_TRUE(t->showed);
-    for (const Ref<Item>& it : t->items)
-        if (it) {
-            EXPECT_EQ(it->gameObject()->sortingOrder, 2);
-            if (it->square) {
-                EXPECT_EQ(it->square->gameObject()->sortingOrder, 0);
-            }
+    for (const Ref<Item>& it : t->items) {
+        if (!it) continue;
+        EXPECT_EQ(it->gameObject()->sortingOrder, 2);
+        if (it->square) {
+            EXPECT_EQ(it->square->gameObject()->sortingOrder, 0);
         }
+    }
 
     // Level 1 again without leaving the level screen: nothing.
     ASSERT_TRUE(w.Settle());
