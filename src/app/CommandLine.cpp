@@ -59,6 +59,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--replay", out.replay,
                    "Play a run recorded by velvet-sim --record again, at the speed it was played")
         ->type_name("FILE");
+    cli.add_flag("--offline", out.offline,
+                 "Play as a device without internet: no ads, no ad buttons");
     cli.add_option("--screen", out.screen,
                    "Open this screen first: main (the start screen, the default) or game (the "
                    "level map)")

@@ -22,6 +22,7 @@ struct CommandLine {
     bool dev = false;        // the level designer's keys and test panels
     bool devPanel = false;   // and the map's test panel open at start (implies dev)
     std::string open;        // a window to open for a picture (see WindowOpener), or empty
+    bool offline = false;    // the device reports no internet: no ads are asked for
 };
 
 // Parses argv into `out`. Returns -1 to go on, or the exit code to leave with: 0 after --help,

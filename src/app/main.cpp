@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
@@ -12,6 +13,7 @@
 #include "app/WindowOpener.h"
 #include "art/Art.h"
 #include "dev/DevTools.h"
+#include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
@@ -89,7 +91,17 @@ int Run(int argc, char** argv) {
         return 1;
     }
 
+    // Desktop builds carry simulated ad networks; the settings file says how they behave.
+    std::vector<std::string> adProblems;
+    SimAdsConfig ads = LoadSimAdsConfig(data / "settings" / "ads.json", adProblems);
+    for (const std::string& p : adProblems)
+        platform.world.log.Write("Ads: " + p);
+    if (cl.offline) ads.reachable = false;
+    InstallSimulatedAdNetworks(platform.world, std::move(ads));
+
     art::RegisterArt(platform.world);
+    // Sounds are made off the frame thread from here on (a picture run plays none).
+    if (!picture) platform.world.audio.PrepareAll();
     screens::RegisterScreens(platform.world);
     if (replay && !replay->file.empty()) {
         sim::LevelSource level;

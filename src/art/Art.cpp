@@ -59,6 +59,7 @@ void RegisterArt(World& world) {
     RegisterInterfaceArt(world);
     RegisterIconArt(world);
     RegisterWindowArt(world);
+    RegisterShopArt(world);
     RegisterSounds(world);
     RegisterMusic(world);
     RegisterMapArt(world);

@@ -15,9 +15,14 @@
 //           "button_orange", "button_blue", "button_red" (300 x 110, white labels read on them),
 //           "button_round" (120), "icon_heart", "icon_coin", "icon_star", "icon_star_empty",
 //           "icon_lock", "icon_sound", "icon_music", "icon_off", "icon_pause", "icon_close",
-//           "icon_settings", "icon_share", "icon_play", "icon_moves", "icon_time" (96 each)
-//   help:   "tutorial_hand" (160 x 220, fingertip near the top-left corner), "tutorial_dim" (a white
-//           square one unit wide, pixelsPerUnit 8), "tutorial_page_1".."tutorial_page_3" (600 x 224)
+//           "icon_settings", "icon_share", "icon_play", "icon_moves", "icon_time", "icon_more",
+//           "icon_rate", "icon_exit" (96 each)
+//   help:   "tutorial_hand" (160 x 220, fingertip near the top-left corner), "tutorial_dim" (a
+//   white
+//           square one unit wide, pixelsPerUnit 8), "tutorial_page_1".."tutorial_page_3" (600 x
+//           224)
+//   shops:  "coin_pack_1".."coin_pack_4" (170 x 150), "life_refill" (220), "boost_moves",
+//           "boost_time", "boost_bomb", "boost_hand", "boost_mix" (128)
 // Sounds: the effect clips "click", "swish_0", "swish_1", "drop_0".."drop_2", "alert", "timeOut",
 //   "star_0".."star_2", "gameOver_0", "gameOver_1", "cash", "destroy_0".."destroy_2",
 //   "boostBomb", "boostColorReplace", "explosion", "getStarIngr", "strippedExplosion",

@@ -78,7 +78,7 @@ MapTestPanel* MapTestPanel::Build(GameObject* parent) {
                   {0, -276}, false);
 
     // After the panel, so it is drawn over its shade and stays within reach to close it.
-    Button* tab = screens::PressButton(root, "Tab", "button_round", {92, 92}, {-300, 572}, "DEV",
+    Button* tab = screens::PressButton(root, "Tab", "button_round", {92, 92}, {-300, 470}, "DEV",
                                        call(&MapTestPanel::Toggle));
     if (Label* l = CaptionOf(tab)) l->fontSize = 26;
 

@@ -23,9 +23,11 @@ bool AppServices::OpenUrl(std::string_view url) {
     return true;
 }
 
-void AppServices::Share(const ShareRequest& r) {
+std::string AppServices::Share(const ShareRequest& r) {
     Debug::Log("Share request: " + r.subject);
-    if (backend) backend->Share(r);
+    if (!backend) return {};
+    backend->Share(r);
+    return backend->ShareNote();
 }
 
 void AppServices::Quit() {

@@ -25,6 +25,9 @@ public:
     virtual DateTime Now() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Share(const ShareRequest& request) = 0;
+    // What the player should be told about the last share, when the device shows no share sheet
+    // of its own ("Copied to the clipboard"); empty otherwise.
+    virtual std::string ShareNote() const { return {}; }
     virtual void Quit() = 0;
 };
 
@@ -35,11 +38,13 @@ public:
     bool keepAwake = false;
     int targetFrameRate = 60;
     bool quitRequested = false;
+    std::string displayName = "Velvet Orchard";  // the app's name as the device shows it
 
     DateTime Now() const;
     // Only http and https links are opened; anything else is refused with a log line.
     bool OpenUrl(std::string_view url);
-    void Share(const ShareRequest& r);
+    // Returns the device's note for the player (see SystemBackend::ShareNote).
+    std::string Share(const ShareRequest& r);
     void Quit();
 };
 

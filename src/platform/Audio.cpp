@@ -50,6 +50,13 @@ void AudioSystem::SetMusicVolume(float v) {
     if (backend) backend->SetMusicVolume(v);
 }
 
+void AudioSystem::PrepareAll() {
+    if (!backend) return;
+    std::vector<std::pair<int, const ClipInfo*>> all;
+    for (size_t i = 0; i < clips_.size(); ++i) all.emplace_back(static_cast<int>(i), &clips_[i]);
+    backend->Prepare(all);
+}
+
 void AudioSystem::PauseAll(bool paused) {
     if (backend) backend->PauseAll(paused);
 }

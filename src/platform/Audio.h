@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -34,6 +35,9 @@ public:
     virtual void StopMusic() = 0;
     virtual void SetMusicVolume(float volume) = 0;
     virtual void PauseAll(bool paused) = 0;
+    // Clips the game will play, handed over once they are all registered so the back end can make
+    // their samples ahead of time (off the frame thread) instead of on first play.
+    virtual void Prepare(const std::vector<std::pair<int, const ClipInfo*>>& /*clips*/) {}
 };
 
 class AudioSystem {
@@ -48,6 +52,8 @@ public:
     void StopMusic();
     void SetMusicVolume(float v);
     void PauseAll(bool paused);
+    // Hands every registered clip to the back end to make ahead of time (see AudioBackend).
+    void PrepareAll();
     AudioBackend* backend = nullptr;
 
     // What was played, for tests: clip names in order (kept short).

@@ -21,6 +21,22 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) const 
     return ss.str();
 }
 
+std::optional<std::string> ResourceStore::LoadSettings(std::string_view name) const {
+    const std::string path = "settings/" + std::string(name);
+    if (auto it = texts_.find(path); it != texts_.end()) return it->second;
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
+        return std::nullopt;
+    std::filesystem::path file = dataDir / "settings" / (std::string(name) + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 bool ResourceStore::HasTemplate(std::string_view path) const {
     return templates_.count(std::string(path)) != 0;
 }

@@ -22,6 +22,9 @@ public:
     // In-memory texts take precedence over files (tests and tools feed levels this way).
     void SetText(std::string path, std::string text) { texts_[std::move(path)] = std::move(text); }
     std::optional<std::string> LoadText(std::string_view path) const;
+    // An account settings file, data/settings/<name>.json ("shop" reads settings/shop.json); an
+    // in-memory text "settings/<name>" takes precedence, as for LoadText.
+    std::optional<std::string> LoadSettings(std::string_view name) const;
 
     void RegisterTemplate(std::string path, Factory f) { templates_[std::move(path)] = std::move(f); }
     bool HasTemplate(std::string_view path) const;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AdNetworks.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
@@ -21,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
+#include "platform/Store.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
@@ -34,13 +36,13 @@ class Collider2D;
 
 // Draws a finished frame (the SDL back end); headless worlds have none.
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual void Render(World& world) = 0;
 };
 
 class World {
-public:
+  public:
     explicit World(uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -93,6 +95,8 @@ public:
     SpriteStore sprites;
     AudioSystem audio;
     AppServices app;
+    StoreService store{this};
+    AdNetworks ads;  // the ad networks of the build; empty when it has none
     TweenSystem tweens;
     UiPointerState ui;
     Scheduler scheduler{*this};
@@ -109,7 +113,7 @@ public:
     size_t objectCount() const { return objectCount_; }
     uint64_t frameIndex() const { return time.frameCount; }
 
-private:
+  private:
     float pausedTimeScale_ = 1;  // the time scale to go back to when the app returns
     friend class GameObject;
     friend class Component;

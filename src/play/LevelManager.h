@@ -18,6 +18,7 @@
 #include "platform/Ref.h"
 #include "platform/Task.h"
 #include "play/BoostIcon.h"
+#include "profile/GemProduct.h"
 
 namespace vo {
 
@@ -133,6 +134,9 @@ class LevelManager : public Component {
     Ref<GameObject> blocksObject, ingrObject, scoreTargetObject;  // the three goal panels
     Ref<GameObject> star1Anim, star2Anim, star3Anim;              // the star marks
     Ref<GameObject> NextButton;  // the win window's next-level button
+    // The win window's rewarded-video button, its highlight, and the picture shown in its place
+    // when no video is offered.
+    Ref<GameObject> VideoAdButton, wheel, staticAdButton;
     // Goal pictures: entry k for ingredient k, entry k + 2 for collect fruit k.
     std::vector<Sprite> ingrediendSprites;
     // Goal texts for a score level ("%n" stands for the first star), layers, ingredients, fruit.
@@ -145,6 +149,7 @@ class LevelManager : public Component {
     bool startOnMap = false;
 
     // ---- level play: settings and state ----
+    std::vector<GemProduct> gemsProducts;  // the coin shop's packs, one per pack button
     int FailedCost = 0;  // coins of a continue; the game's layout sets the price
     int stars = 0;       // stars earned so far in this level
     // The sorting layer of pieces flying to a goal panel: in front of the board.
@@ -264,6 +269,14 @@ class LevelManager : public Component {
     void UpdateBar();
     void CheckStars();
     void saveEarnedCoins();
+    // ---- ads (play/LevelAds.cpp) ----
+    // A video level or an interstitial level, by "interstitialTime"; the banner.
+    void PrepareLevelAds();
+    // The end of a level: the interstitial of an interstitial level, the banner removed.
+    void showFullScreen();
+    // A video watched on the win window: the level's coins doubled and paid.
+    void saveEarnedDoubleCoins();
+    void DisableVideoAdButton();
 
     // ---- the bonus after a win ----
     Task PreWinAnimationsCor();
@@ -283,11 +296,11 @@ class LevelManager : public Component {
     Task HideExplosionLater(Ref<GameObject> effect);
     Task fieldSlide_;
 
-    // Steps that belong to the ad and boost code; they do nothing until it lands.
-    void PrepareLevelAdsHook() {}                // interstitial or rewarded video, ad buttons
-    void CheckAdsEventsHook(GameState /*s*/) {}  // the ad triggers counting state changes
-    void showFullScreenHook() {}                 // the interstitial at the end of a level
-    void ShowInGameBoostsHook();                 // the in-level boost button of the level's limit
+    // Steps of the ad code (play/LevelAds.cpp) and the boost code.
+    void PrepareLevelAdsHook();                // interstitial or rewarded video, ad buttons
+    void CheckAdsEventsHook(GameState s);      // the ad triggers counting state changes
+    void showFullScreenHook();                 // the interstitial at the end of a level
+    void ShowInGameBoostsHook();               // the in-level boost button of the level's limit
 
     // Game state helpers.
     void EnterState(GameState s);

@@ -83,6 +83,7 @@ void InitScript::Awake() {
 
     CreateRateWindow();
     // The ad controller, when the game has one, hands over its rate interval here.
+    TakeAdSettings();
     ApplyAudioSwitches();
     PlayerOptions::Apply(w);  // a relaxed game starts relaxed
     HideMenuWindows();

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ads/AdEvents.h"
 #include "board/BoardTypes.h"
 #include "map/LevelReachedEventArgs.h"
 #include "platform/Component.h"
@@ -58,6 +60,12 @@ class InitScript : public Component {
     RewardedAdsType currentReward = RewardedAdsType::GetLifes;
     std::string status = "Ready";
     std::string lastResponse;
+    // ---- ads (profile/InitScriptAds.cpp) ----
+    // The configured ad triggers; they only count. Every choice of network is the mediation
+    // controller's, so the profile's own ad switches are cleared when it starts.
+    std::vector<AdEvents> adsEvents;
+    bool enableUnityAds = false, enableGoogleMobileAds = false, enableChartboostAds = false;
+    int ShowChartboostAdsEveryLevel = 0, ShowAdmobAdsEveryLevel = 0;  // not read
 
     // The life count, without clamping or saving.
     static int lifes() { return Lifes; }
@@ -80,6 +88,16 @@ class InitScript : public Component {
     // Credits the coin pack chosen in the coin shop once its purchase has gone through.
     void PurchaseSucceded();
     void ShowRate();
+    // ---- ads ----
+    void CheckAdsEvents(GameState state);  // counts the triggers of the new state
+    void ShowAdByType(AdType adType);      // nothing: triggers show no ads
+    void ShowAds();
+    void ShowVideo();
+    // Asks for a rewarded video for `currentReward`; false when none could be asked for.
+    bool ShowRewardedAds();
+    bool GetRewardedVideoAdsReady() const;
+    // Grants `currentReward`'s reward (a video for it has been watched to its end).
+    void CheckRewardedAds();
     static std::string GetLevelKey(int number);
     void SaveLevelStarsCount(int level, int starsCount);
     // The map's LevelSelected handler: opens the chosen level's start window, unless the start
@@ -102,6 +120,7 @@ class InitScript : public Component {
     void FirstLaunch();
     void RepairStoredCounts();
     void CreateRateWindow();
+    void TakeAdSettings();
     void ApplyAudioSwitches();
     void HideMenuWindows();
     void OpenAllLevels();

@@ -15,6 +15,7 @@
 #include "screens/LevelParts.h"
 #include "screens/LevelTutorial.h"
 #include "screens/LevelWindows.h"
+#include "screens/ShopWindows.h"
 #include "ui/MovesLabel.h"
 
 namespace vo::screens {
@@ -132,6 +133,7 @@ LevelManager* BuildLevelScreen(World& world) {
     BuildLevelBanners(canvas, *lm);
     BuildLevelTutorial(level);
     BuildMenuWindows(menus, *lm);
+    BuildShopWindows(menus, *lm);
     level->SetActive(false);  // the map comes first
     return lm;
 }

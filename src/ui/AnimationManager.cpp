@@ -93,6 +93,7 @@ const AnimationManager::WindowSteps* AnimationManager::StepsFor(std::string_view
         {"CompleteLabel", nullptr, &A::FinishedLabel},
         {"NoMoreMatches", nullptr, &A::FinishedLabel},
         // ---- shop windows ----
+        {"GemsShop", &A::FillGemsShop},
         // ---- end of shop windows ----
     };
     static const WindowSteps kGratzWord{"gratzWord", nullptr, &A::FinishedLabel};

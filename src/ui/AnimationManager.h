@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/BoardTypes.h"
 #include "platform/Component.h"
 #include "platform/Task.h"
 
@@ -67,6 +68,21 @@ class AnimationManager : public Component {
     void MusicOff(GameObject* Off);
 
     // ---- shops (AnimationManagerShops.cpp) ----
+    // ---- end of shops ----
+
+    // ---- shops (AnimationManagerShops.cpp) ----
+    // Opens the coin shop "GemsShop".
+    void BuyGems();
+    // Opens the life shop "LiveShop", unless lives are full.
+    void BuyLifeShop();
+    // A coin pack "Pack1".."Pack4" of the coin shop: chosen, and bought through the store.
+    void Buy(GameObject* pack);
+    // The life shop's refill button: all lives for the coins on its "Price".
+    void BuyLife(GameObject* button);
+    // Boost stock for coins; short of coins opens the coin shop and buys nothing.
+    void BuyBoost(BoostType boostType, int price, int count);
+    // The coin shop's show step: each pack's count and money price from the level controller.
+    void FillGemsShop();
     // ---- end of shops ----
 
     // The won window: its stars one by one, and its score counting up.

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "profile/ProfileKeys.h"
 
 namespace vo {
 
@@ -31,6 +32,7 @@ void SoundBase::Awake() {
     }
     Instance = this;
     world().DontDestroyOnLoad(gameObject());
+    soundIsOn = world().prefs.GetInt(PrefKeys::Sound, 1) != 0;
     LoadClips();
 }
 
@@ -74,6 +76,10 @@ void SoundBase::PlayOneShot(AudioClip clip) {
 
 void SoundBase::Play(AudioClip SoundBase::*clip) {
     if (SoundBase* s = Instance) s->PlayOneShot(s->*clip);
+}
+
+void SoundBase::PlayIfOn(AudioClip SoundBase::*clip) {
+    if (SoundIsOn()) Play(clip);
 }
 
 void SoundBase::PlayRandom(std::vector<AudioClip> SoundBase::*list) {

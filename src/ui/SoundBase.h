@@ -41,6 +41,10 @@ class SoundBase : public Component {
     AudioClip noMatch;
     std::vector<AudioClip> complete;
 
+    // The sound switch as the start screen last set it: window swishes and button clicks of the
+    // screens' buttons play only while it is on.
+    bool soundIsOn = true;
+
     // The first holder becomes Instance and survives screen changes; a later copy removes itself.
     void Awake() override;
     void OnDestroy() override;
@@ -52,6 +56,9 @@ class SoundBase : public Component {
     void PlayOneShot(AudioClip clip);
 
     static void Play(AudioClip SoundBase::*clip);
+    // Plays only while the sound switch is on (the screens' button clicks).
+    static void PlayIfOn(AudioClip SoundBase::*clip);
+    static bool SoundIsOn() { return Instance && Instance->soundIsOn; }
     // Plays one entry of a list clip, drawn with Random::Range (no draw without a holder).
     static void PlayRandom(std::vector<AudioClip> SoundBase::*list);
     // Plays entry `index` of a list clip, when there is one.

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "GameTestWorld.h"
 #include "board/Item.h"
+#include "common/GameTestWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "match/AI.h"
@@ -37,6 +37,7 @@ bool PlayHintedMove(HeadlessPlatform& hp) {
 TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
     HeadlessPlatform hp(11);
     gametest::PrepareGame(hp);
+    gametest::LowerLevelStars(hp, 1);
     hp.world.LoadScreenNow("game");
     hp.Advance(0.5);
 
@@ -49,6 +50,7 @@ TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
         ASSERT_TRUE(hp.RunUntil(
             [&] {
                 return lm->gameStatus() == GameState::Win ||
+                       lm->gameStatus() == GameState::PreFailed ||
                        (lm->gameStatus() == GameState::Playing && BoardIsSettled(*lm));
             },
             30))

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "GameTestWorld.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "common/GameTestWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "platform/Camera.h"

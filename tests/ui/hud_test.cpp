@@ -55,8 +55,9 @@ TEST_P(Goals, ShowTheirPanelsAndCounts) {
         if (IsShown(w, targets + p))
             panels.push_back(p + std::string("=") + TextOf(w, targets + p));
     EXPECT_EQ(panels, g.panels);
-    if (IsShown(w, targets + "Ingr/Ingr2") && !IsShown(w, targets + "Ingr/Ingr1"))
+    if (IsShown(w, targets + "Ingr/Ingr2") && !IsShown(w, targets + "Ingr/Ingr1")) {
         EXPECT_EQ(w.Window(targets + "Ingr/Ingr2")->transform.localPosition.x, 0) << "centred";
+    }
 
     // The head-up display counts the same goal while playing.
     ASSERT_TRUE(w.RunUntilState(GameState::Playing, 10));

@@ -8,6 +8,7 @@
 
 #include "art/Art.h"
 #include "board/Item.h"
+#include "common/GameTestWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "match/AI.h"
@@ -29,6 +30,7 @@ class Journey : public ::testing::Test {
         hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
         art::RegisterArt(hp.world);
         screens::RegisterScreens(hp.world);
+        gametest::LowerLevelStars(hp, 1);
     }
 
     // Taps what the player sees under a name; fails the test when it is not there.
@@ -62,7 +64,7 @@ class Journey : public ::testing::Test {
                 camera->WorldToScreenPoint(at + ai->vDirection * 0.6f).xy());
     }
 
-    // The hints alone win level 1 on this seed (on some others they fall short of the star).
+    // Level 1 has low star thresholds above, so the hints win it on any seed.
     static constexpr uint64_t kSeed = 2;
     HeadlessPlatform hp;
 };

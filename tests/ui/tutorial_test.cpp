@@ -74,7 +74,9 @@ TEST(Tutorial, OnLevelOnePointsAtTheHintedMoveAndEndsOnThePlayersSwap) {
     for (const Ref<Item>& it : t->items)
         if (it) {
             EXPECT_EQ(it->gameObject()->sortingOrder, 2);
-            if (it->square) EXPECT_EQ(it->square->gameObject()->sortingOrder, 0);
+            if (it->square) {
+                EXPECT_EQ(it->square->gameObject()->sortingOrder, 0);
+            }
         }
 
     // Level 1 again without leaving the level screen: nothing.

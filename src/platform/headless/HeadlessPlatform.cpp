@@ -9,10 +9,14 @@ namespace vo {
 HeadlessPlatform::HeadlessPlatform(uint64_t seed, std::shared_ptr<MemoryPrefsBackend> p)
     : world(seed), prefs(p ? std::move(p) : std::make_shared<MemoryPrefsBackend>()) {
     world.app.backend = this;
+    world.store.backend = &store;
     world.prefs.Attach(prefs);
 }
 
-HeadlessPlatform::~HeadlessPlatform() { world.app.backend = nullptr; }
+HeadlessPlatform::~HeadlessPlatform() {
+    world.app.backend = nullptr;
+    world.store.backend = nullptr;
+}
 
 void HeadlessPlatform::Step() { world.Frame(frameStep); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/World.h"
+#include "platform/headless/ScriptedStore.h"
 
 namespace vo {
 
@@ -17,6 +18,7 @@ public:
     ~HeadlessPlatform() override;
 
     World world;
+    ScriptedStore store;  // answers purchases from its script
     std::shared_ptr<MemoryPrefsBackend> prefs;  // survives this platform: pass it to the next one
     float frameStep = 1.f / 60.f;               // virtual seconds per frame
     DateTime clock = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);  // local time at start-up
@@ -43,9 +45,11 @@ public:
     DateTime Now() override;
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void Share(const ShareRequest& r) override { shares.push_back(r); }
+    std::string ShareNote() const override { return shareNote; }
     void Quit() override { quitRequested = true; }
     std::vector<std::string> openedUrls;
     std::vector<ShareRequest> shares;
+    std::string shareNote;  // what the device tells the player after a share
     bool quitRequested = false;
     double clockOffset = 0;  // seconds added to the clock by tests (time travel)
 };

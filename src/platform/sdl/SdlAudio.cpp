@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,8 @@ SdlAudio::SdlAudio(Log& log) {
 }
 
 SdlAudio::~SdlAudio() {
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& s : sounds_)
@@ -42,6 +45,57 @@ SdlAudio::~SdlAudio() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::vector<uint8_t> SdlAudio::Convert(const ClipInfo& clip) const {
+    std::vector<uint8_t> bytes;
+    std::vector<float> samples(
+        static_cast<size_t>(std::max(0.f, clip.seconds) * static_cast<float>(clip.sampleRate)));
+    if (clip.synth) clip.synth(samples);
+    if (samples.empty() || clip.sampleRate <= 0) return bytes;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_,
+                                                 static_cast<Uint8>(channels_), frequency_);
+    if (!stream) return bytes;
+    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+    SDL_AudioStreamFlush(stream);
+    bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, bytes.data(), static_cast<int>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max(got, 0)));
+    SDL_FreeAudioStream(stream);
+    return bytes;
+}
+
+void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips) {
+    if (!open_ || worker_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [id, info] : clips) {
+            if (!info || id < 0) continue;
+            if (static_cast<size_t>(id) < sounds_.size() && sounds_[static_cast<size_t>(id)])
+                continue;
+            jobs_.push_back({id, *info});
+            waiting_.push_back(id);
+        }
+        // Effects are short and wanted at once; the long tunes come last.
+        std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
+            return a.clip.seconds < b.clip.seconds;
+        });
+    }
+    worker_ = std::thread([this] { Work(); });
+}
+
+void SdlAudio::Work() {
+    for (size_t i = 0;; ++i) {
+        Job job;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stop_ || i >= jobs_.size()) return;
+            job = std::move(jobs_[i]);
+        }
+        std::vector<uint8_t> bytes = Convert(job.clip);
+        std::lock_guard<std::mutex> lock(mutex_);
+        made_.emplace_back(job.id, std::move(bytes));
+    }
+}
+
 Mix_Chunk* SdlAudio::ChunkFor(const ClipInfo& clip, int id) {
     if (!open_ || id < 0) return nullptr;
     const auto index = static_cast<size_t>(id);
@@ -49,23 +103,21 @@ Mix_Chunk* SdlAudio::ChunkFor(const ClipInfo& clip, int id) {
     if (sounds_[index]) return sounds_[index]->chunk;
 
     auto sound = std::make_unique<Sound>();
-    std::vector<float> samples(
-        static_cast<size_t>(std::max(0.f, clip.seconds) * static_cast<float>(clip.sampleRate)));
-    if (clip.synth) clip.synth(samples);
-    if (!samples.empty() && clip.sampleRate > 0) {
-        SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_,
-                                                     static_cast<Uint8>(channels_), frequency_);
-        if (stream) {
-            SDL_AudioStreamPut(stream, samples.data(),
-                               static_cast<int>(samples.size() * sizeof(float)));
-            SDL_AudioStreamFlush(stream);
-            sound->bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-            const int got = SDL_AudioStreamGet(stream, sound->bytes.data(),
-                                               static_cast<int>(sound->bytes.size()));
-            sound->bytes.resize(static_cast<size_t>(std::max(got, 0)));
-            SDL_FreeAudioStream(stream);
+    bool prepared = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto waiting = std::find(waiting_.begin(), waiting_.end(), id);
+        if (waiting != waiting_.end()) {
+            const auto made = std::find_if(made_.begin(), made_.end(),
+                                           [id](const auto& m) { return m.first == id; });
+            if (made == made_.end()) return nullptr;  // the worker is still making it
+            sound->bytes = std::move(made->second);
+            made_.erase(made);
+            waiting_.erase(waiting);
+            prepared = true;
         }
     }
+    if (!prepared) sound->bytes = Convert(clip);
     // An empty or unconvertible clip is remembered as silence, so it is not synthesized again.
     if (!sound->bytes.empty())
         sound->chunk =
@@ -89,17 +141,33 @@ void SdlAudio::PlayMusic(const ClipInfo& clip, int id, float volume, bool loop) 
     Mix_Chunk* chunk = ChunkFor(clip, id);
     Mix_HaltChannel(kMusicChannel);
     musicId_ = -1;
-    if (!chunk) return;
+    pendingMusic_ = {};
+    if (!chunk) {
+        if (clip.synth) pendingMusic_ = {id, clip, volume, loop};  // starts once it is made
+        return;
+    }
     if (Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) >= 0) musicId_ = id;
+}
+
+void SdlAudio::Pump() {
+    if (pendingMusic_.id < 0) return;
+    const PendingMusic wanted = pendingMusic_;
+    if (Mix_Chunk* chunk = ChunkFor(wanted.clip, wanted.id)) {
+        pendingMusic_ = {};
+        Mix_Volume(kMusicChannel, MixVolume(wanted.volume));
+        if (Mix_PlayChannel(kMusicChannel, chunk, wanted.loop ? -1 : 0) >= 0) musicId_ = wanted.id;
+    }
 }
 
 void SdlAudio::StopMusic() {
     if (!open_) return;
+    pendingMusic_ = {};
     Mix_HaltChannel(kMusicChannel);
     musicId_ = -1;
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
+    pendingMusic_.volume = volume;
     if (open_) Mix_Volume(kMusicChannel, MixVolume(volume));
 }
 

@@ -1,12 +1,19 @@
-// Sound through SDL_mixer. A clip's samples are synthesized by the game the first time it is
-// played, converted to the device's format once and kept. Music is one looping clip on a channel
-// of its own. When no audio device can be opened the game says so once and plays silently.
+// Sound through SDL_mixer. The clips handed to Prepare are synthesized on a worker thread at
+// start-up, short effects first, and converted to the device's format once; a clip played before
+// it is ready is skipped (an effect) or started as soon as it is (the music), so the frame thread
+// never waits for a synthesis. A clip nobody prepared is made on its first play. Music is one
+// looping clip on a channel of its own. When no audio device can be opened the game says so once
+// and plays silently.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -28,6 +35,9 @@ class SdlAudio : public AudioBackend {
     void StopMusic() override;
     void SetMusicVolume(float volume) override;
     void PauseAll(bool paused) override;
+    void Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips) override;
+    // Once a frame: starts music that waited for its samples.
+    void Pump();
 
   private:
     struct Sound {
@@ -35,6 +45,25 @@ class SdlAudio : public AudioBackend {
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const ClipInfo& clip, int id);
+    std::vector<uint8_t> Convert(const ClipInfo& clip) const;
+    void Work();
+
+    struct Job {
+        int id = -1;
+        ClipInfo clip;  // a copy: the worker never touches the game's registry
+    };
+    std::mutex mutex_;  // guards jobs_, made_ and waiting_
+    std::vector<Job> jobs_;
+    std::vector<std::pair<int, std::vector<uint8_t>>> made_;  // finished by the worker
+    std::vector<int> waiting_;  // ids handed to the worker and not yet taken from made_
+    std::thread worker_;
+    std::atomic<bool> stop_{false};
+    struct PendingMusic {
+        int id = -1;
+        ClipInfo clip;
+        float volume = 1;
+        bool loop = true;
+    } pendingMusic_;
 
     bool open_ = false;
     bool subsystem_ = false;

@@ -39,6 +39,7 @@ SdlPlatform::~SdlPlatform() {
     // back ends are unhooked before they are torn down.
     world.app.backend = nullptr;
     world.audio.backend = nullptr;
+    world.store.backend = nullptr;
     world.renderer = nullptr;
     renderer_.reset();
     audio_.reset();
@@ -139,6 +140,7 @@ bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
     audio_ = std::make_unique<SdlAudio>(world.log);
     world.audio.backend = audio_.get();
     world.app.backend = this;
+    world.store.backend = &store_;
     return true;
 }
 
@@ -279,6 +281,7 @@ bool SdlPlatform::StepFrame(float seconds) {
         awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
     world.Frame(seconds);
+    if (audio_) audio_->Pump();
     SDL_RenderPresent(sdlRenderer_);
     if (world.app.quitRequested) quit_ = true;
     return !quit_;
@@ -360,11 +363,14 @@ void SdlPlatform::OpenUrl(const std::string& url) {
 void SdlPlatform::Share(const ShareRequest& request) {
     // The desktop has no share sheet: the message goes to the clipboard for the player to paste.
     const std::string& text = request.text.empty() ? request.subject : request.text;
-    if (SDL_SetClipboardText(text.c_str()) == 0)
+    if (SDL_SetClipboardText(text.c_str()) == 0) {
         world.log.Write("Share request copied to the clipboard");
-    else
+        shareNote_ = "Copied to the clipboard: paste it to share";
+    } else {
         world.log.Write(std::string("Share request could not be copied to the clipboard (") +
                         SDL_GetError() + ")");
+        shareNote_ = "Sharing is not available here";
+    }
 }
 
 }  // namespace vo

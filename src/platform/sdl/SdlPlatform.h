@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/TestStore.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -67,6 +68,7 @@ class SdlPlatform : public SystemBackend {
     DateTime Now() override;
     void OpenUrl(const std::string& url) override;
     void Share(const ShareRequest& request) override;
+    std::string ShareNote() const override { return shareNote_; }
     void Quit() override { quit_ = true; }
 
   private:
@@ -86,9 +88,11 @@ class SdlPlatform : public SystemBackend {
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    TestStore store_;  // purchases ask the player on a test card; no money moves
     bool offscreen_ = false;  // drawing into an invisible window (pictures, tests)
     bool vsync_ = false;
     bool quit_ = false;
+    std::string shareNote_;
     bool quitNotified_ = false;
     bool focused_ = true, minimized_ = false, background_ = false;
     bool pausedByDevice_ = false;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "art/Art.h"
 #include "map/LevelsMap.h"
@@ -16,6 +18,19 @@ inline void PrepareGame(HeadlessPlatform& hp) {
     hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
     art::RegisterArt(hp.world);
     screens::RegisterScreens(hp.world);
+}
+
+// The shipped level with low star thresholds, so a scripted player that only takes the move
+// search's hints reaches the win whatever the seed: the road is under test, not the bot.
+inline void LowerLevelStars(HeadlessPlatform& hp, int level) {
+    const std::string path = "Levels/" + std::to_string(level);
+    std::optional<std::string> text = hp.world.resources.LoadText(path);
+    const std::string key = "STARS ";
+    const size_t at = text ? text->find(key) : std::string::npos;
+    if (at == std::string::npos) return;
+    const size_t end = text->find('\n', at);
+    text->replace(at, end - at, key + "300/600/900");
+    hp.world.resources.SetText(path, *text);
 }
 
 inline Vec2 ScreenPointOf(const MapLevel* marker) {

@@ -1,0 +1,23 @@
+#include "ads/AdmobGA.h"
+
+#include "platform/World.h"
+
+namespace vo {
+
+thread_local AdmobGA* AdmobGA::load = nullptr;
+
+void AdmobGA::Awake() {
+    if (load && load != this) {
+        duplicate_ = true;
+        world().Destroy(gameObject());
+        return;
+    }
+    load = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void AdmobGA::OnDestroy() {
+    if (!duplicate_ && load == this) load = nullptr;
+}
+
+}  // namespace vo

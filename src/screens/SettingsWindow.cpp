@@ -1,0 +1,71 @@
+#include "screens/SettingsWindow.h"
+
+#include <string>
+
+#include "art/Animations.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "profile/ProfileKeys.h"
+#include "screens/LevelParts.h"
+#include "ui/AnimationManager.h"
+#include "ui/AppLinks.h"
+
+namespace vo::screens {
+
+namespace {
+
+constexpr Vec2 kScreen{720, 1280};
+constexpr Color kDim{0.05f, 0.02f, 0.08f, 0.6f};
+
+// A round switch with its icon, the red "off" marker over it and a caption below.
+GameObject* Switch(GameObject* panel, const char* name, const char* icon, const char* marker,
+                   const char* caption, Vec2 at) {
+    Button* b = PressButton(panel, name, "button_round", {130, 130}, at, "", nullptr);
+    Picture(b->gameObject(), "Icon", icon, {86, 86}, {0, 0});
+    Picture(b->gameObject(), marker, "icon_off", {96, 96}, {0, 0})->gameObject()->SetActive(false);
+    Text(panel, std::string(name) + "Caption", caption, 34, {200, 50}, {at.x, at.y - 95}, false);
+    return b->gameObject();
+}
+
+}  // namespace
+
+void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
+    World& world = canvasGlobal->world();
+    GameObject* root = Node(canvasGlobal, "Settings", {0, 0});
+    Flat(root, "Dim", kDim, kScreen, {0, 0});
+    GameObject* panel = Node(root, "Image", {0, 20});
+    Picture(panel, "Panel", "panel", {600, 760}, {0, 0});
+    Text(panel, "Title", "Settings", 56, {420, 80}, {0, 310});
+    auto* animator = root->AddComponent<Animator>();
+    animator->controller = art::WindowAnimator();
+    animator->useUnscaledTime = true;  // opened from the pause window too
+    auto* am = root->AddComponent<AnimationManager>();
+    const Ref<AnimationManager> controller = am;
+    PressButton(panel, "Close", "icon_close", {80, 80}, {250, 330}, "", [controller] {
+        if (controller) controller->CloseMenu();
+    });
+
+    GameObject* sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 150});
+    GameObject* music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 150});
+    (void)sound;  // WIRE-AFTER-MERGE
+    (void)music;
+
+    Button* more = PressButton(panel, "MoreGames", "button_blue", {380, 104}, {0, -80},
+                               "More games", [&world, url = links.moreApps] {
+                                   world.log.Write("MoreApps " + url);
+                                   world.app.OpenUrl(url);
+                               });
+    Picture(more->gameObject(), "Icon", "icon_more", {64, 64}, {-150, 0});
+    Button* rate = PressButton(panel, "Rate", "button_orange", {380, 104}, {0, -210}, "Rate us",
+                               [&world, url = links.RateUrl] {
+                                   if (!world.app.OpenUrl(url)) return;
+                                   world.prefs.SetInt(PrefKeys::Rated, 1);
+                                   world.prefs.Save();
+                               });
+    Picture(rate->gameObject(), "Icon", "icon_rate", {64, 64}, {-150, 0});
+    root->SetActive(false);
+}
+
+}  // namespace vo::screens

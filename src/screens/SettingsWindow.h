@@ -1,0 +1,16 @@
+// The settings window "Settings" under "CanvasGlobal", on both screens: the sound and music
+// switches ("Image/Sound" with its marker "SoundOff", "Image/Music" with "MusicOff"), the maker's
+// other games and the rating page. Starts hidden.
+#pragma once
+
+namespace vo {
+
+class GameObject;
+struct AppLinks;
+
+namespace screens {
+
+void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links);
+
+}  // namespace screens
+}  // namespace vo
