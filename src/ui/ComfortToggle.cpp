@@ -13,8 +13,9 @@ void ComfortToggle::Toggle() {
             PlayerOptions::SetReduceMotion(!PlayerOptions::ReduceMotion());
             break;
         case Option::GameSpeed:
-            PlayerOptions::SetSpeed(PlayerOptions::Speed() == GameSpeed::Normal ? GameSpeed::Relaxed
-                                                                                : GameSpeed::Normal);
+            PlayerOptions::SetSpeed(PlayerOptions::Speed() == GameSpeed::Normal
+                                        ? GameSpeed::Relaxed
+                                        : GameSpeed::Normal);
             break;
         case Option::TapToSwap:
             PlayerOptions::SetTapToSwap(!PlayerOptions::TapToSwap());
