@@ -17,6 +17,7 @@
 #include "play/ProgressBarScript.h"
 #include "profile/AudioPlayers.h"
 #include "profile/InitScript.h"
+#include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
 #include "ui/SoundBase.h"
 
@@ -89,7 +90,8 @@ void LevelManager::EnterState(GameState s) {
             break;
         }
         case GameState::Playing:
-            Time::SetTimeScale(1);
+            // Full pace, or the slower one the player chose: never faster than the rules.
+            Time::SetTimeScale(PlayerOptions::Pace(PlayerOptions::Speed()));
             if (AI::THIS) AI::THIS->CheckPossibleCombines();
             break;
         case GameState::GameOver:

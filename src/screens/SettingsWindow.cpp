@@ -8,6 +8,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "profile/ProfileKeys.h"
+#include "screens/ComfortOptions.h"
 #include "screens/LevelParts.h"
 #include "ui/AnimationManager.h"
 #include "ui/AppLinks.h"
@@ -46,19 +47,19 @@ void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
     GameObject* root = Node(canvasGlobal, "Settings", {0, 0});
     Flat(root, "Dim", kDim, kScreen, {0, 0});
     GameObject* panel = Node(root, "Image", {0, 20});
-    Picture(panel, "Panel", "panel", {600, 760}, {0, 0});
-    Text(panel, "Title", "Settings", 56, {420, 80}, {0, 310});
+    Picture(panel, "Panel", "panel", {600, 960}, {0, 0});
+    Text(panel, "Title", "Settings", 56, {420, 80}, {0, 410});
     auto* animator = root->AddComponent<Animator>();
     animator->controller = art::WindowAnimator();
     animator->useUnscaledTime = true;  // opened from the pause window too
     auto* am = root->AddComponent<AnimationManager>();
     const Ref<AnimationManager> controller = am;
-    PressButton(panel, "Close", "icon_close", {80, 80}, {250, 330}, "", [controller] {
+    PressButton(panel, "Close", "icon_close", {80, 80}, {250, 430}, "", [controller] {
         if (controller) controller->CloseMenu();
     });
 
-    GameObject* sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 150});
-    GameObject* music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 150});
+    GameObject* sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 270});
+    GameObject* music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 270});
     sound->GetComponent<Button>()->onClick =
         [controller, off = Ref<GameObject>(sound->transform.Find("SoundOff"))] {
             if (controller && off) controller->SoundOff(off.Get());
@@ -67,14 +68,15 @@ void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
         [controller, off = Ref<GameObject>(music->transform.Find("MusicOff"))] {
             if (controller && off) controller->MusicOff(off.Get());
         };
+    AddComfortOptions(panel, {0, 120});  // reduce motion, game speed, tap to swap
 
-    Button* more = PressButton(panel, "MoreGames", "button_blue", {420, 104}, {0, -80},
+    Button* more = PressButton(panel, "MoreGames", "button_blue", {420, 104}, {0, -240},
                                "More games", [&world, url = links.moreApps] {
                                    world.log.Write("MoreApps " + url);
                                    world.app.OpenUrl(url);
                                });
     MakeRoomForIcon(more, "icon_more");
-    Button* rate = PressButton(panel, "Rate", "button_orange", {420, 104}, {0, -210}, "Rate us",
+    Button* rate = PressButton(panel, "Rate", "button_orange", {420, 104}, {0, -365}, "Rate us",
                                [&world, url = links.RateUrl] {
                                    if (!world.app.OpenUrl(url)) return;
                                    world.prefs.SetInt(PrefKeys::Rated, 1);

@@ -1,6 +1,7 @@
 // The settings window "Settings" under "CanvasGlobal", on both screens: the sound and music
-// switches ("Image/Sound" with its marker "SoundOff", "Image/Music" with "MusicOff"), the maker's
-// other games and the rating page. Starts hidden.
+// switches ("Image/Sound" with its marker "SoundOff", "Image/Music" with "MusicOff"), the player's
+// comfort options ("Image/ReduceMotion", "Image/GameSpeed", "Image/TapToSwap"), the maker's other
+// games and the rating page. Starts hidden.
 #pragma once
 
 namespace vo {

@@ -16,6 +16,7 @@
 #include "play/LevelManager.h"
 #include "profile/AudioPlayers.h"
 #include "profile/InitScript.h"
+#include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
 #include "ui/SoundBase.h"
 
@@ -351,7 +352,7 @@ void AnimationManager::Next() {
 }
 
 void AnimationManager::BackToMap() {
-    Time::SetTimeScale(1);
+    Time::SetTimeScale(PlayerOptions::Pace(PlayerOptions::Speed()));
     if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::GameOver);
     CloseMenu();
 }

@@ -39,6 +39,7 @@ void SdlRenderer::Render(World& world) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the letterbox bars
+    sprites_.BeginFrame();
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_RenderFillRect(renderer_, nullptr);
 
@@ -104,16 +105,21 @@ void SdlRenderer::CollectWorld(GameObject* obj, const Affine& parent, float pare
 void SdlRenderer::DrawSprite(World& world, const Item& item, const Affine& view) {
     const auto& sr = *static_cast<const SpriteRenderer*>(item.component);
     const SpriteInfo* info = world.sprites.Info(sr.sprite);
-    SDL_Texture* texture = sprites_.Get(world.sprites, sr.sprite);
-    if (!info || !texture) return;
+    if (!info || info->pixelsPerUnit <= 0) return;
     const float w = info->width / info->pixelsPerUnit, h = info->height / info->pixelsPerUnit;
-    DrawQuad(texture, {0, 0, info->width, info->height}, {-w / 2, -h / 2, w, h}, view * item.matrix,
-             sr.color, sr.flipX, sr.flipY);
+    const Affine m = view * item.matrix;
+    const float k = pixelScale_;
+    const SpriteTextures::Texture* t =
+        sprites_.Get(world.sprites, sr.sprite, w * m.ApplyVector({1, 0}).Length() * k,
+                     h * m.ApplyVector({0, 1}).Length() * k);
+    if (!t) return;
+    DrawQuad(t->texture, {0, 0, t->width, t->height}, {-w / 2, -h / 2, w, h}, m, sr.color, sr.flipX,
+             sr.flipY);
 }
 
 void SdlRenderer::DrawParticles(World& world, const ParticleSystem& ps, const Affine& view) {
-    SDL_Texture* texture = sprites_.Get(world.sprites, world.sprites.Find("spark"));
-    if (!texture) texture = sprites_.SoftDot();
+    const SpriteTextures::Texture* spark = sprites_.Get(world.sprites, world.sprites.Find("spark"));
+    SDL_Texture* texture = spark ? spark->texture : sprites_.SoftDot();
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -149,19 +155,22 @@ void SdlRenderer::DrawImage(World& world, const Image& image, const Affine& m) {
         return;
     }
     const SpriteInfo* info = world.sprites.Info(image.sprite);
-    SDL_Texture* texture = sprites_.Get(world.sprites, image.sprite);
-    if (!info || !texture) return;  // a picture the game does not have draws nothing
+    if (!info) return;  // a picture the game does not have draws nothing
     if (image.preserveAspect && info->width > 0 && info->height > 0) {
         const float k = std::min(local.w / info->width, local.h / info->height);
         const float w = info->width * k, h = info->height * k;
         local = {-w / 2, -h / 2, w, h};
     }
-    SDL_Rect src{0, 0, info->width, info->height};
+    const SpriteTextures::Texture* t = sprites_.Get(
+        world.sprites, image.sprite, local.w * m.ApplyVector({1, 0}).Length() * pixelScale_,
+        local.h * m.ApplyVector({0, 1}).Length() * pixelScale_);
+    if (!t) return;
+    SDL_Rect src{0, 0, t->width, t->height};
     if (fill < 1) {
         local.w *= fill;
-        src.w = std::max(1, static_cast<int>(std::lround(info->width * fill)));
+        src.w = std::max(1, static_cast<int>(std::lround(t->width * fill)));
     }
-    DrawQuad(texture, src, local, m, image.color);
+    DrawQuad(t->texture, src, local, m, image.color);
 }
 
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m) {

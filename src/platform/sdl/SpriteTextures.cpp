@@ -8,7 +8,8 @@ namespace vo {
 
 SpriteTextures::~SpriteTextures() {
     for (auto& s : slots_)
-        SDL_DestroyTexture(s.texture);
+        for (Fit& f : s.fits)
+            SDL_DestroyTexture(f.t.texture);
     SDL_DestroyTexture(dot_);
 }
 
@@ -26,25 +27,105 @@ SDL_Texture* SpriteTextures::Upload(const Bitmap& bitmap) {
     return t;
 }
 
-SDL_Texture* SpriteTextures::Get(const SpriteStore& store, Sprite sprite) {
+SpriteTextures::Texture SpriteTextures::Paint(const SpriteInfo& info, int w, int h) {
+    Bitmap bitmap(w, h);
+    info.painter(bitmap);
+    ++paints_;
+    // A painter that resized its bitmap inconsistently gets nothing drawn rather than a bad read.
+    const bool sane = bitmap.width > 0 && bitmap.height > 0 &&
+                      bitmap.pixels.size() == size_t(bitmap.width) * size_t(bitmap.height);
+    if (!sane) return {};
+    return {Upload(bitmap), bitmap.width, bitmap.height};
+}
+
+void SpriteTextures::Drop(Texture& t) {
+    if (t.texture) std::erase(opaque_, t.texture);
+    SDL_DestroyTexture(t.texture);
+    t = {};
+}
+
+const SpriteTextures::Texture* SpriteTextures::Get(const SpriteStore& store, Sprite sprite,
+                                                   float drawnW, float drawnH) {
     const SpriteInfo* info = store.Info(sprite);
     if (!info || !info->painter) return nullptr;
     const auto index = static_cast<size_t>(sprite.id);
     if (index >= slots_.size()) slots_.resize(store.size());
     Slot& slot = slots_[index];
+    ++uses_;
+    int w = info->width, h = info->height;
+    if (drawnW > 0 && drawnH > 0) {
+        w = std::clamp(static_cast<int>(std::lround(drawnW)), 1, kLargest);
+        h = std::clamp(static_cast<int>(std::lround(drawnH)), 1, kLargest);
+    }
     const uint64_t version = store.version(sprite);
-    if (slot.version == version) return slot.texture;
-    if (slot.texture) std::erase(opaque_, slot.texture);
-    SDL_DestroyTexture(slot.texture);
-    Bitmap bitmap(info->width, info->height);
-    info->painter(bitmap);
-    ++paints_;
-    // A painter that resized its bitmap inconsistently gets nothing drawn rather than a bad read.
-    const bool sane = bitmap.width > 0 && bitmap.height > 0 &&
-                      bitmap.pixels.size() == size_t(bitmap.width) * size_t(bitmap.height);
-    slot.texture = sane ? Upload(bitmap) : nullptr;
-    slot.version = version;
-    return slot.texture;
+    if (slot.version != version) {
+        for (Fit& f : slot.fits)
+            Drop(f.t);
+        slot.tally = {};
+        slot.version = version;
+        // First at its own size: a sprite first seen while it pops in from nothing or stretched
+        // over the whole screen gets its fitted picture only once it keeps that size.
+        Fit& first = slot.fits[0];
+        first.keyW = info->width;
+        first.keyH = info->height;
+        first.t = Paint(*info, first.keyW, first.keyH);
+        first.lastUse = uses_;
+        if (!first.t.texture) return nullptr;
+    }
+    // A picture within a sixth of the asked size serves as it is (a fruit that breathes, a
+    // button pressed in); the nearest one stands in for any other size.
+    auto within = [](int have, int want) {
+        return std::abs(have - want) <= std::max(1, have * kNearPercent / 100);
+    };
+    Fit* best = nullptr;
+    for (Fit& f : slot.fits) {
+        if (!f.t.texture) continue;
+        if (within(f.keyW, w) && within(f.keyH, h)) {
+            f.lastUse = uses_;
+            return &f.t;
+        }
+        if (!best || std::abs(f.keyW * f.keyH - w * h) < std::abs(best->keyW * best->keyH - w * h))
+            best = &f;
+    }
+    // A picture stretched far beyond its own size (a dimmed backdrop) is meant to be: it keeps
+    // its small texture rather than a screenful of paint.
+    if (static_cast<int64_t>(w) * h > 4 * static_cast<int64_t>(info->width) * info->height) {
+        if (best) best->lastUse = uses_;
+        return best ? &best->t : nullptr;
+    }
+    auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
+    // A size drawn often enough gets its own picture, in place of the one used least lately.
+    Tally* tally = nullptr;
+    for (Tally& t : slot.tally)
+        if (t.draws > 0 && near(t.w, w) && near(t.h, h)) tally = &t;
+    if (!tally) {
+        tally =
+            &*std::min_element(slot.tally.begin(), slot.tally.end(),
+                               [](const Tally& a, const Tally& b) { return a.draws < b.draws; });
+        *tally = {w, h, 0};
+    }
+    // One new picture a frame at most, so a screenful of sprites settling together costs no stall.
+    if (++tally->draws >= kSettleDraws && !fittedThisFrame_) {
+        fittedThisFrame_ = true;
+        slot.tally = {};
+        Fit& old =
+            *std::min_element(slot.fits.begin(), slot.fits.end(), [](const Fit& a, const Fit& b) {
+                if (!a.t.texture || !b.t.texture) return !a.t.texture;
+                return a.lastUse < b.lastUse;
+            });
+        Drop(old.t);
+        old.keyW = w;
+        old.keyH = h;
+        old.t = Paint(*info, w, h);
+        old.lastUse = uses_;
+        if (old.t.texture) return &old.t;
+        best = nullptr;
+        for (Fit& f : slot.fits)
+            if (f.t.texture) best = &f;
+    }
+    if (!best) return nullptr;
+    best->lastUse = uses_;
+    return &best->t;
 }
 
 SDL_Texture* SpriteTextures::SoftDot() {
