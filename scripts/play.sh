@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target velvet-orchard velvet-levels
+cmake --build --preset release -j "$(nproc)" --target velvet-orchard velvet-levels velvet-sim
 exec ./build/release/velvet-orchard --data "$PWD/data" "$@"
