@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ads/RewardIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "screens/LevelParts.h"
 #include "screens/WindowParts.h"
+#include "ui/RewardIcon.h"
 #include "ui/Tutorial.h"
 
 namespace vo::screens {
