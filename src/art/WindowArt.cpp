@@ -70,7 +70,9 @@ void HelpPage(Painter& p, const int (&row)[2][5], int fromCell, int toCell, int 
             PaintFruit(p, row[r][c], f);
         }
     auto centreOf = [&](int k) {
-        return Vec2{x0 + (k % 5 + .5f) * cell, y0 + (k / 5 + .5f) * cell};
+        const int col = k % 5, line = k / 5;  // cells are counted row by row, five to a row
+        return Vec2{x0 + (static_cast<float>(col) + .5f) * cell,
+                    y0 + (static_cast<float>(line) + .5f) * cell};
     };
     const Vec2 a = centreOf(fromCell), b = centreOf(toCell);
     const Vec2 d = (b - a) * (1 / std::max(1.f, (b - a).Length()));
