@@ -291,10 +291,11 @@ std::optional<double> Density(std::string_view s) {
 std::optional<ObstacleMix> ParseObstacles(std::string_view list, std::string& error) {
     ObstacleMix mix;
     std::vector<std::string> seen;
-    while (!list.empty()) {
+    for (bool more = !list.empty(); more;) {
         const size_t comma = list.find(',');
         const std::string_view item = list.substr(0, comma);
-        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        more = comma != std::string_view::npos;
+        if (more) list.remove_prefix(comma + 1);
         const size_t colon = item.find(':');
         const std::string name(item.substr(0, colon));
         double* slot = name == "layer"           ? &mix.layer
