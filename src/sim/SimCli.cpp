@@ -354,8 +354,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
                      "A/B: the second star goes to the score that a share A of the won runs "
                      "reaches, the third to the score of a share B (0 < B < A < 1; default "
                      "0.5/0.167, the median and the best sixth). The first star goes to the score "
-                     "that the target share of all runs reaches (on goal levels never higher "
-                     "than it was)");
+                     "that the target share of all runs reaches, never higher than it was");
     tune->add_option("--threads", tc.threads, "Worker threads (default: one per core)");
     tune->add_option("--seed", tc.seed, "Seed of every probe; the same seed gives the same tune")
         ->type_name("N");

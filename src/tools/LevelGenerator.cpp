@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "tools/LevelWarnings.h"
@@ -382,9 +383,9 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
         PlaceLayers(b, d, kLayer, Share(mix.layer, squares));
         if (!b.Sound(exit) || (s.goal == Target::BLOCKS && b.Layers() == 0)) continue;
 
-        // Goals and a first limit from what a greedy player gets done in a move: about five
-        // items of every colour in play between them, a layer or so, an ingredient down a board
-        // in a handful of moves.
+        // Goals and a first limit from what the greedy bot gets done in a move on the shipped
+        // levels: some six or seven items spread over the colours in play, a layer or so, an
+        // ingredient down a board in about nine moves.
         const int open = b.OpenSquares();
         std::array<int, 2> counts{0, 0}, items{0, 0};
         int limit = d.Between(20, 30);
@@ -397,7 +398,9 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
             items = {first, slots == 2 ? second : 0};
             const double share = slots == 2 ? 0.25 + 0.1 * d.Real() : 0.3 + 0.15 * d.Real();
             counts = {RoundTo(open * share, 5), slots == 2 ? RoundTo(open * share, 5) : 0};
-            limit = static_cast<int>(std::lround(counts[0] * s.colours / 5.0)) + 2;
+            limit = static_cast<int>(
+                        std::lround(counts[0] * s.colours / 6.5 * (slots == 2 ? 1.25 : 1.0))) +
+                    2;
             goal = "collect " + std::to_string(counts[0]) + " x fruit " + std::to_string(first) +
                    (slots == 2
                         ? " and " + std::to_string(counts[1]) + " x fruit " + std::to_string(second)
@@ -405,7 +408,7 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
         } else if (s.goal == Target::INGREDIENT) {
             counts = {d.Between(1, 2), d.Between(0, 2)};
             items = {1, counts[1] > 0 ? 2 : 0};
-            limit = 8 + s.rows + 7 * (counts[0] + counts[1]);
+            limit = 8 + s.rows + 9 * (counts[0] + counts[1]);
             goal = "bring down " + std::to_string(counts[0] + counts[1]) + " ingredients";
         } else if (s.goal == Target::BLOCKS) {
             limit = static_cast<int>(std::lround(10 + 1.2 * b.Layers()));
@@ -428,12 +431,13 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
                    std::to_string(items[1]) + "\n" + b.Rows();
         out.summary = std::to_string(s.cols) + " x " + std::to_string(s.rows) + ", " + goal + ", " +
                       std::to_string(s.colours) + " colours";
-        for (const auto& [name, code] : {std::pair{"cage", kCage},
-                                         {"solid", kSolid},
-                                         {"undestroyable", kUndestroyable},
-                                         {"thriving", kThriving}})
+        for (const auto& [one, many, code] :
+             {std::tuple{"cage", "cages", kCage},
+              {"solid block", "solid blocks", kSolid},
+              {"undestroyable block", "undestroyable blocks", kUndestroyable},
+              {"thriving block", "thriving blocks", kThriving}})
             if (const int n = b.Count(code); n > 0)
-                out.summary += ", " + std::to_string(n) + " " + name;
+                out.summary += ", " + std::to_string(n) + " " + (n == 1 ? one : many);
         if (s.goal != Target::BLOCKS && b.Layers() > 0)
             out.summary += ", " + std::to_string(b.Layers()) + " layers";
         out.summary += "; first guess " + std::to_string(limit) + " moves";
