@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "board/LevelData.h"
+#include "sim/LevelList.h"
 
 namespace vo::sim {
 
@@ -164,6 +165,13 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
         std::string error;
         const bool inPlace = outDir.empty();
         const fs::path bak = sources[i].string() + ".bak";
+        // A tune takes a while: an edit made to the file meanwhile is not overwritten.
+        if (inPlace && ReadWholeFile(sources[i]) != level.text) {
+            err << "velvet-sim: " << sources[i].string()
+                << " changed while it was tuned; it is left as it is now\n";
+            code = code == 2 ? 2 : 1;
+            continue;
+        }
         if (inPlace && !WriteWholeFile(bak, level.text, error)) {
             err << "velvet-sim: " << error << "; " << sources[i].string() << " left as it was\n";
             code = code == 2 ? 2 : 1;
