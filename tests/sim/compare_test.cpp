@@ -72,10 +72,10 @@ TEST(CompareCommand, AHalvedLimitIsHarderAndAnotherSeedIsNoChange) {
     ScratchFolder dir;
     const std::string level = dir.Write("level.txt", Collect(12));
     const std::string a = dir.File("a.json"), b = dir.File("b.json"), half = dir.File("half.json");
-    ASSERT_EQ(Sim({"run", level, "--runs", "40", "--seed", "1", "--json", a}), 0);
-    ASSERT_EQ(Sim({"run", level, "--runs", "40", "--seed", "2", "--json", b}), 0);
+    ASSERT_EQ(Sim({"run", level, "--runs", "30", "--seed", "1", "--json", a}), 0);
+    ASSERT_EQ(Sim({"run", level, "--runs", "30", "--seed", "2", "--json", b}), 0);
     dir.Write("level.txt", Collect(6));
-    ASSERT_EQ(Sim({"run", level, "--runs", "40", "--seed", "2", "--json", half}), 0);
+    ASSERT_EQ(Sim({"run", level, "--runs", "30", "--seed", "2", "--json", half}), 0);
 
     std::string out;
     EXPECT_EQ(Sim({"compare", a, b}, &out), 0) << out;

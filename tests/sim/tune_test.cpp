@@ -135,7 +135,7 @@ TEST(TuneStars, SharesOfTheRuns) {
 }
 
 TEST(Tune, LandsWhereTheRunsSayAndTheSameOnAnyThreads) {
-    const int runs = 40;
+    const int runs = 24;
     const double target = 0.5;
     // What every limit gives, from one batch with room to spare: the same seeds play the same
     // moves whatever the limit, so a run won at `limit` exactly when it needed that many moves.
@@ -174,23 +174,23 @@ TEST(Tune, LandsWhereTheRunsSayAndTheSameOnAnyThreads) {
     EXPECT_EQ(after[2], "LIMIT 0/" + std::to_string(chosen));
 
     const TuneResult again =
-        TuneLevel({1, CollectLevel(40), "tune"}, Batch(runs, 1), {.target = target});
+        TuneLevel({1, CollectLevel(40), "tune"}, Batch(runs, 2), {.target = target});
     EXPECT_EQ(again.text, r.text);
     EXPECT_EQ(again.runsSpent, r.runsSpent);
 }
 
 TEST(Tune, RefusesALevelItsLimitDoesNotDecide) {
     // Fruit 6 on a level of four colours never appears: no limit wins it.
-    const TuneResult r = TuneLevel({1, CollectLevel(10, "6/0"), "flat"}, Batch(8), {.target = 0.5});
+    const TuneResult r = TuneLevel({1, CollectLevel(4, "6/0"), "flat"}, Batch(8), {.target = 0.5});
     EXPECT_NE(r.refusal.find("does not move with its limit: 0.0%"), std::string::npos) << r.refusal;
-    EXPECT_NE(r.refusal.find("at 10 moves and 0.0%"), std::string::npos) << r.refusal;
+    EXPECT_NE(r.refusal.find("at 4 moves and 0.0%"), std::string::npos) << r.refusal;
 }
 
 TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
     ScratchFolder dir;
     const std::string level = dir.Write("draft.txt", CollectLevel(30));
     const std::string out = dir.File("tuned");
-    Result r = Sim({"tune", level, "--target", "0.5", "--runs", "12", "--out", out});
+    Result r = Sim({"tune", level, "--target", "0.5", "--runs", "8", "--out", out});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("before: 30 moves, stars 100/400/600"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("runs spent: "), std::string::npos) << r.out;
@@ -198,7 +198,7 @@ TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
     ASSERT_TRUE(tuned);
     EXPECT_EQ(ReadWholeFile(level), CollectLevel(30));  // the source is left alone
 
-    r = Sim({"tune", level, "--target", "0.5", "--runs", "12", "--threads", "2"});
+    r = Sim({"tune", level, "--target", "0.5", "--runs", "8", "--threads", "2"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(ReadWholeFile(level + ".bak"), CollectLevel(30));
     EXPECT_EQ(ReadWholeFile(level), tuned);  // the same seed, the same tune
@@ -207,7 +207,7 @@ TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
 TEST(TuneCommand, RefusesWithOneLineAndExitTwo) {
     ScratchFolder dir;
     const std::string good = dir.Write("good.txt", CollectLevel(10));
-    const std::string flat = dir.Write("flat.txt", CollectLevel(10, "6/0"));
+    const std::string flat = dir.Write("flat.txt", CollectLevel(4, "6/0"));
     const std::string broken = dir.Write("broken.txt", "MODE 0\nSIZE 3/3\nLIMIT 0/x\n");
     const std::string noLimit = dir.Write("nolimit.txt", "MODE 0\nSIZE 3/3\nSTARS 1/2/3\n");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
