@@ -24,9 +24,9 @@ constexpr Color kRibbonOutline = Color::Rgb(0x1a0a24);
 const char* Caption(BoostType t) {
     switch (t) {
         case BoostType::ExtraMoves:
-            return "+5 moves";
+            return "+5";
         case BoostType::ExtraTime:
-            return "+30 s";
+            return "+30s";
         case BoostType::Packages:
             return "Packs";
         case BoostType::Stripes:

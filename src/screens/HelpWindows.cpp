@@ -51,8 +51,8 @@ void BuildBoostInfo(GameObject* root) {
         {"boost_icon_Colorful_bomb", "Colour: a colour bomb at the start"},
         {"boost_icon_ExtraMoves", "Five more moves, or thirty seconds"},
         {"boost_icon_Bomb", "Bomb: clears the fruit you tap"},
-        {"boost_icon_Random_color", "Mix: new colours around the fruit you tap"},
-        {"boost_icon_Hand", "Hand: a free swap, no line, no move spent"},
+        {"boost_icon_Random_color", "Mix: new colours round a tap"},
+        {"boost_icon_Hand", "Hand: a free swap, no line needed"},
     };
     float y = 250;
     int n = 1;

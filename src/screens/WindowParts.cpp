@@ -111,7 +111,8 @@ Label* GoalLine(GameObject* parent, int n, float y, const char* text) {
     // A red cross reads on the light panel where the white one would not.
     Picture(parent, "TargetUnCheck" + num, "icon_close", {56, 56}, {-190, y})->color =
         Color::Rgb(0xd83030);
-    Label* line = Text(parent, "Goal" + num, text, 34, {420, 60}, {70, y}, false);
+    // Two lines: the goal, and what the level reached of it.
+    Label* line = Text(parent, "Goal" + num, text, 30, {420, 84}, {70, y}, false);
     line->align = TextAlign::Left;
     return line;
 }

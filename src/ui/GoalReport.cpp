@@ -15,25 +15,26 @@ std::string Plural(int n, const char* one, const char* many) {
 
 std::string GoalReport::GoalText(const LevelManager& lm) {
     const int left = lm.ingrCountTarget[0] + lm.ingrCountTarget[1];
+    const std::string made = "\nYou made " + std::to_string(LevelManager::Score);
     switch (lm.target) {
         case Target::SCORE:
-            return "Score " + std::to_string(lm.star1) + ": you made " +
-                   std::to_string(LevelManager::Score);
+            return "Score " + std::to_string(lm.star1) + " points" + made;
         case Target::BLOCKS:
-            return lm.TargetBlocks() < 1 ? "Every layer cleared"
-                                         : "Layers to clear: " + std::to_string(lm.TargetBlocks());
+            return lm.TargetBlocks() < 1
+                       ? "Every layer cleared"
+                       : "Clear every layer\n" + std::to_string(lm.TargetBlocks()) + " left";
         case Target::INGREDIENT:
             return left < 1 ? "Every ingredient down"
-                            : "Still to bring down: " + Plural(left, "ingredient", "ingredients");
+                            : "Bring down the ingredients\n" + std::to_string(left) + " left";
         case Target::COLLECT:
             return left < 1 ? "All the fruit collected"
-                            : "Fruit to collect: " + std::to_string(left);
+                            : "Collect the fruit\n" + std::to_string(left) + " left";
     }
     return "The level's goal";
 }
 
 std::string GoalReport::StarText(const LevelManager& lm) {
-    return "First star " + std::to_string(lm.star1) + ": you made " +
+    return "First star: " + std::to_string(lm.star1) + " points\nYou made " +
            std::to_string(LevelManager::Score);
 }
 
