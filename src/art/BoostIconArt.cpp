@@ -28,17 +28,6 @@ void WhiteMark(Painter& p, const Frame& f, const S& shape) {
     p.Fill(shape, Paint::Vertical(f.P(0, .15f).y, White(), f.P(0, .85f).y, Hex(0xe8e4f4)));
 }
 
-// A small plus in a disc at the upper right: "more of it".
-void PlusBadge(Painter& p, const Frame& f, Color disc) {
-    const Vec2 c = f.P(.74f, .27f);
-    const Circle back{c, f.L(.12f)};
-    p.Shadow(back, {0, f.L(.015f)}, f.L(.03f), Black(.35f));
-    p.Fill(back, disc);
-    p.Fill(Union(RoundRect{c, {f.L(.075f), f.L(.022f)}, f.L(.01f)},
-                 RoundRect{c, {f.L(.022f), f.L(.075f)}, f.L(.01f)}),
-           White());
-}
-
 void ExtraMoves(Painter& p) {
     const Frame f = Frame::Of(p);
     Badge(p, f, Hex(0x4aa84a));
@@ -48,7 +37,6 @@ void ExtraMoves(Painter& p) {
                        f.P(x + .16f, .74f), f.P(x, .74f),        f.P(x + .18f, .52f)};
     };
     WhiteMark(p, f, Union(chevron(.17f), chevron(.43f)));
-    PlusBadge(p, f, Hex(0x2f7a32));
 }
 
 void ExtraTime(Painter& p) {
@@ -60,7 +48,6 @@ void ExtraTime(Painter& p) {
               Capsule{c, f.P(.48f, .39f), f.L(.03f)}, Capsule{c, f.P(.60f, .60f), f.L(.03f)},
               RoundRect{f.P(.48f, .23f), {f.L(.07f), f.L(.04f)}, f.L(.02f)});
     WhiteMark(p, f, watch);
-    PlusBadge(p, f, Hex(0x2a5ab0));
 }
 
 void Packages(Painter& p) {
@@ -167,7 +154,7 @@ void ChosenRing(Painter& p) {
     const Frame f = Frame::Of(p);
     const Vec2 c = f.P(.5f, .5f);
     const auto ring = Subtract(Circle{c, f.L(.48f)}, Circle{c, f.L(.43f)});
-    p.Glow(Circle{c, f.L(.44f)}, f.L(.05f), Hex(0xffe27a, .6f));
+    p.Glow(ring, f.L(.04f), Hex(0xffe27a, .6f));  // round the band only: the picture stays clear
     p.Fill(ring, Paint::Vertical(f.P(0, .02f).y, Hex(0xfff2b0), f.P(0, .98f).y, Hex(0xe8a820)));
 }
 
