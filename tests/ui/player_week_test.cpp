@@ -319,3 +319,31 @@ TEST_F(PlayerWeek, LivesRunOutAndComeBackShopsOpenOnTopAndALevelIsWon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerWeek, TheNextLevelsStartWindowWaitsForTheRatingAnswer) {
+    ASSERT_NO_FATAL_FAILURE(
+        Launch(DateTime::FromCivil(2026, 6, 6, 10, 0, 0), Level("20", "300/600/900")));
+    // Four levels started earlier in this run: this one is the fifth.
+    LevelManager::THIS->passLevelCounter = InitScript::Instance->ShowRateEvery - 1;
+    ASSERT_GT(InitScript::Instance->ShowRateEvery, 0);
+    OpenLevelOne();
+    Press("CanvasGlobal/MenuPlay/Image/Play");
+    ASSERT_TRUE(hp->RunUntil([&] { return State() == GameState::Playing; }, 6));
+    PlayWithTheHints();
+    ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == "MenuComplete"; }, 60));
+    hp->Advance(2);
+    Press("CanvasGlobal/MenuComplete/Image/Next");
+    EXPECT_EQ(TopWindow(), "Rate");
+    hp->Advance(3);
+    EXPECT_EQ(TopWindow(), "Rate") << "one question at a time";
+    EXPECT_FALSE(Shown("CanvasGlobal/MenuPlay"));
+    Press("CanvasGlobal/Rate/Image/Later");
+    EXPECT_EQ(hp->world.prefs.GetInt(PrefKeys::Rated), 0) << "later is not never";
+    hp->Advance(0.5);
+    EXPECT_EQ(TopWindow(), "MenuPlay");
+    EXPECT_TRUE(hp->openedUrls.empty());
+}
+
+}  // namespace
