@@ -190,7 +190,9 @@ class Tuner {
         const std::optional<int> lo = Below(), hi = Above();
         if (lo && hi) {
             if (*hi - *lo <= 1) return std::nullopt;
-            if (!scoreGoal_) return Predict(*hi, *lo + 1, *hi - 1);
+            // On a timed level the seconds a won run had left say less: the clock also ran
+            // through cascades it would not have waited for under a shorter limit.
+            if (!scoreGoal_ && !r_.timed) return Predict(*hi, *lo + 1, *hi - 1);
             const std::optional<double> x = Secant(*lo, *hi);
             return Round(x ? *x : (*lo + *hi) / 2.0, *lo + 1, *hi - 1);
         }
