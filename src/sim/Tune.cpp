@@ -19,8 +19,8 @@ namespace {
 // Two probes at least this far apart (or one at a bound) that a test cannot tell apart show a
 // level whose limit does not decide it.
 constexpr int kFlatRatio = 4;
-// Search batches are stopped this many short of the budget: the last choice may top up two
-// probes and check the new stars.
+// Batches kept for the end of a search: the last choice may top up two probes and check the
+// new stars.
 constexpr int kFinishingBatches = 3;
 
 int FloorTen(int score) {
@@ -243,13 +243,14 @@ class Tuner {
             const Measurement m = Measure(limit);
             if (m.runs >= full_ && Holds(m)) return limit;
             if (Flat(limit)) return std::nullopt;
-            if (r_.batches >= o_.mostBatches - kFinishingBatches) {
+            const std::optional<int> next = Next();
+            if (!next || probes_.count(*next)) return std::nullopt;
+            // A probe takes up to two batches, and the finish up to three more.
+            if (r_.batches + 2 + kFinishingBatches > o_.mostBatches) {
                 r_.note = "the search used its " + std::to_string(o_.mostBatches) +
                           " batches; this is the closest limit it found";
                 return std::nullopt;
             }
-            const std::optional<int> next = Next();
-            if (!next || probes_.count(*next)) return std::nullopt;
             limit = *next;
         }
     }

@@ -179,6 +179,19 @@ TEST(Tune, LandsWhereTheRunsSayAndTheSameOnAnyThreads) {
     EXPECT_EQ(again.runsSpent, r.runsSpent);
 }
 
+TEST(Tune, KeepsToItsBudgetOfBatches) {
+    // Three batches leave no room for a second probe: the first, at full strength, is the answer.
+    TuneOptions o;
+    o.target = 0.5;
+    o.mostBatches = 3;
+    const TuneResult r = TuneLevel({1, CollectLevel(40), "budget"}, Batch(16), o);
+    ASSERT_EQ(r.refusal, "");
+    EXPECT_LE(r.batches, 3);
+    EXPECT_EQ(r.probes.front().limit, 40);
+    EXPECT_EQ(r.after.runs, 16);
+    EXPECT_NE(r.note.find("used its 3 batches"), std::string::npos) << r.note;
+}
+
 TEST(Tune, RefusesALevelItsLimitDoesNotDecide) {
     // Fruit 6 on a level of four colours never appears: no limit wins it.
     const TuneResult r = TuneLevel({1, CollectLevel(4, "6/0"), "flat"}, Batch(8), {.target = 0.5});
