@@ -409,7 +409,8 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
             counts = {d.Between(1, 2), d.Between(0, 2)};
             items = {1, counts[1] > 0 ? 2 : 0};
             limit = 8 + s.rows + 9 * (counts[0] + counts[1]);
-            goal = "bring down " + std::to_string(counts[0] + counts[1]) + " ingredients";
+            const int n = counts[0] + counts[1];
+            goal = "bring down " + std::to_string(n) + (n == 1 ? " ingredient" : " ingredients");
         } else if (s.goal == Target::BLOCKS) {
             limit = static_cast<int>(std::lround(10 + 1.2 * b.Layers()));
             goal = "clear " + std::to_string(b.Layers()) + " layers";
