@@ -350,11 +350,14 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     tune->add_option("--out", tuneOut,
                      "Write the tuned files into this folder (default: over the old ones, each "
                      "kept as FILE.bak)");
-    tune->add_option("--stars", starShares,
-                     "A/B: the second star goes to the score that a share A of the won runs "
-                     "reaches, the third to the score of a share B (0 < B < A < 1; default "
-                     "0.5/0.167, the median and the best sixth). The first star goes to the score "
-                     "that the target share of all runs reaches, never higher than it was");
+    tune->add_option(
+        "--stars", starShares,
+        "A/B: the second star goes to the score that a share A of the won runs "
+        "reaches, the third to the score of a share B (0 < B < A < 1; default "
+        "0.5/0.167, the median and the best sixth). The first star goes to the score "
+        "that the target share of all runs reaches, never higher than it was, unless no "
+        "limit brings a score level to the target: then higher thresholds are "
+        "measured");
     tune->add_option("--threads", tc.threads, "Worker threads (default: one per core)");
     tune->add_option("--seed", tc.seed, "Seed of every probe; the same seed gives the same tune")
         ->type_name("N");
