@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/Particles.h"
@@ -29,19 +30,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 void SdlRenderer::Render(World& world) {
     const Vec2 screen = world.screenSize;
+    screen_ = screen;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     pixelScale_ = std::max(0.25f, std::min(sx, sy));
 
+    frame_.commands.clear();
+    frame_.scaleX = sx;
+    frame_.scaleY = sy;
+    SDL_GetRendererOutputSize(renderer_, &frame_.outputW, &frame_.outputH);
     const Camera* camera = world.mainCamera;
     if (camera && !camera->isActiveAndEnabled()) camera = nullptr;
     const Color bg = camera ? camera->backgroundColor : Color(0.05f, 0.05f, 0.05f);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars
+    frame_.background = {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
     sprites_.BeginFrame();
-    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderFillRect(renderer_, nullptr);
 
     if (camera) {
         items_.clear();
@@ -77,8 +79,112 @@ void SdlRenderer::Render(World& world) {
     const Affine canvasToScreen{1, 0, 0, -1, screen.x / 2, screen.y / 2};
     for (Canvas* c : canvases_)
         DrawCanvasTree(world, c->gameObject(), canvasToScreen, true);
+    frame_.paints = sprites_.paintCount();
+    frame_.texts = text_.madeCount();
 
+    const double now = world.time.realtimeSinceStartup;
+    bool draw = invalid_;
+    if (!draw) {
+        switch (Compare(frame_, drawn_)) {
+            case Change::Visible:
+                draw = true;
+                break;
+            case Change::Drift:
+                // Slow drift alone is drawn at a lower rate; the same small steps are drawn at
+                // once while the player is acting or the interface is moving on purpose.
+                draw = now < urgentUntil_ || world.tweens.count() > 0 ||
+                       now - lastDrawAt_ >= 1 / kDriftRate - 1e-6;
+                break;
+            case Change::None:
+                break;
+        }
+    }
+    drew_ = draw;
+    if (draw) {
+        Execute(frame_);
+        std::swap(frame_, drawn_);
+        invalid_ = false;
+        lastDrawAt_ = now;
+        ++drawnFrames_;
+    } else {
+        ++skippedFrames_;
+    }
     text_.EndFrame();
+}
+
+SdlRenderer::Change SdlRenderer::Compare(const Frame& now, const Frame& drawn) const {
+    if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
+        now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
+        now.paints != drawn.paints || now.texts != drawn.texts ||
+        std::memcmp(&now.background, &drawn.background, sizeof(SDL_Color)) != 0)
+        return Change::Visible;
+    Change worst = Change::None;
+    for (size_t i = 0; i < now.commands.size(); ++i) {
+        const Change c = Compare(now.commands[i], drawn.commands[i]);
+        if (c == Change::Visible) return c;
+        worst = std::max(worst, c);
+    }
+    return worst;
+}
+
+SdlRenderer::Change SdlRenderer::Compare(const Command& a, const Command& b) const {
+    if (a.kind != b.kind || a.texture != b.texture || a.flip != b.flip || a.src.x != b.src.x ||
+        a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
+        (a.kind == Command::Kind::Rounded && a.radius != b.radius))
+        return Change::Visible;
+    // How far the picture moved, in output pixels; a turn counts by how far its corners went.
+    float moved = std::max({std::fabs(a.dst.x - b.dst.x), std::fabs(a.dst.y - b.dst.y),
+                            std::fabs(a.dst.w - b.dst.w), std::fabs(a.dst.h - b.dst.h)});
+    if (a.kind == Command::Kind::Rounded)
+        moved = std::max({moved, std::fabs(a.angle - b.angle), std::fabs(a.extra - b.extra)});
+    else if (a.kind == Command::Kind::CopyEx)
+        moved = std::max(moved,
+                         std::fabs(a.angle - b.angle) / kDegrees * std::max(a.dst.w, a.dst.h) / 2);
+    moved *= pixelScale_;
+    const int tint = std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
+                               std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
+    // Below half a pixel and one colour step nothing would change on screen; a few pixels or
+    // colour steps are slow drift; more is motion to draw now.
+    constexpr float kSeen = 0.5f, kDrift = 3;
+    constexpr int kSeenTint = 1, kDriftTint = 12;
+    if (moved >= kDrift || tint > kDriftTint) return Change::Visible;
+    if (moved >= kSeen || tint > kSeenTint) return Change::Drift;
+    return Change::None;
+}
+
+void SdlRenderer::Execute(const Frame& frame) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars
+    const SDL_Color bg = frame.background;
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    for (const Command& c : frame.commands) {
+        switch (c.kind) {
+            case Command::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(renderer_, &c.dst);
+                break;
+            case Command::Kind::Rounded:
+                ExecuteRounded(c);
+                break;
+            case Command::Kind::Copy:
+            case Command::Kind::CopyEx: {
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                // An opaque picture that is being faded needs blending for that draw.
+                if (sprites_.IsOpaque(c.texture))
+                    SDL_SetTextureBlendMode(
+                        c.texture, c.color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                if (c.kind == Command::Kind::Copy)
+                    SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+                else
+                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                                      static_cast<SDL_RendererFlip>(c.flip));
+                break;
+            }
+        }
+    }
 }
 
 void SdlRenderer::CollectWorld(GameObject* obj, const Affine& parent, float parentZ) {
@@ -205,27 +311,88 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect
     int flip = SDL_FLIP_NONE;
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY != mirrored) flip |= SDL_FLIP_VERTICAL;
-    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    // An opaque picture that is being faded needs blending for that draw.
-    if (sprites_.IsOpaque(texture))
-        SDL_SetTextureBlendMode(texture, tint.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const double angle = std::atan2(ex.y, ex.x) * kDegrees;
+    Command c;
+    c.texture = texture;
+    c.src = src;
+    c.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
+    c.color = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    c.angle = static_cast<float>(std::atan2(ex.y, ex.x) * kDegrees);
+    c.flip = static_cast<uint8_t>(flip);
     // Upright and unflipped is nearly everything on screen; the plain copy skips the software
     // renderer's rotation path (a temporary surface per draw) and is several times faster.
-    if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01) {
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (flip != SDL_FLIP_NONE || std::fabs(c.angle) >= 0.01f) {
+        c.kind = Command::Kind::CopyEx;
+        Push(c);
         return;
     }
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    c.angle = 0;
+    const SDL_FRect screen{0, 0, screen_.x, screen_.y};
+    if (c.dst.x >= screen.w || c.dst.y >= screen.h || c.dst.x + c.dst.w <= 0 ||
+        c.dst.y + c.dst.h <= 0)
+        return;  // wholly off the screen
+    // A picture of one colour is a filled rectangle: a dimmer stretched over the screen from a
+    // few pixels costs no scaling at all.
+    if (uint32_t argb = 0; sprites_.IsUniform(texture, argb)) {
+        auto mix = [](uint32_t px, int shift, uint8_t by) {
+            return static_cast<uint8_t>((((px >> shift) & 0xFF) * by + 127) / 255);
+        };
+        c.kind = Command::Kind::Fill;
+        c.texture = nullptr;
+        c.src = {};
+        c.color = {mix(argb, 16, c.color.r), mix(argb, 8, c.color.g), mix(argb, 0, c.color.b),
+                   mix(argb, 24, c.color.a)};
+        if (c.color.a > 0) Push(c);
+        return;
+    }
+    // A scaled picture that reaches past the screen is cut to the part on it: SDL's software
+    // renderer would otherwise scale the whole picture into a temporary surface first (a 60 MB
+    // one for a backdrop stretched four screens wide). The source keeps whole pixels, so the cut
+    // is widened to the next source pixel and the scale stays exact.
+    const bool scaled = std::fabs(c.dst.w * pixelScale_ - static_cast<float>(src.w)) > 0.5f ||
+                        std::fabs(c.dst.h * pixelScale_ - static_cast<float>(src.h)) > 0.5f;
+    const bool past =
+        c.dst.x < 0 || c.dst.y < 0 || c.dst.x + c.dst.w > screen.w || c.dst.y + c.dst.h > screen.h;
+    if (scaled && past) {
+        auto cut = [](float& pos, float& size, int& from, int& count, float limit) {
+            const float perPixel = size / static_cast<float>(count);  // logical px per src px
+            const float lo = std::max(0.f, -pos / perPixel);
+            const float hi = std::min(static_cast<float>(count), (limit - pos) / perPixel);
+            const int first = std::clamp(static_cast<int>(std::floor(lo)), 0, count - 1);
+            const int last = std::clamp(static_cast<int>(std::ceil(hi)), first + 1, count);
+            pos += static_cast<float>(first) * perPixel;
+            size = static_cast<float>(last - first) * perPixel;
+            from += first;
+            count = last - first;
+        };
+        cut(c.dst.x, c.dst.w, c.src.x, c.src.w, screen.w);
+        cut(c.dst.y, c.dst.h, c.src.y, c.src.h, screen.h);
+    }
+    c.kind = Command::Kind::Copy;
+    Push(c);
 }
 
 void SdlRenderer::FillRounded(const Rect& local, float radius, const Affine& m, Color color) {
-    if (local.w <= 0 || local.h <= 0) return;
-    const float r = std::clamp(radius, 0.f, std::min(local.w, local.h) / 2);
-    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (local.w <= 0 || local.h <= 0 || color.a <= 0) return;
+    Command c;
+    c.kind = Command::Kind::Rounded;
+    c.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    c.local = local;
+    c.radius = std::clamp(radius, 0.f, std::min(local.w, local.h) / 2);
+    c.m = m;
+    // Three corners tell where the shape is, how large and how turned.
+    const Vec2 p0 = m.Apply({local.x, local.y}), p1 = m.Apply({local.x + local.w, local.y}),
+               p2 = m.Apply({local.x, local.y + local.h});
+    c.dst = {p0.x, p0.y, p1.x, p1.y};
+    c.angle = p2.x;
+    c.extra = p2.y;
+    Push(c);
+}
+
+void SdlRenderer::ExecuteRounded(const Command& cmd) {
+    const Rect& local = cmd.local;
+    const float r = cmd.radius;
+    const Affine& m = cmd.m;
+    const SDL_Color c = cmd.color;
     vertices_.clear();
     indices_.clear();
     auto add = [&](Vec2 p) {
