@@ -344,15 +344,17 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect
         if (c.color.a > 0) Push(c);
         return;
     }
-    // A scaled picture that reaches past the screen is cut to the part on it: SDL's software
-    // renderer would otherwise scale the whole picture into a temporary surface first (a 60 MB
-    // one for a backdrop stretched four screens wide). The source keeps whole pixels, so the cut
-    // is widened to the next source pixel and the scale stays exact.
+    // A large scaled picture that reaches past the screen is cut to the part on it: SDL's
+    // software renderer would otherwise scale the whole picture into a temporary surface first
+    // (a 60 MB one for a backdrop stretched four screens wide). The source keeps whole pixels, so
+    // the cut is widened to the next source pixel and the scale stays exact. Small pieces over
+    // the edge cost little as they are, and keep their pixels exactly.
     const bool scaled = std::fabs(c.dst.w * pixelScale_ - static_cast<float>(src.w)) > 0.5f ||
                         std::fabs(c.dst.h * pixelScale_ - static_cast<float>(src.h)) > 0.5f;
     const bool past =
         c.dst.x < 0 || c.dst.y < 0 || c.dst.x + c.dst.w > screen.w || c.dst.y + c.dst.h > screen.h;
-    if (scaled && past) {
+    const bool large = c.dst.w * c.dst.h > screen.w * screen.h / 4;
+    if (scaled && past && large) {
         auto cut = [](float& pos, float& size, int& from, int& count, float limit) {
             const float perPixel = size / static_cast<float>(count);  // logical px per src px
             const float lo = std::max(0.f, -pos / perPixel);
