@@ -9,13 +9,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/Art.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
 using namespace vo;
@@ -147,6 +150,47 @@ TEST_F(FramePacingTest, ChangesTooSmallToSeeWaitAndSlowDriftIsDrawnAtALowerRate)
     }
     EXPECT_GE(drawn, 7);
     EXPECT_LE(drawn, 9);
+}
+
+// The picture in the window after each frame: only the damaged part of the last one was drawn
+// again, and it must equal the whole frame drawn from nothing.
+TEST_F(FramePacingTest, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
+    SDL_Surface* window = SDL_GetWindowSurface(platform->window());
+    ASSERT_NE(window, nullptr);
+    const size_t bytes = static_cast<size_t>(window->pitch) * static_cast<size_t>(window->h);
+    std::vector<uint8_t> partial(bytes);
+    int compared = 0, differing = 0;
+    auto check = [&] {
+        if (!renderer->drewLastFrame()) return;
+        std::memcpy(partial.data(), window->pixels, bytes);
+        const size_t paints = renderer->sprites().paintCount();
+        renderer->Invalidate();
+        renderer->Render(platform->world);
+        // A picture painted anew by this second look would differ for its own reason.
+        if (renderer->sprites().paintCount() != paints) return;
+        ++compared;
+        differing += std::memcmp(partial.data(), window->pixels, bytes) != 0;
+    };
+    const uint64_t partsAtStart = renderer->partialFrames();
+    // A button sliding across the start screen, faster than its own width.
+    for (int i = 0; i < 20; ++i) {
+        Nudge(i < 10 ? 25.f : -25.f);
+        platform->StepFrame(kStep);
+        check();
+    }
+    // The start screen's opening, the map sliding in, a level's board and goal banner arriving.
+    PreferenceStore& prefs = platform->world.prefs;
+    prefs.SetInt(PrefKeys::OpenLevel, 1);
+    prefs.SetInt(PrefKeys::LastUnlock, 1);
+    prefs.SetInt(PrefKeys::OpenLevelTest, 1);
+    platform->world.LoadScreen("game");
+    for (int i = 0; i < 600; ++i) {
+        platform->StepFrame(kStep);
+        check();
+    }
+    EXPECT_GT(compared, 60);
+    EXPECT_GT(renderer->partialFrames() - partsAtStart, 30u) << "frames drawn only in part";
+    EXPECT_EQ(differing, 0) << "of " << compared << " frames compared";
 }
 
 // Counts what the game's clock drives: updates, fixed steps and a task that waits on seconds.

@@ -79,8 +79,6 @@ void SdlRenderer::Render(World& world) {
     const Affine canvasToScreen{1, 0, 0, -1, screen.x / 2, screen.y / 2};
     for (Canvas* c : canvases_)
         DrawCanvasTree(world, c->gameObject(), canvasToScreen, true);
-    frame_.paints = sprites_.paintCount();
-    frame_.texts = text_.madeCount();
 
     const double now = world.time.realtimeSinceStartup;
     bool draw = invalid_;
@@ -101,7 +99,10 @@ void SdlRenderer::Render(World& world) {
     }
     drew_ = draw;
     if (draw) {
-        Execute(frame_);
+        SDL_Rect damage{};
+        const bool part = !invalid_ && Damage(frame_, drawn_, damage);
+        Execute(frame_, part ? &damage : nullptr);
+        partialFrames_ += part;
         std::swap(frame_, drawn_);
         invalid_ = false;
         lastDrawAt_ = now;
@@ -115,7 +116,6 @@ void SdlRenderer::Render(World& world) {
 SdlRenderer::Change SdlRenderer::Compare(const Frame& now, const Frame& drawn) const {
     if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
         now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
-        now.paints != drawn.paints || now.texts != drawn.texts ||
         std::memcmp(&now.background, &drawn.background, sizeof(SDL_Color)) != 0)
         return Change::Visible;
     Change worst = Change::None;
@@ -128,8 +128,8 @@ SdlRenderer::Change SdlRenderer::Compare(const Frame& now, const Frame& drawn) c
 }
 
 SdlRenderer::Change SdlRenderer::Compare(const Command& a, const Command& b) const {
-    if (a.kind != b.kind || a.texture != b.texture || a.flip != b.flip || a.src.x != b.src.x ||
-        a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
+    if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
+        a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
         (a.kind == Command::Kind::Rounded && a.radius != b.radius))
         return Change::Visible;
     // How far the picture moved, in output pixels; a turn counts by how far its corners went.
@@ -152,14 +152,112 @@ SdlRenderer::Change SdlRenderer::Compare(const Command& a, const Command& b) con
     return Change::None;
 }
 
-void SdlRenderer::Execute(const Frame& frame) {
+SdlRenderer::Box SdlRenderer::Bounds(const Command& c) {
+    if (c.kind == Command::Kind::Rounded) {
+        // Three corners (x, y), (w, h), (angle, extra); the fourth makes the parallelogram.
+        const float xs[4] = {c.dst.x, c.dst.w, c.angle, c.dst.w + c.angle - c.dst.x};
+        const float ys[4] = {c.dst.y, c.dst.h, c.extra, c.dst.h + c.extra - c.dst.y};
+        return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)};
+    }
+    const float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
+    // A turned picture stays within the circle around its middle.
+    const bool turned = c.kind == Command::Kind::CopyEx;
+    const float hw = turned ? std::hypot(c.dst.w, c.dst.h) / 2 : c.dst.w / 2;
+    const float hh = turned ? hw : c.dst.h / 2;
+    return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+bool SdlRenderer::Same(const Command& a, const Command& b) {
+    return a.kind == b.kind && a.texture == b.texture && a.serial == b.serial && a.flip == b.flip &&
+           a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w && a.src.h == b.src.h &&
+           a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
+           a.angle == b.angle && a.extra == b.extra && a.radius == b.radius &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.color.a == b.color.a;
+}
+
+bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const {
+    // Only the software renderer keeps the last picture in the window between frames; a GPU
+    // renderer's back buffer is undefined after presenting, so it always draws it all.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        SDL_GetRenderTarget(renderer_) != nullptr)
+        return false;
+    if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
+        now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
+        std::memcmp(&now.background, &drawn.background, sizeof(SDL_Color)) != 0)
+        return false;
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    auto add = [&](const Box& b) {
+        box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
+               std::max(box.y1, b.y1)};
+    };
+    for (size_t i = 0; i < now.commands.size(); ++i)
+        if (!Same(now.commands[i], drawn.commands[i])) {
+            add(Bounds(now.commands[i]));
+            add(Bounds(drawn.commands[i]));
+        }
+    // Drawing is cut to the damaged rectangle, and a scaled copy cut by it may sample its
+    // picture a pixel differently from the whole copy drawn before: such a copy is taken in
+    // whole, which may reach further ones.
+    for (int round = 0; round < 4 && box.x1 > box.x0; ++round) {
+        bool grew = false;
+        for (const Command& c : now.commands) {
+            if (c.kind != Command::Kind::Copy) continue;
+            const Box b = Bounds(c);
+            const bool meets = b.x0 < box.x1 && b.x1 > box.x0 && b.y0 < box.y1 && b.y1 > box.y0;
+            const bool inside =
+                b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1;
+            const bool scaled =
+                std::fabs(c.dst.w * pixelScale_ - static_cast<float>(c.src.w)) > 0.01f ||
+                std::fabs(c.dst.h * pixelScale_ - static_cast<float>(c.src.h)) > 0.01f;
+            if (meets && !inside && scaled) {
+                add(b);
+                grew = true;
+            }
+        }
+        if (!grew) break;
+    }
+    // Two pixels more on every side cover rounding to whole pixels of the window.
+    const float x0 = std::max(0.f, std::floor(box.x0) - 2);
+    const float y0 = std::max(0.f, std::floor(box.y0) - 2);
+    const float x1 = std::min(screen_.x, std::ceil(box.x1) + 2);
+    const float y1 = std::min(screen_.y, std::ceil(box.y1) + 2);
+    if (x1 <= x0 || y1 <= y0) {
+        out = {0, 0, 0, 0};  // nothing on screen changed: the picture stands
+        return true;
+    }
+    // Most of the screen changed: drawing it all is as cheap.
+    if ((x1 - x0) * (y1 - y0) > 0.7f * screen_.x * screen_.y) return false;
+    out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+           static_cast<int>(y1 - y0)};
+    return true;
+}
+
+void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars
     const SDL_Color bg = frame.background;
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+    Box area{0, 0, screen_.x, screen_.y};
+    if (clip) {
+        if (clip->w <= 0 || clip->h <= 0) return;
+        // The rest of the window still shows the same picture: only the damage is drawn again.
+        SDL_RenderSetClipRect(renderer_, clip);
+        area = {static_cast<float>(clip->x), static_cast<float>(clip->y),
+                static_cast<float>(clip->x + clip->w), static_cast<float>(clip->y + clip->h)};
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, clip);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // the letterbox bars
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
     for (const Command& c : frame.commands) {
+        if (clip) {
+            const Box b = Bounds(c);
+            if (b.x1 <= area.x0 || b.x0 >= area.x1 || b.y1 <= area.y0 || b.y0 >= area.y1) continue;
+        }
         switch (c.kind) {
             case Command::Kind::Fill:
                 SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -185,6 +283,7 @@ void SdlRenderer::Execute(const Frame& frame) {
             }
         }
     }
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::CollectWorld(GameObject* obj, const Affine& parent, float parentZ) {
@@ -219,20 +318,22 @@ void SdlRenderer::DrawSprite(World& world, const Item& item, const Affine& view)
         sprites_.Get(world.sprites, sr.sprite, w * m.ApplyVector({1, 0}).Length() * k,
                      h * m.ApplyVector({0, 1}).Length() * k);
     if (!t) return;
-    DrawQuad(t->texture, {0, 0, t->width, t->height}, {-w / 2, -h / 2, w, h}, m, sr.color, sr.flipX,
-             sr.flipY);
+    DrawQuad(t->texture, t->serial, {0, 0, t->width, t->height}, {-w / 2, -h / 2, w, h}, m,
+             sr.color, sr.flipX, sr.flipY);
 }
 
 void SdlRenderer::DrawParticles(World& world, const ParticleSystem& ps, const Affine& view) {
     const SpriteTextures::Texture* spark = sprites_.Get(world.sprites, world.sprites.Find("spark"));
     SDL_Texture* texture = spark ? spark->texture : sprites_.SoftDot();
     if (!texture) return;
+    const uint64_t serial = spark ? spark->serial : ~uint64_t{0};
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Particle positions are already in world space (they do not follow the emitter once thrown).
     for (const auto& p : ps.particles()) {
         const float s = p.size;
-        DrawQuad(texture, {0, 0, tw, th}, {p.pos.x - s / 2, p.pos.y - s / 2, s, s}, view, p.color);
+        DrawQuad(texture, serial, {0, 0, tw, th}, {p.pos.x - s / 2, p.pos.y - s / 2, s, s}, view,
+                 p.color);
     }
 }
 
@@ -276,7 +377,7 @@ void SdlRenderer::DrawImage(World& world, const Image& image, const Affine& m) {
         local.w *= fill;
         src.w = std::max(1, static_cast<int>(std::lround(t->width * fill)));
     }
-    DrawQuad(t->texture, src, local, m, image.color);
+    DrawQuad(t->texture, t->serial, src, local, m, image.color);
 }
 
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m) {
@@ -295,12 +396,12 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m) {
     float x = -w / 2;
     if (label.align == TextAlign::Left) x = -label.size.x / 2;
     if (label.align == TextAlign::Right) x = label.size.x / 2 - w;
-    DrawQuad(t->texture, {0, 0, t->width, t->height}, {x, -h / 2, w, h}, m,
+    DrawQuad(t->texture, t->serial, {0, 0, t->width, t->height}, {x, -h / 2, w, h}, m,
              Color(1, 1, 1, label.color.a));
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect& local,
-                           const Affine& m, Color tint, bool flipX, bool flipY) {
+void SdlRenderer::DrawQuad(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src,
+                           const Rect& local, const Affine& m, Color tint, bool flipX, bool flipY) {
     const Vec2 ex = m.ApplyVector({1, 0}), ey = m.ApplyVector({0, 1});
     const float w = local.w * ex.Length(), h = local.h * ey.Length();
     if (w < 0.01f || h < 0.01f || tint.a <= 0) return;
@@ -313,6 +414,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect
     if (flipY != mirrored) flip |= SDL_FLIP_VERTICAL;
     Command c;
     c.texture = texture;
+    c.serial = serial;
     c.src = src;
     c.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
     c.color = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};

@@ -49,6 +49,8 @@ class SdlRenderer : public RenderBackend {
     // How many frames Render has drawn and passed over since the renderer was made.
     uint64_t drawnFrames() const { return drawnFrames_; }
     uint64_t skippedFrames() const { return skippedFrames_; }
+    // Of the frames drawn, those where only the changed part of the screen was drawn again.
+    uint64_t partialFrames() const { return partialFrames_; }
 
     TextCache& text() { return text_; }
     SpriteTextures& sprites() { return sprites_; }
@@ -61,6 +63,7 @@ class SdlRenderer : public RenderBackend {
         uint8_t flip = 0;
         SDL_Color color{};  // texture modulation, or the fill's colour
         SDL_Texture* texture = nullptr;
+        uint64_t serial = 0;  // which picture the texture holds
         SDL_Rect src{};
         SDL_FRect dst{};  // Rounded: three corners on screen (x, y), (w, h) and in `angle`, `extra`
         float angle = 0;
@@ -74,12 +77,20 @@ class SdlRenderer : public RenderBackend {
         int outputW = 0, outputH = 0;
         float scaleX = 0, scaleY = 0;
         SDL_Color background{};
-        size_t paints = 0, texts = 0;  // textures made so far: a new one may reuse an old address
     };
     enum class Change { None, Drift, Visible };
     Change Compare(const Frame& now, const Frame& drawn) const;
     Change Compare(const Command& a, const Command& b) const;
-    void Execute(const Frame& frame);
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    static Box Bounds(const Command& c);
+    static bool Same(const Command& a, const Command& b);
+    // The part of the screen that differs between two frames, when only that part needs drawing
+    // again; false when the whole frame must be drawn.
+    bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
+    // Draws a frame, all of it or only what falls in `clip`.
+    void Execute(const Frame& frame, const SDL_Rect* clip);
     void ExecuteRounded(const Command& c);
 
     struct Item {
@@ -97,8 +108,8 @@ class SdlRenderer : public RenderBackend {
     void DrawImage(World& world, const Image& image, const Affine& m);
     void DrawLabel(const Label& label, const Affine& m);
     // Draws `src` of `texture` over the local rectangle `local` (y up) placed on screen by `m`.
-    void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect& local, const Affine& m,
-                  Color tint, bool flipX = false, bool flipY = false);
+    void DrawQuad(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, const Rect& local,
+                  const Affine& m, Color tint, bool flipX = false, bool flipY = false);
     void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
     void Push(const Command& c) { frame_.commands.push_back(c); }
 
@@ -115,7 +126,7 @@ class SdlRenderer : public RenderBackend {
     Frame frame_, drawn_;
     bool invalid_ = true, drew_ = false;
     double lastDrawAt_ = -1e9, urgentUntil_ = -1e9;
-    uint64_t drawnFrames_ = 0, skippedFrames_ = 0;
+    uint64_t drawnFrames_ = 0, skippedFrames_ = 0, partialFrames_ = 0;
 };
 
 }  // namespace vo

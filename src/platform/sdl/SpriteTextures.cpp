@@ -48,7 +48,7 @@ SpriteTextures::Texture SpriteTextures::Paint(const SpriteInfo& info, int w, int
     const bool sane = bitmap.width > 0 && bitmap.height > 0 &&
                       bitmap.pixels.size() == size_t(bitmap.width) * size_t(bitmap.height);
     if (!sane) return {};
-    return {Upload(bitmap), bitmap.width, bitmap.height};
+    return {Upload(bitmap), bitmap.width, bitmap.height, paints_};
 }
 
 void SpriteTextures::Drop(Texture& t) {

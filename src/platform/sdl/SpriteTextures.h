@@ -28,6 +28,7 @@ class SpriteTextures {
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // of the texture
+        uint64_t serial = 0;        // which painting: an address may be reused, this is not
     };
 
     explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}

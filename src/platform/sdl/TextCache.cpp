@@ -131,6 +131,7 @@ const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, Colo
     e.align = align;
     e.lastUsed = frame_;
     ++made_;
+    e.value.serial = made_;
     // A text the font cannot render is remembered as empty, so it is not retried every frame.
     e.value.texture =
         Render(e.text, pixelSize, color, bold, outline, align, e.value.width, e.value.height);

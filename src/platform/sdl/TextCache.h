@@ -26,6 +26,7 @@ class TextCache {
     struct Text {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // pixels of the texture
+        uint64_t serial = 0;        // which rendering: an address may be reused, this is not
     };
 
     explicit TextCache(SDL_Renderer* renderer);
