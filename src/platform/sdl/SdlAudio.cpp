@@ -102,6 +102,8 @@ void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips
 }
 
 void SdlAudio::Work() {
+    // Background work: on a machine with one free core the frames come first.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     for (size_t i = 0;; ++i) {
         Job job;
         {
