@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(frames));
     const uint64_t drawnBefore = platform.renderer()->drawnFrames();
+    const uint64_t partBefore = platform.renderer()->partialFrames();
     long specialFrames = 0, moves = 0;
     int lastMove = LevelManager::THIS->moveID;
     for (long f = 0; f < frames; ++f) {
@@ -174,11 +175,11 @@ int main(int argc, char** argv) {
     std::printf("frame CPU time:     median %.2f ms, p99 %.2f ms, max %.2f ms over %zu frames\n",
                 Percentile(cpu, 0.5), Percentile(cpu, 0.99),
                 cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end()), cpu.size());
-    std::printf(
-        "busy level:         %ld moves, specials on the board in %ld of the frames, "
-        "%llu frames drawn\n",
-        moves, specialFrames,
-        static_cast<unsigned long long>(platform.renderer()->drawnFrames() - drawnBefore));
+    std::printf("busy level:         %ld moves, specials on the board in %ld of the frames\n",
+                moves, specialFrames);
+    std::printf("frames drawn:       %llu, %llu of them only where the screen changed\n",
+                static_cast<unsigned long long>(platform.renderer()->drawnFrames() - drawnBefore),
+                static_cast<unsigned long long>(platform.renderer()->partialFrames() - partBefore));
     std::printf("peak memory:        %.1f MB resident\n",
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::error_code ec;
