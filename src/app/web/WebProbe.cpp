@@ -1,7 +1,7 @@
 // What the browser test asks the running page, as the headless tests ask their world: where a
-// button or a map marker is on the page, which move the move search would make, and the state of
-// the level. Answers are JSON; positions are CSS pixels of the canvas. It reads, it never acts:
-// the test taps like a player.
+// button or a map marker is on the page, whether a window is open, a stored preference, which move
+// the move search would make, and the state of the level. Answers are JSON; positions are CSS
+// pixels of the canvas. It reads, it never acts: the test taps like a player.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -66,6 +66,15 @@ std::string Answer(std::string_view q) {
         if (!marker || !camera) return "{\"found\":false}";
         return "{\"found\":true," +
                Point("at", camera->WorldToScreenPoint(marker->transform().position()).xy()) + "}";
+    }
+    if (q.starts_with("active:")) {
+        GameObject* obj = w->Find(q.substr(7));
+        return obj && obj->activeInHierarchy() ? "{\"active\":true}" : "{\"active\":false}";
+    }
+    if (q.starts_with("pref:")) {
+        const std::string key(q.substr(5));
+        return "{\"has\":" + std::string(w->prefs.HasKey(key) ? "true" : "false") +
+               ",\"int\":" + std::to_string(w->prefs.GetInt(key)) + "}";
     }
     if (q == "move") {
         AI* ai = AI::THIS;
