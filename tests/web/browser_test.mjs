@@ -16,7 +16,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.WEB_SITE || join(here, '../../build/web/site'));
 const out = resolve(process.env.WEB_TEST_OUT || join(here, '../../build/web-test-output'));
 const port = Number(process.env.WEB_TEST_PORT || 8719);
-const url = `http://127.0.0.1:${port}/`;
+// As the desktop's --offline: no simulated ad card comes over the screens at a random moment.
+const url = `http://127.0.0.1:${port}/?offline`;
 const figures = {};
 
 let server, browser;
@@ -80,6 +81,14 @@ async function tap(page, query) {
   return answer;
 }
 
+async function framesOver(page, ms) {
+  const count = () => page.evaluate(() => ({ticks: Module.voTicks, drawn: Module.voDrawn}));
+  const a = await count();
+  await sleep(ms);
+  const b = await count();
+  return {ticks: b.ticks - a.ticks, drawn: b.drawn - a.drawn};
+}
+
 async function shot(page, name) {
   await page.screenshot({path: join(out, `${name}.png`)});
 }
@@ -117,6 +126,8 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     await sleep(600);
     await shot(game.page, 'phone-2-map');
     await tap(game.page, 'marker:1');
+    await until(game.page, 'active:CanvasGlobal/MenuPlay', (a) => a.active, 'no start window');
+    await sleep(700);  // the window's opening animation
     await tap(game.page, 'button:CanvasGlobal/MenuPlay/Image/Play');
     const s = await until(game.page, 'state', (s) => s.status === Status.Playing && s.settled,
                           'the level never became playable', 20);
@@ -145,8 +156,17 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
   test('the pause window opens and closes, by its buttons and by the back button', async () => {
     await tap(game.page, 'button:Pause');
     await until(game.page, 'active:CanvasGlobal/MenuPause', (a) => a.active, 'no pause window');
-    await sleep(500);
+    await sleep(800);
     await shot(game.page, 'phone-5-pause');
+    // The paused level is a still screen: the game runs its frames, the picture is redrawn only
+    // when something in it changes (a picture painted again at the size it settled at).
+    await sleep(1000);
+    const still = await framesOver(game.page, 1000);
+    figures.phoneStillScreenFramesRun = still.ticks;
+    figures.phoneStillScreenFramesDrawn = still.drawn;
+    assert.ok(still.ticks > 10, 'the game stopped running frames');
+    assert.ok(still.drawn * 5 <= still.ticks,
+              `a still screen was drawn ${still.drawn} times in ${still.ticks} frames`);
     await tap(game.page, 'button:CanvasGlobal/MenuPause/Image/Play');
     await until(game.page, 'active:CanvasGlobal/MenuPause', (a) => !a.active, 'pause stayed open');
     await until(game.page, 'state', (s) => s.status === Status.Playing, 'the level did not go on');
@@ -154,6 +174,7 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     await game.page.goBack();
     await until(game.page, 'active:CanvasGlobal/MenuPause', (a) => a.active, 'back did not pause');
     assert.equal(new URL(game.page.url()).pathname, '/', 'back left the page');
+    assert.equal((await ask(game.page, 'state')).screen, 'game');
     await sleep(500);
     await tap(game.page, 'button:CanvasGlobal/MenuPause/Image/Play');
     await until(game.page, 'active:CanvasGlobal/MenuPause', (a) => !a.active, 'pause stayed open');
@@ -196,14 +217,11 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     assert.deepEqual(game.errors, []);
   });
 
-  test('frames follow the browser\'s animation frames', async () => {
-    const count = () => game.page.evaluate(() => new Promise((ok) => {
-      let n = 0;
-      const t0 = performance.now();
-      const step = () => { ++n; if (performance.now() - t0 < 1000) requestAnimationFrame(step); else ok(n); };
-      requestAnimationFrame(step);
-    }));
-    figures.phoneFramesPerSecondShown = await count();
+  test('a moving screen is drawn on the browser\'s animation frames', async () => {
+    const moving = await framesOver(game.page, 1000);
+    figures.phoneMapFramesRun = moving.ticks;
+    figures.phoneMapFramesDrawn = moving.drawn;
+    assert.ok(moving.drawn > 0, 'the map was never drawn');
   });
 });
 

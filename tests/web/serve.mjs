@@ -42,7 +42,7 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [site = 'build/web/site', port = '8080'] = process.argv.slice(2);
-  await serve(site, Number(port));
-  console.log(`Velvet Orchard is served on http://127.0.0.1:${port}/ (Ctrl+C stops it)`);
+  const [site = 'build/web/site', port = '8080', host = '127.0.0.1'] = process.argv.slice(2);
+  await serve(site, Number(port), host);
+  console.log(`Velvet Orchard is served on http://${host}:${port}/ (Ctrl+C stops it)`);
 }

@@ -22,6 +22,13 @@ bool AskedForCanvas2d() {
            0;
 }
 
+// A phone without a network, or a page opened with ?offline (as the desktop's --offline): no
+// ads are asked for.
+bool Offline() {
+    return emscripten_run_script_int(
+               "!navigator.onLine || new URLSearchParams(location.search).has('offline')") != 0;
+}
+
 }  // namespace
 
 int main() {
@@ -43,6 +50,7 @@ int main() {
     SimAdsConfig ads = LoadSimAdsConfig("/data/settings/ads.json", adProblems);
     for (const std::string& p : adProblems)
         platform->world.log.Write("Ads: " + p);
+    if (Offline()) ads.reachable = false;
     InstallSimulatedAdNetworks(platform->world, std::move(ads));
 
     art::RegisterArt(platform->world);

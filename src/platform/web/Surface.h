@@ -33,6 +33,8 @@ class Surface {
     virtual void Fan(const std::vector<Vec2>& points, Color color) = 0;
     virtual void End() = 0;
     virtual const char* name() const = 0;
+    // Frames actually drawn (a frame the same as the one on screen is not drawn again).
+    virtual long framesDrawn() const { return -1; }
 };
 
 // WebGL 2 on the page's canvas; null with the reason when the browser offers none.

@@ -1,11 +1,17 @@
 // The WebGL 2 surface: one shader, one vertex buffer, quads batched until the texture changes.
+// A frame is recorded first and drawn at its end, and only when it differs from the one on
+// screen: a still screen then costs the browser no new frame (WebGL shows the last drawing until
+// the page draws again), and the phone's GPU rests. Textures are deleted after the frame, so an
+// id drawn earlier in the frame is never reused by a picture made later in it.
 // Textures are premultiplied on upload so linear filtering leaves no dark fringe at the edges of
 // the painters' soft shapes; blending is then (one, one minus source alpha).
 #include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/web/Surface.h"
 
@@ -99,6 +105,7 @@ class WebGlSurface : public Surface {
 
     int Upload(const Bitmap& bitmap) override {
         if (bitmap.width <= 0 || bitmap.height <= 0) return 0;
+        changed_ = true;
         staging_.resize(bitmap.pixels.size() * 4);
         for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
             const uint32_t px = bitmap.pixels[i];
@@ -110,7 +117,6 @@ class WebGlSurface : public Surface {
             staging_[i * 4 + 2] = pre(px & 0xFF);
             staging_[i * 4 + 3] = static_cast<uint8_t>(a);
         }
-        Flush();
         GLuint t = 0;
         glGenTextures(1, &t);
         glBindTexture(GL_TEXTURE_2D, t);
@@ -126,28 +132,24 @@ class WebGlSurface : public Surface {
 
     void Destroy(int texture) override {
         if (texture <= 0) return;
-        if (texture == current_) Flush();
-        const GLuint t = static_cast<GLuint>(texture);
-        glDeleteTextures(1, &t);
-        if (bound_ == texture) bound_ = 0;
+        changed_ = true;
+        doomed_.push_back(static_cast<GLuint>(texture));
     }
 
     void Begin(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH,
                Color bg) override {
-        glViewport(0, 0, pixelW, pixelH);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);  // the letterbox bars
-        glClear(GL_COLOR_BUFFER_BIT);
-        const int x = static_cast<int>(std::lround(boxX)), w = static_cast<int>(std::lround(boxW));
-        const int h = static_cast<int>(std::lround(boxH));
-        const int y = pixelH - static_cast<int>(std::lround(boxY)) - h;  // GL counts from below
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        View view;
+        view.pixelW = pixelW;
+        view.pixelH = pixelH;
+        view.w = static_cast<int>(std::lround(boxW));
+        view.h = static_cast<int>(std::lround(boxH));
+        view.x = static_cast<int>(std::lround(boxX));
+        view.y = pixelH - static_cast<int>(std::lround(boxY)) - view.h;  // GL counts from below
+        view.bg = {Byte(bg.r), Byte(bg.g), Byte(bg.b)};
+        if (!(view == view_)) changed_ = true;
+        view_ = view;
         vertices_.clear();
-        current_ = 0;
+        batches_.clear();
     }
 
     void Draw(int texture, const Quad& q, Color tint) override {
@@ -185,8 +187,25 @@ class WebGlSurface : public Surface {
             }
     }
 
-    void End() override { Flush(); }
+    void End() override {
+        const bool same = !changed_ && batches_ == shownBatches_ &&
+                          vertices_.size() == shown_.size() &&
+                          std::equal(vertices_.begin(), vertices_.end(), shown_.begin(),
+                                     [](const Vertex& a, const Vertex& b) {
+                                         return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+                                     });
+        if (!same) Submit();
+        for (GLuint t : doomed_) {
+            glDeleteTextures(1, &t);
+            if (bound_ == static_cast<int>(t)) bound_ = 0;
+        }
+        doomed_.clear();
+        changed_ = false;
+        std::swap(vertices_, shown_);
+        std::swap(batches_, shownBatches_);
+    }
     const char* name() const override { return "WebGL 2"; }
+    long framesDrawn() const override { return drawn_; }
 
   private:
     static Vertex Tinted(Color t) {
@@ -195,24 +214,38 @@ class WebGlSurface : public Surface {
     }
 
     void Use(int texture) {
-        if (texture == current_) return;
-        Flush();
-        current_ = texture;
+        const auto first = static_cast<uint32_t>(vertices_.size());
+        if (!batches_.empty() && batches_.back().texture == texture) return;
+        if (!batches_.empty() && batches_.back().first == first) batches_.pop_back();
+        batches_.push_back({texture, first});
     }
 
-    void Flush() {
-        if (vertices_.empty() || current_ <= 0) {
-            vertices_.clear();
-            return;
-        }
-        if (bound_ != current_) {
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(current_));
-            bound_ = current_;
-        }
+    void Submit() {
+        ++drawn_;
+        glViewport(0, 0, view_.pixelW, view_.pixelH);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);  // the letterbox bars
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(view_.x, view_.y, view_.w, view_.h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(view_.x, view_.y, view_.w, view_.h);
+        glClearColor(view_.bg[0] / 255.f, view_.bg[1] / 255.f, view_.bg[2] / 255.f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (vertices_.empty()) return;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                      vertices_.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-        vertices_.clear();
+        for (size_t i = 0; i < batches_.size(); ++i) {
+            const uint32_t end = i + 1 < batches_.size() ? batches_[i + 1].first
+                                                         : static_cast<uint32_t>(vertices_.size());
+            const Batch& b = batches_[i];
+            if (end <= b.first || b.texture <= 0) continue;
+            if (bound_ != b.texture) {
+                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
+                bound_ = b.texture;
+            }
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first),
+                         static_cast<GLsizei>(end - b.first));
+        }
     }
 
     static GLuint Compile(GLenum kind, const char* source, std::string& problem) {
@@ -250,10 +283,26 @@ class WebGlSurface : public Surface {
         return p;
     }
 
+    struct Batch {
+        int texture = 0;
+        uint32_t first = 0;  // its first vertex
+        bool operator==(const Batch&) const = default;
+    };
+    struct View {
+        int pixelW = 0, pixelH = 0, x = 0, y = 0, w = 0, h = 0;
+        std::array<uint8_t, 3> bg{};
+        bool operator==(const View&) const = default;
+    };
+
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     GLuint program_ = 0, vao_ = 0, buffer_ = 0;
-    int white_ = 0, current_ = 0, bound_ = 0;
-    std::vector<Vertex> vertices_;
+    int white_ = 0, bound_ = 0;
+    std::vector<Vertex> vertices_, shown_;
+    std::vector<Batch> batches_, shownBatches_;
+    std::vector<GLuint> doomed_;
+    View view_;
+    bool changed_ = true;
+    long drawn_ = 0;
     std::vector<uint8_t> staging_;
 };
 
