@@ -20,7 +20,8 @@ while [[ $# -gt 0 ]]; do
   shift
 done
 
-packages=(cmake emscripten libstb-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core nodejs)
+packages=(cmake emscripten libstb-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core librsvg2-bin)
+command -v node >/dev/null || packages+=(nodejs)  # any node serves the page
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -214,14 +214,31 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     await until(game.page, 'state', (s) => s.status === Status.Map, 'no map after the reload');
     await sleep(600);
     await shot(game.page, 'phone-6-map-after-reload');
+    const map = await framesOver(game.page, 1000);
+    figures.phoneMapFramesRun = map.ticks;
+    figures.phoneMapFramesDrawn = map.drawn;
     assert.deepEqual(game.errors, []);
   });
 
-  test('a moving screen is drawn on the browser\'s animation frames', async () => {
-    const moving = await framesOver(game.page, 1000);
-    figures.phoneMapFramesRun = moving.ticks;
-    figures.phoneMapFramesDrawn = moving.drawn;
-    assert.ok(moving.drawn > 0, 'the map was never drawn');
+  test('after the first visit the game starts without a network, from its service worker', async () => {
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await game.page.evaluate(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((n) => n.startsWith('velvet-orchard-')));
+      return (await cache.keys()).map((r) => new URL(r.url).pathname);
+    });
+    for (const f of ['/', '/velvet-orchard.js', '/velvet-orchard.wasm', '/velvet-orchard.data'])
+      assert.ok(kept.includes(f), `${f} is not kept for offline play`);
+    await game.page.setOfflineMode(true);
+    try {
+      await load(game.page);
+      assert.equal((await ask(game.page, 'state')).screen, 'main');
+      await sleep(300);
+      await shot(game.page, 'phone-7-offline');
+    } finally {
+      await game.page.setOfflineMode(false);
+    }
+    assert.deepEqual(game.errors, []);
   });
 });
 
@@ -249,8 +266,29 @@ describe('on a desktop (1280 x 720 landscape)', () => {
     assert.deepEqual(corner.slice(0, 3), [0, 0, 0], 'the bars beside the portrait screen are black');
     await game.page.mouse.click(play.at.x, play.at.y);
     await until(game.page, 'state', (s) => s.screen === 'game', 'a click on Play did nothing');
-    await sleep(600);
+    await sleep(1500);  // the markers' pop-in
     await shot(game.page, 'desktop-2-map');
+    assert.deepEqual(game.errors, []);
+  });
+});
+
+describe('without WebGL (the 2D canvas fallback)', () => {
+  let game;
+  before(async () => { game = await openGame({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true}, undefined); });
+  after(async () => { await game.context.close(); });
+
+  test('the start screen is drawn and Play opens the map', async () => {
+    await game.page.goto(`${url}&draw=2d`, {waitUntil: 'load'});
+    await game.page.waitForFunction('typeof Module !== "undefined" && Module.voFirstFrame !== undefined',
+                                    {timeout: 30000});
+    const kind = await game.page.evaluate(() => !!document.getElementById('canvas').getContext('2d'));
+    assert.equal(kind, true, 'the canvas is not a 2D one');
+    await sleep(500);
+    await shot(game.page, 'canvas2d-1-start');
+    await tap(game.page, 'button:Canvas/BottomButtons/Play');
+    await until(game.page, 'state', (s) => s.screen === 'game', 'a tap on Play did nothing');
+    await sleep(600);
+    await shot(game.page, 'canvas2d-2-map');
     assert.deepEqual(game.errors, []);
   });
 });

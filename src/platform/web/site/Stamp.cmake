@@ -4,7 +4,7 @@ foreach(f index.html icon.svg)
   configure_file(${SOURCE}/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 # The home-screen icons some phones want as pictures, drawn from the SVG when a converter is
-# there (rsvg-convert or ImageMagick); without them the SVG icon is used.
+# there (rsvg-convert, from librsvg2-bin); without them the SVG icon is used.
 find_program(RSVG rsvg-convert)
 foreach(size 192 512)
   if(RSVG)
