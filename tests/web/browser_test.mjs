@@ -72,6 +72,7 @@ async function load(page) {
   return page.evaluate(() => ({
     firstFrame: Module.voFirstFrame,
     loaded: performance.getEntriesByType('navigation')[0].loadEventEnd,
+    wasm: performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'))?.responseEnd,
   }));
 }
 
@@ -107,6 +108,7 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     const t = await load(game.page);
     figures.phoneFirstFrameMs = Math.round(t.firstFrame);
     figures.phoneLoadEventMs = Math.round(t.loaded);
+    figures.phoneWasmReceivedMs = Math.round(t.wasm);
     const state = await ask(game.page, 'state');
     assert.equal(state.screen, 'main');
     const canvas = await game.page.evaluate(() => {
@@ -206,7 +208,8 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     assert.equal((await ask(game.page, 'state')).paused, false);
     // IndexedDB is written asynchronously after the save.
     await sleep(800);
-    await load(game.page);
+    const again = await load(game.page);
+    figures.phoneReloadFirstFrameMs = Math.round(again.firstFrame);
     const afterReload = await ask(game.page, 'pref:Lifes');
     assert.equal(afterReload.has, true, 'the lives were not kept');
     assert.equal(afterReload.int, lives, 'the life spent on level 1 came back after a reload');

@@ -13,14 +13,22 @@
 
 // clang-format off
 EM_JS(void, vo_web_flush_prefs, (), {
-    // The store's file is in memory until IndexedDB has it; a failed write is said once a page.
-    if (!Module.voPrefsMounted) return;
-    FS.syncfs(false, (err) => {
-        if (err && !Module.voSyncWarned) {
-            Module.voSyncWarned = true;
-            console.warn('Velvet Orchard: progress could not be written to the browser storage', err);
-        }
-    });
+    // The store's file is in memory until IndexedDB has it. Saves that come while a write is on
+    // its way are joined into one more write after it; a failed write is said once a page.
+    const flush = () => {
+        if (!Module.voPrefsMounted) return;
+        if (Module.voSyncing) { Module.voSyncAgain = true; return; }
+        Module.voSyncing = true;
+        FS.syncfs(false, (err) => {
+            Module.voSyncing = false;
+            if (err && !Module.voSyncWarned) {
+                Module.voSyncWarned = true;
+                console.warn('Velvet Orchard: progress could not be written to the browser storage', err);
+            }
+            if (Module.voSyncAgain) { Module.voSyncAgain = false; flush(); }
+        });
+    };
+    flush();
 });
 EM_JS(void, vo_web_listen, (), {
     document.addEventListener('visibilitychange', () => Module._vo_web_visibility(document.hidden ? 0 : 1));

@@ -38,6 +38,7 @@ void WebRenderer::Render(World& world) {
     if (camera && !camera->isActiveAndEnabled()) camera = nullptr;
     const Color bg = camera ? camera->backgroundColor : Color(0.05f, 0.05f, 0.05f);
     surface_->Begin(pixelW_, pixelH_, boxX_, boxY_, boxW_, boxH_, bg);
+    sprites_.SetPixelScale(pixelScale_);
     sprites_.BeginFrame();
 
     if (camera) {

@@ -69,15 +69,16 @@ WebText::~WebText() {
     delete bold_;
 }
 
-bool WebText::Open(std::string& problem) {
-    for (auto [path, slot] : {std::pair{kRegularFont, &regular_}, std::pair{kBoldFont, &bold_}}) {
+bool WebText::Open(std::string& problem, const std::string& folder) {
+    for (auto [name, slot] : {std::pair{kRegularFont, &regular_}, std::pair{kBoldFont, &bold_}}) {
+        const std::string path = folder + "/" + name;
         std::ifstream in(path, std::ios::binary);
         auto font = std::make_unique<FontData>();
         font->bytes.assign(std::istreambuf_iterator<char>(in), {});
         if (font->bytes.empty() ||
             !stbtt_InitFont(&font->info, font->bytes.data(),
                             stbtt_GetFontOffsetForIndex(font->bytes.data(), 0))) {
-            problem = std::string("Text cannot be drawn: the font ") + path +
+            problem = "Text cannot be drawn: the font " + path +
                       " is missing from the page's data (rebuild with scripts/web.sh)";
             return false;
         }

@@ -18,8 +18,8 @@ namespace vo {
 
 class WebText {
   public:
-    static constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
-    static constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
+    static constexpr const char* kRegularFont = "DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
     static constexpr uint64_t kKeepFrames = 180;
     static constexpr size_t kMaxEntries = 512;
 
@@ -33,8 +33,9 @@ class WebText {
     WebText(const WebText&) = delete;
     WebText& operator=(const WebText&) = delete;
 
-    // Reads the fonts; false with a sentence saying what is missing (labels then draw nothing).
-    bool Open(std::string& problem);
+    // Reads the fonts from `folder` (the page's data has them in /fonts); false with a sentence
+    // saying what is missing (labels then draw nothing).
+    bool Open(std::string& problem, const std::string& folder = "/fonts");
     const Text* Get(std::string_view text, int pixelSize, Color color, bool bold, Color outline,
                     TextAlign align = TextAlign::Center);
     void EndFrame();

@@ -69,8 +69,10 @@ const WebTextures::Texture* WebTextures::Get(const SpriteStore& store, Sprite sp
         if (!best || std::abs(f.keyW * f.keyH - w * h) < std::abs(best->keyW * best->keyH - w * h))
             best = &f;
     }
-    // Stretched far beyond its own size (a dimmed backdrop) on purpose: no screenful of paint.
-    if (static_cast<int64_t>(w) * h > 4 * static_cast<int64_t>(info->width) * info->height) {
+    // Stretched far beyond the size it has on this screen (a dimmed backdrop) on purpose: no
+    // screenful of paint. The desktop's rule, measured in device pixels.
+    const double own = double(info->width) * info->height * pixelScale_ * pixelScale_;
+    if (double(w) * h > 4 * own) {
         if (best) best->lastUse = uses_;
         return best ? &best->t : nullptr;
     }

@@ -33,6 +33,9 @@ class WebTextures {
     // null when the sprite has no picture.
     const Texture* Get(const SpriteStore& store, Sprite sprite, float drawnW = 0, float drawnH = 0);
     void BeginFrame() { fittedThisFrame_ = false; }
+    // Device pixels a logical one: a sprite drawn at its own size times this is drawn as meant,
+    // and is painted at that size once it keeps it.
+    void SetPixelScale(float scale) { pixelScale_ = scale > 0 ? scale : 1; }
     const Texture* SoftDot();
     size_t paintCount() const { return paints_; }
 
@@ -59,6 +62,7 @@ class WebTextures {
     size_t paints_ = 0;
     uint64_t uses_ = 0;
     bool fittedThisFrame_ = false;
+    float pixelScale_ = 1;
 };
 
 }  // namespace vo
