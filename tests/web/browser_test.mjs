@@ -135,6 +135,14 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
                           'the level never became playable', 20);
     assert.equal(s.level, 1);
     await shot(game.page, 'phone-3-level');
+    // Sound started with the first touch, as browsers require, and the clips are being made.
+    const sound = await game.page.evaluate(() => ({
+      state: Module.voAudio.ctx && Module.voAudio.ctx.state,
+      made: Module.voAudio.buffers.filter(Boolean).length,
+    }));
+    assert.equal(sound.state, 'running', 'no sound after the first touch');
+    assert.ok(sound.made > 0, 'no clip was made');
+    figures.phoneClipsMadeAtLevelStart = sound.made;
     assert.deepEqual(game.errors, []);
   });
 
@@ -162,8 +170,13 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     await shot(game.page, 'phone-5-pause');
     // The paused level is a still screen: the game runs its frames, the picture is redrawn only
     // when something in it changes (a picture painted again at the size it settled at).
-    await sleep(1000);
-    const still = await framesOver(game.page, 1000);
+    // Its pictures settle first: each is painted once more at its size on this screen, a redraw
+    // each, one a frame at most; then nothing changes.
+    let still;
+    for (let i = 0; i < 8; ++i) {
+      still = await framesOver(game.page, 1000);
+      if (still.drawn * 5 <= still.ticks) break;
+    }
     figures.phoneStillScreenFramesRun = still.ticks;
     figures.phoneStillScreenFramesDrawn = still.drawn;
     assert.ok(still.ticks > 10, 'the game stopped running frames');
@@ -223,8 +236,14 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     assert.deepEqual(game.errors, []);
   });
 
-  test('after the first visit the game starts without a network, from its service worker', async () => {
+  test('the page installs, and after the first visit it starts without a network', async () => {
     await game.page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await game.page.createCDPSession();
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    // The test's own browser context is a private one, where nothing installs; any other reason
+    // is the page's.
+    const reasons = installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(reasons, [], 'the browser would not install the page');
     const kept = await game.page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names.find((n) => n.startsWith('velvet-orchard-')));
