@@ -68,8 +68,9 @@ if [[ -f $figures ]]; then
 else
   echo "  first frame under 1 s after the page starts loading: run scripts/web-test.sh to measure it"
 fi
-echo "  a still screen costs no frames: not yet - the page draws on every animation frame the" \
-     "browser gives it (none while the page is hidden); docs/web.md says why"
+still=$([[ -f $figures ]] && node -e "const f=require('./$figures'); console.log(f.phoneStillScreenFramesDrawn + ' drawn of ' + f.phoneStillScreenFramesRun + ' run in a second')" || echo "run scripts/web-test.sh to measure it")
+echo "  a still screen costs no frames: a frame the same as the one shown is not drawn" \
+     "(the paused level: $still); the game's logic still runs each animation frame"
 
 if [[ $serve -eq 0 ]]; then exit 0; fi
 echo

@@ -82,6 +82,7 @@ bool WebText::Open(std::string& problem, const std::string& folder) {
                       " is missing from the page's data (rebuild with scripts/web.sh)";
             return false;
         }
+        delete *slot;  // opened again: the new files replace the old
         *slot = font.release();
     }
     return true;
