@@ -49,7 +49,9 @@ site=build/web/site
 echo
 echo "The page is in $site/:"
 total=0
-for f in index.html manifest.webmanifest sw.js icon.svg velvet-orchard.js velvet-orchard.wasm velvet-orchard.data; do
+for f in index.html manifest.webmanifest sw.js icon.svg icon-192.png icon-512.png velvet-orchard.js \
+         velvet-orchard.wasm velvet-orchard.data; do
+  [[ -f $site/$f ]] || continue
   raw=$(stat -c %s "$site/$f")
   packed=$(gzip -6 -c "$site/$f" | wc -c)
   total=$((total + packed))

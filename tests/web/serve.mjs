@@ -22,8 +22,9 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
       let body = await readFile(file);
       const headers = {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
                        'Cache-Control': 'no-cache'};
-      // Compressed as any web server would, so what the browser downloads is measured honestly.
-      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      // Compressed as any web server would (pictures are already), so what the browser downloads
+      // is measured honestly.
+      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && extname(file) !== '.png') {
         body = gzipSync(body, {level: 6});
         headers['Content-Encoding'] = 'gzip';
       }
