@@ -72,13 +72,15 @@ AnimatorState State(std::string name, float length, bool loop, Motion m, float b
 }
 
 // A resting state: it eases back to the rest values over its first moments and then leaves the
-// object alone, so whatever the game does to it in the meantime stands.
+// object alone, so whatever the game does to it in the meantime stands. Settled, the animator
+// sleeps until its next trigger.
 AnimatorState Still(std::string name) {
     constexpr float kSettle = 0.1f;
     AnimatorState s;
     s.name = std::move(name);
     s.clip.length = 1;
     s.clip.loop = true;
+    s.clip.restsAfter = kSettle;
     s.clip.sample = [](GameObject& go, float t) {
         if (t > kSettle) return;
         AnimatedLook& look = AnimatedLook::Of(go);

@@ -9,9 +9,13 @@
 
 namespace vo {
 
-Scheduler& Scheduler::Current() { return World::Current().scheduler; }
+Scheduler& Scheduler::Current() {
+    return World::Current().scheduler;
+}
 
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler() {
+    StopAll();
+}
 
 uint32_t Scheduler::Register(std::coroutine_handle<> h, Component* owner) {
     uint32_t idx;
@@ -44,7 +48,9 @@ uint32_t Scheduler::Register(std::coroutine_handle<> h, Component* owner) {
     return idx;
 }
 
-Task Scheduler::HandleFor(uint32_t slot) const { return Task(slot, slots_[slot].gen); }
+Task Scheduler::HandleFor(uint32_t slot) const {
+    return Task(slot, slots_[slot].gen);
+}
 
 void Scheduler::OnRunning(uint32_t slot) {
     slots_[slot].running = true;
@@ -56,7 +62,8 @@ void Scheduler::OnFinished(uint32_t slot) {
     Release(slot);  // the frame destroys itself right after
 }
 
-bool Scheduler::Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSlot, uint32_t otherGen) {
+bool Scheduler::Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSlot,
+                        uint32_t otherGen) {
     if (!runningStack_.empty() && runningStack_.back() == slot) runningStack_.pop_back();
     Slot& s = slots_[slot];
     s.running = false;
@@ -87,6 +94,9 @@ bool Scheduler::Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSl
             s.wait = Wait::EndOfFrame;
             s.stamp = endRuns_;
             endOfFrame_.push_back(e);
+            break;
+        case 5:
+            s.wait = Wait::Stopped;  // in no list: only Stop reaches it
             break;
         default:
             s.wait = Wait::Task;
@@ -165,6 +175,7 @@ bool Scheduler::Ready(const Slot& s) const {
             return s.stamp < endRuns_;
         case Wait::Task:
             return IsDone(s.otherSlot, s.otherGen);
+        case Wait::Stopped:
         case Wait::None:
             break;
     }
@@ -221,7 +232,8 @@ struct FramePool {
     std::vector<void*> free[kClasses];
     ~FramePool() {
         for (auto& list : free)
-            for (void* p : list) ::operator delete(p);
+            for (void* p : list)
+                ::operator delete(p);
     }
 };
 thread_local FramePool t_pool;
@@ -236,7 +248,7 @@ void* Task::promise_type::operator new(std::size_t size) {
             list.pop_back();
             return p;
         }
-        return ::operator new(cls * kGrain);
+        return ::operator new(cls* kGrain);
     }
     return ::operator new(size);
 }
@@ -254,7 +266,9 @@ namespace {
 thread_local Component* t_pendingOwner = nullptr;
 }
 
-void Task::promise_type::Init(Component* owner) { t_pendingOwner = owner; }
+void Task::promise_type::Init(Component* owner) {
+    t_pendingOwner = owner;
+}
 
 Task Task::promise_type::get_return_object() {
     auto& sched = Scheduler::Current();
@@ -263,7 +277,9 @@ Task Task::promise_type::get_return_object() {
     return sched.HandleFor(slot);
 }
 
-void Task::promise_type::Starter::await_resume() const noexcept { Scheduler::Current().OnRunning(slot); }
+void Task::promise_type::Starter::await_resume() const noexcept {
+    Scheduler::Current().OnRunning(slot);
+}
 
 std::coroutine_handle<> Task::promise_type::Finisher::await_suspend(Handle h) const noexcept {
     const uint32_t s = slot;  // this awaiter lives in the frame that is about to go
@@ -273,7 +289,8 @@ std::coroutine_handle<> Task::promise_type::Finisher::await_suspend(Handle h) co
 }
 
 void Task::promise_type::unhandled_exception() noexcept {
-    std::fputs("velvet-orchard: a task threw an exception; the game cannot continue safely\n", stderr);
+    std::fputs("velvet-orchard: a task threw an exception; the game cannot continue safely\n",
+               stderr);
     std::abort();
 }
 
@@ -290,8 +307,12 @@ void Task::promise_type::Waiter::await_resume() const noexcept {
     if (suspended) Scheduler::Current().OnRunning(slot);
 }
 
-bool Task::IsDone() const { return Scheduler::Current().IsDone(slot_, gen_); }
+bool Task::IsDone() const {
+    return Scheduler::Current().IsDone(slot_, gen_);
+}
 
-void Task::Stop() const { Scheduler::Current().Stop(slot_, gen_); }
+void Task::Stop() const {
+    Scheduler::Current().Stop(slot_, gen_);
+}
 
 }  // namespace vo

@@ -16,7 +16,7 @@ namespace vo {
 class World;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(World& world) : world_(world) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -45,8 +45,8 @@ public:
     bool Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSlot, uint32_t otherGen);
     static Scheduler& Current();
 
-private:
-    enum class Wait : uint8_t { None, Seconds, Fixed, Frame, EndOfFrame, Task };
+  private:
+    enum class Wait : uint8_t { None, Seconds, Fixed, Frame, EndOfFrame, Task, Stopped };
     struct Slot {
         std::coroutine_handle<> handle;
         uint32_t gen = 1;
@@ -57,7 +57,7 @@ private:
         double wakeTime = 0;
         uint64_t stamp = 0;  // frame or fixed-step count when the wait began
         Ref<Component> owner;
-        bool owned = false;  // false: belongs to the world
+        bool owned = false;                    // false: belongs to the world
         uint32_t otherSlot = 0, otherGen = 0;  // the task waited for
     };
     struct Entry {

@@ -11,9 +11,15 @@ namespace {
 thread_local World* t_current = nullptr;
 }
 
-World& World::Current() { return *t_current; }
-World* World::CurrentOrNull() { return t_current; }
-void World::MakeCurrent() { t_current = this; }
+World& World::Current() {
+    return *t_current;
+}
+World* World::CurrentOrNull() {
+    return t_current;
+}
+void World::MakeCurrent() {
+    t_current = this;
+}
 
 World::World(uint64_t seed) : random(seed) {
     previous_ = t_current;
@@ -26,7 +32,8 @@ World::~World() {
     t_current = this;
     // Every component hears OnDisable and OnDestroy, so class-wide references are let go.
     for (GameObject* root : {scene_, persistent_}) {
-        while (!root->children_.empty()) DestroyNow(root->children_.back());
+        while (!root->children_.empty())
+            DestroyNow(root->children_.back());
     }
     scheduler.StopAll();
     delete scene_;
@@ -95,7 +102,8 @@ GameObject* World::FindIncludingInactive(std::string_view name) const {
 void World::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     GameObject* top = obj;
-    while (top->parent_ && top->parent_ != scene_ && top->parent_ != persistent_) top = top->parent_;
+    while (top->parent_ && top->parent_ != scene_ && top->parent_ != persistent_)
+        top = top->parent_;
     if (top->parent_ == persistent_) return;
     auto& sib = scene_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), top), sib.end());
@@ -113,15 +121,19 @@ void World::RegisterScreen(std::string name, std::function<void(World&)> build) 
     screens_[std::move(name)] = std::move(build);
 }
 
-void World::LoadScreen(std::string_view name) { pendingScreen_ = std::string(name); }
+void World::LoadScreen(std::string_view name) {
+    pendingScreen_ = std::string(name);
+}
 
 void World::LoadScreenNow(std::string_view name) {
     auto it = screens_.find(name);
     if (it == screens_.end()) {
-        log.Write("Screen \"" + std::string(name) + "\" is not registered; staying on \"" + screen_ + "\"");
+        log.Write("Screen \"" + std::string(name) + "\" is not registered; staying on \"" +
+                  screen_ + "\"");
         return;
     }
-    while (!scene_->children_.empty()) DestroyNow(scene_->children_.back());
+    while (!scene_->children_.empty())
+        DestroyNow(scene_->children_.back());
     screen_ = std::string(name);
     it->second(*this);
 }
@@ -171,9 +183,15 @@ void World::RunPhase(int phase) {
         Component* c = list[i];
         if (!c || !c->started_ || !c->enabled_ || !c->go_->activeInHierarchy_) continue;
         switch (phase) {
-            case 0: c->FixedUpdate(); break;
-            case 1: c->Update(); break;
-            default: c->LateUpdate(); break;
+            case 0:
+                c->FixedUpdate();
+                break;
+            case 1:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
 }
@@ -231,7 +249,8 @@ void World::OnDeactivated(GameObject* obj) {
 
 static void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
     out.push_back(obj);
-    for (auto* ch : obj->children()) CollectSubtree(ch, out);
+    for (auto* ch : obj->children())
+        CollectSubtree(ch, out);
 }
 
 void World::DestroyNow(GameObject* obj) {
@@ -248,6 +267,7 @@ void World::DestroyNow(GameObject* obj) {
             Component* c = o->components_[i].get();
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            o->ForgetLookups();
             if (c->awoken_) c->OnDestroy();
             scheduler.StopOwnedBy(c);
             Unregister(c);
@@ -263,6 +283,7 @@ void World::DestroyNow(GameObject* obj) {
         for (auto& c : o->components_)
             if (!c->destroyed_) {
                 c->destroyed_ = true;
+                o->ForgetLookups();
                 scheduler.StopOwnedBy(c.get());
                 Unregister(c.get());
             }
@@ -278,6 +299,7 @@ void World::DestroyComponentNow(Component* c) {
         c->OnDisable();
     }
     c->destroyed_ = true;
+    o->ForgetLookups();
     if (c->awoken_) c->OnDestroy();
     scheduler.StopOwnedBy(c);
     Unregister(c);
@@ -287,13 +309,15 @@ void World::DestroyComponentNow(Component* c) {
             comps.erase(it);
             break;
         }
+    o->ForgetLookups();
 }
 
 void World::FlushDestroyQueue() {
     for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& d : destroyQueue_) (d.at <= time.time + 1e-9 ? due : later).push_back(std::move(d));
+        for (auto& d : destroyQueue_)
+            (d.at <= time.time + 1e-9 ? due : later).push_back(std::move(d));
         destroyQueue_ = std::move(later);
         if (due.empty()) break;
         for (auto& d : due) {
@@ -305,12 +329,54 @@ void World::FlushDestroyQueue() {
     }
 }
 
+void World::AddStepped(Animator* a) {
+    if (a->listed_ || a->destroyed_ || !a->awoken_) return;
+    if (a->order_ == 0) a->order_ = ++animatorOrder_;
+    a->listed_ = true;
+    // Back into its place in the order; usually the end, where the newest go.
+    auto at = stepped_.end();
+    while (at != stepped_.begin() && (*(at - 1) == nullptr || (*(at - 1))->order_ > a->order_))
+        --at;
+    // Slots left empty by a sleeper during a walk keep their place: step over them but not past
+    // a live one with a lower order (the search above stops there).
+    while (at != stepped_.end() && *at == nullptr)
+        ++at;
+    const size_t index = static_cast<size_t>(at - stepped_.begin());
+    if (steppingAnimators_ && index <= steppedCursor_) ++steppedCursor_;
+    stepped_.insert(at, a);
+}
+
+void World::RemoveStepped(Animator* a) {
+    if (!a->listed_) return;
+    a->listed_ = false;
+    auto it = std::find(stepped_.begin(), stepped_.end(), a);
+    if (it == stepped_.end()) return;
+    if (steppingAnimators_)
+        *it = nullptr;  // the walk tidies up
+    else
+        stepped_.erase(it);
+}
+
 void World::AnimatorPhase(float dt, float unscaledDt) {
-    const size_t n = animators.size();
-    for (size_t i = 0; i < n && i < animators.size(); ++i) {
-        Animator* a = animators[i];
-        if (a && a->isActiveAndEnabled()) a->Step(a->useUnscaledTime ? unscaledDt : dt);
+    // Animators that awake during the walk (new ones, or sleepers woken by an event) are stepped
+    // in this walk when their place is still ahead, as they would be in a list of them all;
+    // ones made during it wait for the next frame.
+    const uint64_t newest = animatorOrder_;
+    steppingAnimators_ = true;
+    for (steppedCursor_ = 0; steppedCursor_ < stepped_.size(); ++steppedCursor_) {
+        Animator* a = stepped_[steppedCursor_];
+        if (!a) continue;
+        if (a->order_ > newest) continue;
+        if (a->asleep_) {
+            RemoveStepped(a);
+            continue;
+        }
+        if (!a->isActiveAndEnabled()) continue;
+        a->Step(a->useUnscaledTime ? unscaledDt : dt);
+        if (a->asleep_ && a->listed_ && stepped_[steppedCursor_] == a) RemoveStepped(a);
     }
+    steppingAnimators_ = false;
+    stepped_.erase(std::remove(stepped_.begin(), stepped_.end(), nullptr), stepped_.end());
     tweens.Step(dt, unscaledDt);
 }
 
@@ -340,7 +406,8 @@ void World::Frame(float realDelta) {
         scheduler.RunFixedStep();
         time.inFixedStep = false;
     }
-    if (steps == time.maxFixedStepsPerFrame && time.fixedAccumulator > fdt) time.fixedAccumulator = fdt;
+    if (steps == time.maxFixedStepsPerFrame && time.fixedAccumulator > fdt)
+        time.fixedAccumulator = fdt;
 
     time.deltaTime = scaled;
     time.time += scaled;
@@ -374,7 +441,8 @@ void World::NotifyPause(bool pause) {
     for (auto* root : {persistent_, scene_}) {
         std::vector<Component*> comps;
         root->GetComponentsInChildren(comps, true);
-        for (auto* c : comps) all.emplace_back(c);
+        for (auto* c : comps)
+            all.emplace_back(c);
     }
     for (auto& r : all)
         if (auto* c = r.Get(); c && c->awoken_) c->OnApplicationPause(pause);
@@ -386,7 +454,8 @@ void World::NotifyQuit() {
     for (auto* root : {persistent_, scene_}) {
         std::vector<Component*> comps;
         root->GetComponentsInChildren(comps, true);
-        for (auto* c : comps) all.emplace_back(c);
+        for (auto* c : comps)
+            all.emplace_back(c);
     }
     for (auto& r : all)
         if (auto* c = r.Get(); c && c->awoken_) c->OnApplicationQuit();
