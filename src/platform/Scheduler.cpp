@@ -44,6 +44,7 @@ uint32_t Scheduler::Register(std::coroutine_handle<> h, Component* owner) {
         s.owner.Reset();
         s.owned = false;
     }
+    JoinOwner(s);
     ++live_;
     return idx;
 }
@@ -117,8 +118,25 @@ bool Scheduler::IsRunning(uint32_t slot) const {
     return std::find(runningStack_.begin(), runningStack_.end(), slot) != runningStack_.end();
 }
 
+void Scheduler::JoinOwner(const Slot& s) {
+    if (!s.owned) return;
+    if (Component* o = s.owner.Get())
+        ++o->tasks_;
+    else
+        ++orphans_;
+}
+
+void Scheduler::LeaveOwner(const Slot& s) {
+    if (!s.owned) return;
+    if (Component* o = s.owner.Get())
+        --o->tasks_;
+    else
+        --orphans_;
+}
+
 void Scheduler::Release(uint32_t slot) {
     Slot& s = slots_[slot];
+    LeaveOwner(s);
     s.used = false;
     s.running = false;
     s.handle = {};
@@ -146,6 +164,8 @@ void Scheduler::Stop(uint32_t slot, uint32_t gen) {
 
 void Scheduler::StopOwnedBy(const Component* owner) {
     if (live_ == 0) return;
+    // Most components own no task; then only tasks whose owner has gone could be stopped here.
+    if (owner && owner->tasks_ == 0 && orphans_ == 0) return;
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         if (s.used && s.owned && (s.owner.Get() == owner || !s.owner)) Stop(i, s.gen);
@@ -159,8 +179,11 @@ void Scheduler::StopAll() {
 
 void Scheduler::Adopt(Task t, Component* owner) {
     if (IsDone(t.slot_, t.gen_)) return;
-    slots_[t.slot_].owner = owner;
-    slots_[t.slot_].owned = owner != nullptr;
+    Slot& s = slots_[t.slot_];
+    LeaveOwner(s);
+    s.owner = owner;
+    s.owned = owner != nullptr;
+    JoinOwner(s);
 }
 
 bool Scheduler::Ready(const Slot& s) const {

@@ -44,6 +44,8 @@ class Scheduler {
     void OnFinished(uint32_t slot);
     bool Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSlot, uint32_t otherGen);
     static Scheduler& Current();
+    // A component that owned `tasks` live tasks is gone: they wait to be stopped.
+    void NoteOrphans(uint32_t tasks) { orphans_ += tasks; }
 
   private:
     enum class Wait : uint8_t { None, Seconds, Fixed, Frame, EndOfFrame, Task, Stopped };
@@ -64,6 +66,10 @@ class Scheduler {
         uint32_t slot, gen;
     };
 
+    // Keep each owner's count of its live tasks (Component::tasks_) and the count of live owned
+    // tasks whose owner is gone, so StopOwnedBy can skip the walk over every slot.
+    void JoinOwner(const Slot& s);
+    void LeaveOwner(const Slot& s);
     void Release(uint32_t slot);
     void DestroySlot(uint32_t slot);
     bool Ready(const Slot& s) const;
@@ -76,6 +82,7 @@ class Scheduler {
     std::vector<Entry> fixed_, frame_, endOfFrame_, scratch_, keep_;
     std::vector<uint32_t> runningStack_;
     size_t live_ = 0;
+    int64_t orphans_ = 0;  // signed: a miscount only costs a walk, never a missed stop
     uint64_t fixedSteps_ = 0, frameRuns_ = 0, endRuns_ = 0;
 };
 

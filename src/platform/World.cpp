@@ -181,7 +181,7 @@ void World::RunPhase(int phase) {
     const size_t n = list.size();  // components added during the walk wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->go_->activeInHierarchy_) continue;
+        if (!c || !c->started_ || !c->enabled_ || !c->objectActive_) continue;
         switch (phase) {
             case 0:
                 c->FixedUpdate();
@@ -371,7 +371,7 @@ void World::AnimatorPhase(float dt, float unscaledDt) {
             RemoveStepped(a);
             continue;
         }
-        if (!a->isActiveAndEnabled()) continue;
+        if (!a->enabled_ || !a->objectActive_ || a->destroyed_) continue;  // isActiveAndEnabled
         a->Step(a->useUnscaledTime ? unscaledDt : dt);
         if (a->asleep_ && a->listed_ && stepped_[steppedCursor_] == a) RemoveStepped(a);
     }
