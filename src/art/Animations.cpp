@@ -121,6 +121,12 @@ AnimatorTransition OnInt(std::string from, std::string to, std::string param, in
     return t;
 }
 
+// Every state of the controller changes only how its object looks.
+void OnlyLooks(AnimatorController& c) {
+    for (AnimatorState& s : c.states)
+        s.clip.onlyLooks = true;
+}
+
 std::shared_ptr<const AnimatorController> BuildItem() {
     auto c = std::make_shared<AnimatorController>();
     Motion appear;
@@ -186,6 +192,7 @@ std::shared_ptr<const AnimatorController> BuildItem() {
     t.push_back(AtEnd("appear", "idle"));
     t.push_back(AtEnd("stop", "idle"));
     t.push_back(AtEnd("tip", "idle"));
+    OnlyLooks(*c);
     return c;
 }
 
@@ -206,6 +213,7 @@ std::shared_ptr<const AnimatorController> BuildExplosion() {
     c->transitions.push_back(AtEnd("explode", "idle"));
     for (int color = 0; color < 6; ++color)
         c->transitions.push_back(OnInt("idle", "explode", "color", color));
+    OnlyLooks(*c);
     return c;
 }
 
@@ -265,6 +273,7 @@ std::shared_ptr<const AnimatorController> BuildBonus() {
     fly.alpha = [](float u) { return 1 - Smooth((u - .3f) / .7f); };
     c->states.push_back(State("5secfly", 1, false, fly));
     c->transitions.push_back(OnTrigger("", "5secfly", "5secfly"));
+    OnlyLooks(*c);
     return c;
 }
 

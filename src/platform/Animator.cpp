@@ -94,7 +94,7 @@ void Animator::Enter(int state) {
     stateTime_ = 0;
     ended_ = false;
     const auto& clip = controller->states[static_cast<size_t>(state)].clip;
-    if (clip.sample) clip.sample(*gameObject(), 0);
+    if (clip.sample && (!clip.onlyLooks || world().idleMotion)) clip.sample(*gameObject(), 0);
     // Events at time 0 fire on entry.
     for (const auto& e : clip.events)
         if (e.time <= 0) gameObject()->SendMessage(e.function);
@@ -151,6 +151,7 @@ void Animator::Step(float dt) {
         if (e.time > from && e.time <= to) gameObject()->SendMessage(e.function);
     }
     if (state_ != startState) return;
+    const bool sampled = clip.sample && (!clip.onlyLooks || world().idleMotion);
     if (clip.loop) {
         if (wrapped) {
             stateTime_ = std::fmod(stateTime_, len);
@@ -158,10 +159,10 @@ void Animator::Step(float dt) {
                 if (e.time <= stateTime_ && state_ == startState)
                     gameObject()->SendMessage(e.function);
         }
-        if (clip.sample) clip.sample(*gameObject(), stateTime_);
+        if (sampled) clip.sample(*gameObject(), stateTime_);
         return;
     }
-    if (clip.sample) clip.sample(*gameObject(), std::min(stateTime_, len));
+    if (sampled) clip.sample(*gameObject(), std::min(stateTime_, len));
     if (stateTime_ >= len && !ended_) {
         ended_ = true;
         CheckTransitions(true);

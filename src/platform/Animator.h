@@ -34,6 +34,10 @@ struct AnimationClip {
     // run this many seconds (a resting pose), so the animator may sleep from then on. Negative:
     // the clip is sampled every step.
     float restsAfter = -1;
+    // The sample changes only how the object looks (its scale, turn and colour), never what the
+    // game decides: a world nobody watches (World::idleMotion false) leaves it out. Time, events
+    // and transitions run all the same.
+    bool onlyLooks = false;
 };
 
 struct AnimatorState {

@@ -63,6 +63,8 @@ std::shared_ptr<const AnimatorController> ExplosionController() {
     done.clip.restsAfter = 0;
     done.clip.sample = [](GameObject& go, float) { Tint(go, 0); };
     c->states = {idle, burst, done};
+    for (AnimatorState& s : c->states)
+        s.clip.onlyLooks = true;  // a tint and nothing else
     for (int k = 0; k < kFruitColours; ++k)
         c->transitions.push_back(
             {.from = "Idle", .to = "Explode", .intParam = "color", .intValue = k});
