@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,7 +103,9 @@ void OnTick(int) {
 
 enum class Part { Rules, Player, Engine };
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool StartsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
 
 // By the innermost function of the game's own namespace.
 std::optional<Part> PartOf(const std::string& name) {
