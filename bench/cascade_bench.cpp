@@ -212,7 +212,8 @@ void BM_SimulatorMoveBesideTheRules(benchmark::State& state) {
     sampler::g_stacks.clear();
     sampler::g_stacks.shrink_to_fit();
 }
-BENCHMARK(BM_SimulatorMoveBesideTheRules)->Unit(benchmark::kMillisecond)->MinTime(3);
+// Ten seconds: the timer ticks at the kernel's rate (250 a second here), a few thousand samples.
+BENCHMARK(BM_SimulatorMoveBesideTheRules)->Unit(benchmark::kMillisecond)->MinTime(10);
 
 // A board without a move (colour (col + 2 row) mod 5 never lines up by one swap), then one item
 // recoloured near the bottom right so that exactly one move exists: nearly the whole search runs.
