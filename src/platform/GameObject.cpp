@@ -177,6 +177,10 @@ int Transform::childCount() const {
     return static_cast<int>(owner->children_.size());
 }
 
+void Transform::SetAsLastSibling() {
+    owner->world_->MoveLast(owner);
+}
+
 GameObject* Transform::GetChild(int i) const {
     if (i < 0 || i >= childCount()) return nullptr;
     return owner->children_[static_cast<size_t>(i)];

@@ -41,6 +41,9 @@ struct Transform {
     GameObject* Find(std::string_view path) const;
     int childCount() const;
     GameObject* GetChild(int i) const;
+    // Moves the object after its siblings, so it is drawn over them and takes the pointer first.
+    // Asked while its parent's children are being shown, it waits until that walk is over.
+    void SetAsLastSibling();
 
     GameObject* owner = nullptr;
 };

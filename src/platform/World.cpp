@@ -211,7 +211,30 @@ void World::CompactLists() {
     listsDirty_ = false;
 }
 
+void World::MoveLast(GameObject* obj) {
+    if (activationWalks_ > 0) {
+        moveLastAfterWalk_.emplace_back(obj);
+        return;
+    }
+    GameObject* parent = obj->parent_;
+    if (!parent || obj->destroyPending_) return;
+    auto& sib = parent->children_;
+    auto it = std::find(sib.begin(), sib.end(), obj);
+    if (it != sib.end()) std::rotate(it, it + 1, sib.end());
+}
+
 void World::OnActivated(GameObject* obj) {
+    struct Walk {
+        World& w;
+        explicit Walk(World& world) : w(world) { ++w.activationWalks_; }
+        ~Walk() {
+            if (--w.activationWalks_ > 0 || w.moveLastAfterWalk_.empty()) return;
+            std::vector<Ref<GameObject>> due;
+            due.swap(w.moveLastAfterWalk_);
+            for (const Ref<GameObject>& r : due)
+                if (GameObject* o = r.Get()) w.MoveLast(o);
+        }
+    } walk(*this);
     for (size_t i = 0; i < obj->components_.size(); ++i) {
         if (!obj->activeInHierarchy_) return;
         Component* c = obj->components_[i].get();

@@ -126,12 +126,14 @@ class World {
     // events fire in the same order whichever of them slept in between.
     void AddStepped(Animator* a);
     void RemoveStepped(Animator* a);
+    friend struct Transform;
     void Register(Component* c);
     void Unregister(Component* c);
     void QueueStart(Component* c);
     void RunStarts();
     void RunPhase(int phase);
     void OnActivated(GameObject* obj);
+    void MoveLast(GameObject* obj);
     void OnDeactivated(GameObject* obj);
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
@@ -151,6 +153,9 @@ class World {
     uint64_t animatorOrder_ = 0;
     bool listsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
+    // Showing an object walks its children by index: reordering them then waits for the walk.
+    int activationWalks_ = 0;
+    std::vector<Ref<GameObject>> moveLastAfterWalk_;
     struct PendingDestroy {
         Ref<GameObject> obj;
         Ref<Component> comp;
