@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -410,7 +411,8 @@ struct MidFrameFill : Component {
         done = true;
         for (int c = 0; c < lm->maxCols; ++c)
             for (int r = lm->maxRows - 1; r >= 0; --r)
-                if (Square* s = lm->GetSquare(c, r); s && s->CanGoInto() && !s->item) s->GenItem(false);
+                if (Square* s = lm->GetSquare(c, r); s && s->CanGoInto() && !s->item)
+                    s->GenItem(false);
     }
 };
 }  // namespace
@@ -426,4 +428,25 @@ TEST(ItemStartUp, RestingSizeIsTheGivenOneNotThePopInFrame) {
         EXPECT_GT(it->transform().localScale.x, 0.5f);
         EXPECT_LT(it->transform().localScale.x, 0.65f);
     }
+}
+
+// Where nobody looks (the simulator's worlds) a fruit does not breathe, but it still draws its
+// breathing speed, so every draw after it is the one the watched game makes.
+TEST(ItemIdle, UnwatchedAFruitRestsAndTheDrawsStayTheSame) {
+    auto run = [](bool watched) {
+        test::BoardFixture f;
+        f.hp.world.idleMotion = watched;
+        EXPECT_TRUE(f.Build(test::LevelText("10 10 10\n10 10 10\n10 10 10")));
+        f.Fill();
+        f.hp.Advance(3.0);
+        float spread = 0;
+        for (Item* it : f.lm->GetItems())
+            spread = std::max(spread, std::fabs(it->transform().localScale.x - 0.6f));
+        return std::pair{f.hp.world.random.State(), spread};
+    };
+    const auto [watchedDraws, watchedSpread] = run(true);
+    const auto [unwatchedDraws, unwatchedSpread] = run(false);
+    EXPECT_EQ(unwatchedDraws, watchedDraws);
+    EXPECT_GT(watchedSpread, 0.01f) << "watched, the fruits breathe";
+    EXPECT_EQ(unwatchedSpread, 0.f);
 }
