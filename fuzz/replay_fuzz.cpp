@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const auto again = vo::sim::ReadReplay(vo::sim::WriteReplay(*replay), error2);
     FUZZ_CHECK(again.has_value(), "what the simulator writes it can read");
     FUZZ_CHECK(again->level == replay->level && again->seed == replay->seed &&
-                   again->moves == replay->moves && again->result == replay->result,
+                   again->moves == replay->moves && again->waits == replay->waits &&
+                   again->result == replay->result,
                "a replay reads back as written");
     return 0;
 }

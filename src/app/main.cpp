@@ -159,7 +159,7 @@ int Run(int argc, char** argv) {
         platform.world.DontDestroyOnLoad(obj);
         auto* player = obj->AddComponent<sim::MovePlayer>();
         player->thinkSeconds = replay->think;
-        player->nextMove = sim::MoveFeed(replay->moves);
+        player->nextMove = sim::MoveFeed(replay->moves, replay->waits);
         auto* watch = obj->AddComponent<app::ReplayWatch>();
         watch->recorded = replay->result;
         watch->player = player;

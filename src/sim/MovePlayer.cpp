@@ -81,7 +81,9 @@ void MovePlayer::Update() {
     }
     quietFor_ += w.time.deltaTime;
     if (quietFor_ + 1e-4f < thinkSeconds || !nextMove) return;
-    if (std::optional<SimMove> m = nextMove()) StartMove(*lm, *m);
+    // A move that could not be pressed counts as none: playback never sees it.
+    std::optional<SimMove> m = nextMove();
+    if (!m || !StartMove(*lm, *m)) ++unanswered_;
 }
 
 void MovePlayer::LateUpdate() {
@@ -108,16 +110,19 @@ void MovePlayer::LateUpdate() {
     destroying_ = destroying;
 }
 
-void MovePlayer::StartMove(LevelManager& lm, const SimMove& m) {
+bool MovePlayer::StartMove(LevelManager& lm, const SimMove& m) {
     Camera* camera = Camera::main();
     Square* s = lm.GetSquare(m.col, m.row, false);
-    if (!camera || !s) return;
+    if (!camera || !s) return false;
     const Vec3 at = s->ItemRestPosition();
     const Vec2 from = camera->WorldToScreenPoint(at).xy();
     to_ = camera->WorldToScreenPoint(at + Direction(m.dir) * kDragUnits).xy();
     world().input.Queue({InputEvent::PointerDown, from});
     played.push_back(m);
+    waits.push_back(unanswered_);
+    unanswered_ = 0;
     step_ = 1;
+    return true;
 }
 
 void MovePlayer::AnswerContinueOffer() {

@@ -32,6 +32,9 @@ class MovePlayer : public Component {
 
     // What the run has seen so far.
     std::vector<SimMove> played;
+    // One per move played: how many times before it (since the last one) `nextMove` was asked
+    // and had none. A replay keeps these so its moves come on the frames they were made.
+    std::vector<int> waits;
     int reshuffles = 0;    // boards without a move that the game shuffled
     int cascadeWaves = 0;  // separate waves of destruction, over all moves
     int invariantFailures = 0;
@@ -47,8 +50,9 @@ class MovePlayer : public Component {
     float StalledSeconds() const { return quietFor_ - thinkSeconds; }
 
   private:
-    void StartMove(LevelManager& lm, const SimMove& m);
+    bool StartMove(LevelManager& lm, const SimMove& m);
     void AnswerContinueOffer();
+    int unanswered_ = 0;  // asks with no move since the last move
     int step_ = 0;  // 0 idle; 1 pressed, the drag comes next; 2 dragged, the release comes next
     float quietFor_ = 0;
     float offerShown_ = 0;

@@ -10,6 +10,8 @@ namespace vo::sim {
 
 namespace {
 
+constexpr const char* kNotAReplay = "not a replay (it must start with VELVET-REPLAY 2, or 1)";
+
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
     size_t i = 0;
@@ -55,14 +57,17 @@ std::string FloatText(float v) {
 
 std::string WriteReplay(const Replay& r) {
     std::ostringstream out;
-    out << "VELVET-REPLAY 1\n";
+    out << "VELVET-REPLAY 2\n";
     out << "LEVEL " << r.level << "\n";
     if (!r.file.empty()) out << "FILE " << r.file << "\n";
     out << "SEED " << r.seed << "\n";
     out << "STEP " << FloatText(r.step) << "\n";
     out << "THINK " << FloatText(r.think) << "\n";
-    for (const SimMove& m : r.moves)
-        out << "MOVE " << MoveText(m) << "\n";
+    for (size_t i = 0; i < r.moves.size(); ++i) {
+        out << "MOVE " << MoveText(r.moves[i]);
+        if (i < r.waits.size() && r.waits[i] > 0) out << " " << r.waits[i];
+        out << "\n";
+    }
     if (r.result) {
         const ReplayResult& x = *r.result;
         out << "RESULT " << (x.won ? "won" : "lost") << " " << x.stars << " " << x.score << " "
@@ -75,6 +80,7 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
     Replay r;
     int lineNo = 0;
     bool header = false;
+    int version = 0;
     size_t pos = 0;
     auto fail = [&](const std::string& what) -> std::optional<Replay> {
         error = "line " + std::to_string(lineNo) + ": " + what;
@@ -88,8 +94,11 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
         const std::vector<std::string_view> w = Words(line);
         if (w.empty()) continue;
         if (!header) {
-            if (w.size() != 2 || w[0] != "VELVET-REPLAY" || w[1] != "1")
-                return fail("not a replay (it must start with VELVET-REPLAY 1)");
+            if (w.size() != 2 || w[0] != "VELVET-REPLAY" || !Number(w[1], version) || version < 1)
+                return fail(kNotAReplay);
+            if (version > 2)
+                return fail("a replay of version " + std::string(w[1]) +
+                            ", newer than this game reads (2 at most)");
             header = true;
             continue;
         }
@@ -114,11 +123,20 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
                 return fail(std::string(key) + " needs seconds above 0, at most 1");
         } else if (key == "MOVE") {
             SimMove m;
-            std::optional<MoveDir> d = w.size() == 4 ? MoveDirByName(w[3]) : std::nullopt;
+            int wait = 0;
+            const size_t most = version >= 2 ? 5 : 4;
+            std::optional<MoveDir> d =
+                w.size() >= 4 && w.size() <= most ? MoveDirByName(w[3]) : std::nullopt;
             if (!d || !Number(w[1], m.col) || !Number(w[2], m.row) || m.col < 0 || m.row < 0)
-                return fail("MOVE needs a column, a row and left, right, up or down");
+                return fail(version >= 2
+                                ? "MOVE needs a column, a row, left, right, up or down "
+                                  "and may have the frames waited before it"
+                                : "MOVE needs a column, a row and left, right, up or down");
+            if (w.size() == 5 && (!Number(w[4], wait) || wait < 0))
+                return fail("MOVE's frames waited must be a whole number from 0");
             m.dir = *d;
             r.moves.push_back(m);
+            r.waits.push_back(wait);
         } else if (key == "RESULT") {
             ReplayResult x;
             if (w.size() != 6 || (w[1] != "won" && w[1] != "lost") || !Number(w[2], x.stars) ||
@@ -132,7 +150,7 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
     }
     if (!header) {
         lineNo = 1;
-        return fail("not a replay (it must start with VELVET-REPLAY 1)");
+        return fail(kNotAReplay);
     }
     return r;
 }

@@ -1,13 +1,14 @@
 // A recorded run: the level, the seed of its world, how it was clocked, the moves in order and
 // the outcome it had. Plain text, one fact a line:
 //
-//   VELVET-REPLAY 1
+//   VELVET-REPLAY 2
 //   LEVEL 7
 //   FILE levels/draft.txt      (only for a level played from a file)
 //   SEED 1234
 //   STEP 0.05
 //   THINK 0.3
 //   MOVE 3 4 right
+//   MOVE 5 1 down 12           (12 frames the quiet board was looked at without a move first)
 //   RESULT won 3 4520 21 4     (won or lost, stars, score, moves, moves left)
 #pragma once
 
@@ -34,6 +35,11 @@ struct Replay {
     float step = 1.f / 60;
     float think = 0.3f;
     std::vector<SimMove> moves;
+    // One per move: the frames the player was asked for a move on a quiet board and had none
+    // before it (a board still settling, a search not done yet). Playback waits as long, so the
+    // move comes on the frame it was made. A version 1 file has none of these and reads as all
+    // zero, which plays it as it always played.
+    std::vector<int> waits;
     std::optional<ReplayResult> result;
 };
 

@@ -25,12 +25,24 @@ bool ReplayLevel(const Replay& replay, const std::filesystem::path& dataDir, Lev
     return true;
 }
 
-std::function<std::optional<SimMove>()> MoveFeed(std::vector<SimMove> moves) {
-    auto list = std::make_shared<std::vector<SimMove>>(std::move(moves));
-    auto next = std::make_shared<size_t>(0);
-    return [list, next]() -> std::optional<SimMove> {
-        if (*next >= list->size()) return std::nullopt;
-        return (*list)[(*next)++];
+std::function<std::optional<SimMove>()> MoveFeed(std::vector<SimMove> moves,
+                                                 std::vector<int> waits) {
+    struct Feed {
+        std::vector<SimMove> moves;
+        std::vector<int> waits;
+        size_t next = 0;
+        int waited = 0;  // asks answered with none before the next move
+    };
+    auto feed = std::make_shared<Feed>(Feed{std::move(moves), std::move(waits)});
+    return [feed]() -> std::optional<SimMove> {
+        Feed& f = *feed;
+        if (f.next >= f.moves.size()) return std::nullopt;
+        if (f.next < f.waits.size() && f.waited < f.waits[f.next]) {
+            ++f.waited;
+            return std::nullopt;
+        }
+        f.waited = 0;
+        return f.moves[f.next++];
     };
 }
 
@@ -44,7 +56,7 @@ RunOutcome PlayReplay(const Replay& replay, const LevelSource& level) {
         o.stuck = true;
         return o;
     }
-    run.player().nextMove = MoveFeed(replay.moves);
+    run.player().nextMove = MoveFeed(replay.moves, replay.waits);
     return run.PlayToEnd();
 }
 

@@ -18,8 +18,10 @@ namespace vo::sim {
 // The level a replay names: its FILE when it has one, else the shipped level from `dataDir`.
 bool ReplayLevel(const Replay& replay, const std::filesystem::path& dataDir, LevelSource& out,
                  std::string& error);
-// Hands out the moves in order, then none.
-std::function<std::optional<SimMove>()> MoveFeed(std::vector<SimMove> moves);
+// Hands out the moves in order, then none. With `waits` (one per move, as a replay keeps them),
+// each move comes only after that many asks answered with none, as it was recorded.
+std::function<std::optional<SimMove>()> MoveFeed(std::vector<SimMove> moves,
+                                                 std::vector<int> waits = {});
 RunOutcome PlayReplay(const Replay& replay, const LevelSource& level);
 ReplayResult ResultOf(const RunOutcome& o);
 

@@ -61,7 +61,7 @@ uint64_t RunSeed(uint64_t batchSeed, const LevelSource& level, int run) {
 }
 
 RunOutcome PlayOne(const LevelSource& level, uint64_t seed, BotKind kind, const PlayOptions& play,
-                   std::vector<SimMove>* moves) {
+                   std::vector<SimMove>* moves, std::vector<int>* waits) {
     Playthrough run(level, seed, play);
     if (!run.Start()) {
         RunOutcome o = run.Outcome();
@@ -72,11 +72,13 @@ RunOutcome PlayOne(const LevelSource& level, uint64_t seed, BotKind kind, const 
     run.player().nextMove = [&]() { return bot->Choose(run); };
     RunOutcome o = run.PlayToEnd();
     if (moves) *moves = run.player().played;
+    if (waits) *waits = run.player().waits;
     return o;
 }
 
 Replay MakeReplay(const LevelSource& level, uint64_t seed, const PlayOptions& play,
-                  const std::vector<SimMove>& moves, const RunOutcome& o) {
+                  const std::vector<SimMove>& moves, const std::vector<int>& waits,
+                  const RunOutcome& o) {
     Replay r;
     r.level = level.number;
     if (level.label != std::to_string(level.number)) r.file = level.label;
@@ -84,6 +86,7 @@ Replay MakeReplay(const LevelSource& level, uint64_t seed, const PlayOptions& pl
     r.step = play.frameStep;
     r.think = play.thinkSeconds;
     r.moves = moves;
+    r.waits = waits;
     r.result = ReplayResult{o.won, o.stars, o.score, o.moves, o.movesLeft};
     return r;
 }
@@ -119,7 +122,8 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
             const int run = jobs[j].run;
             const uint64_t seed = RunSeed(s.seed, level, run);
             std::vector<SimMove> moves;
-            const RunOutcome o = PlayOne(level, seed, s.bot, s.play, &moves);
+            std::vector<int> waits;
+            const RunOutcome o = PlayOne(level, seed, s.bot, s.play, &moves, &waits);
             records[j] = {run,     o.won,       o.stuck,      o.stars,        o.score,
                           o.moves, o.movesLeft, o.reshuffles, o.cascadeWaves, o.invariantFailures};
             if (!s.recordDir.empty()) {
@@ -127,7 +131,7 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
                     std::filesystem::path(s.recordDir) /
                     ("level-" + FileLabel(level) + "-run-" + std::to_string(run) + ".replay");
                 std::ofstream f(file, std::ios::binary);
-                f << WriteReplay(MakeReplay(level, seed, s.play, moves, o));
+                f << WriteReplay(MakeReplay(level, seed, s.play, moves, waits, o));
                 if (!f) {
                     std::lock_guard lock(errorLock);
                     if (!writeFailed.exchange(true)) error = "cannot write " + file.string();

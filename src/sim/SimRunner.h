@@ -36,13 +36,15 @@ struct RunSettings {
 // The seed of a run's world, from the batch seed, the level and the run's index.
 uint64_t RunSeed(uint64_t batchSeed, const LevelSource& level, int run);
 
-// One run to its end; `moves` gets the moves it made.
+// One run to its end; `moves` gets the moves it made and `waits` the asks without a move before
+// each (MovePlayer::waits).
 RunOutcome PlayOne(const LevelSource& level, uint64_t seed, BotKind bot, const PlayOptions& play,
-                   std::vector<SimMove>* moves = nullptr);
+                   std::vector<SimMove>* moves = nullptr, std::vector<int>* waits = nullptr);
 
 // The replay of a run as played.
 Replay MakeReplay(const LevelSource& level, uint64_t seed, const PlayOptions& play,
-                  const std::vector<SimMove>& moves, const RunOutcome& outcome);
+                  const std::vector<SimMove>& moves, const std::vector<int>& waits,
+                  const RunOutcome& outcome);
 
 // One LevelStats per level, in the order given. False with a sentence in `error` when a replay
 // could not be written.

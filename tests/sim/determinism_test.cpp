@@ -66,14 +66,15 @@ TEST(SimDeterminism, ARecordedRunPlaysBackToItsOutcome) {
         const uint64_t seed = RunSeed(7, level, 0);
         PlayOptions play;
         std::vector<SimMove> moves;
-        const RunOutcome played = PlayOne(level, seed, BotKind::Greedy, play, &moves);
+        std::vector<int> waits;
+        const RunOutcome played = PlayOne(level, seed, BotKind::Greedy, play, &moves, &waits);
         ASSERT_FALSE(played.stuck) << level.label << " ended in " << played.state;
         EXPECT_EQ(played.invariantFailures, 0) << played.firstFailure;
         ASSERT_FALSE(moves.empty());
 
         std::string error;
         const std::optional<Replay> back =
-            ReadReplay(WriteReplay(MakeReplay(level, seed, play, moves, played)), error);
+            ReadReplay(WriteReplay(MakeReplay(level, seed, play, moves, waits, played)), error);
         ASSERT_TRUE(back) << error;
         EXPECT_EQ(back->moves, moves);
         const RunOutcome again = PlayReplay(*back, level);

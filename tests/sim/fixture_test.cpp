@@ -11,6 +11,7 @@
 // before such a change play back to the end they recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -134,6 +135,39 @@ TEST(FixtureReplays, PlayBackToTheirRecordedEnd) {
         std::ostringstream out, err;
         EXPECT_EQ(RunReplayFile(kFixtures + name, kData, out, err), 0) << name << "\n"
                                                                        << out.str() << err.str();
+    }
+}
+
+// On these two the bot looks at a quiet board for frames without a move (a cascade's last pieces
+// still landing) before it moves; a replay that lost those frames fed its moves early and ended
+// elsewhere. Recorded through the simulator's own --record, played back as velvet-levels does.
+TEST(RecordedReplays, PlayBackToTheEndTheyRecorded) {
+    ScratchFolder dir;
+    const std::vector<std::string> args = {
+        "velvet-sim", "run",       "20", "25",     "--runs", "1",        "--seed",
+        "2026",       "--threads", "2",  "--data", kData,    "--record", dir.File("replays")};
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
+                         std::string(VO_SOURCE_DIR) + "/build/none"),
+              0)
+        << err.str();
+    for (const char* name : {"level-20-run-0.replay", "level-25-run-0.replay"}) {
+        const std::string file = dir.File("replays/" + std::string(name));
+        std::string error;
+        const std::optional<std::string> text = ReadWholeFile(file);
+        ASSERT_TRUE(text) << name;
+        const std::optional<Replay> replay = ReadReplay(*text, error);
+        ASSERT_TRUE(replay) << error;
+        EXPECT_TRUE(
+            std::any_of(replay->waits.begin(), replay->waits.end(), [](int w) { return w > 0; }))
+            << name << " no longer waits before a move, so it shows nothing here";
+        std::ostringstream playOut, playErr;
+        EXPECT_EQ(RunReplayFile(file, kData, playOut, playErr), 0)
+            << name << "\n"
+            << playOut.str() << playErr.str();
     }
 }
 

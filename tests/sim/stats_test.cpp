@@ -58,9 +58,11 @@ TEST(ReplayText, ReadsBackWhatItWrote) {
     r.step = 1.f / 60;
     r.think = 0.3f;
     r.moves = {{3, 4, MoveDir::Right}, {0, 8, MoveDir::Up}};
+    r.waits = {0, 12};
     r.result = ReplayResult{true, 2, 4520, 21, 4};
     const std::string text = WriteReplay(r);
     EXPECT_NE(text.find("THINK 0.3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("MOVE 3 4 right\nMOVE 0 8 up 12\n"), std::string::npos) << text;
     std::string error;
     const std::optional<Replay> back = ReadReplay(text, error);
     ASSERT_TRUE(back) << error;
@@ -70,7 +72,14 @@ TEST(ReplayText, ReadsBackWhatItWrote) {
     EXPECT_EQ(back->step, r.step);
     EXPECT_EQ(back->think, r.think);
     EXPECT_EQ(back->moves, r.moves);
+    EXPECT_EQ(back->waits, r.waits);
     EXPECT_EQ(back->result, r.result);
+
+    // A file from before the waits were kept: its moves come as soon as asked, as they always did.
+    const std::optional<Replay> old =
+        ReadReplay("VELVET-REPLAY 1\nLEVEL 3\nMOVE 1 2 down\nMOVE 2 2 left\n", error);
+    ASSERT_TRUE(old) << error;
+    EXPECT_EQ(old->waits, (std::vector<int>{0, 0}));
 }
 
 TEST(ReplayText, RefusesABrokenFileNamingTheLine) {
@@ -88,6 +97,10 @@ TEST(ReplayText, RefusesABrokenFileNamingTheLine) {
              Case{"VELVET-REPLAY 1\nMOVE 3 x up\n", "line 2: MOVE"},
              Case{"VELVET-REPLAY 1\nRESULT won 3\n", "line 2: RESULT"},
              Case{"VELVET-REPLAY 1\nJUMP 3\n", "line 2: unknown line"},
+             Case{"VELVET-REPLAY 1\nMOVE 3 4 up 5\n", "line 2: MOVE"},  // no waits in version 1
+             Case{"VELVET-REPLAY 2\nMOVE 3 4 up -5\n", "line 2: MOVE's frames"},
+             Case{"VELVET-REPLAY 2\nMOVE 3 4 up 5 6\n", "line 2: MOVE"},
+             Case{"VELVET-REPLAY 3\n", "line 1: a replay of version 3, newer"},
          }) {
         std::string error;
         EXPECT_FALSE(ReadReplay(c.text, error)) << c.text;
