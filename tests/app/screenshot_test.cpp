@@ -124,7 +124,7 @@ TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
         {{"--window", "800by600"}, 2, "--window expects WIDTHxHEIGHT"},
         {{"--level", "0"}, 2, "--level expects a level number"},
         {{"--screen", "board"}, 2, "--screen expects main or game"},
-        {{"--open", "../MenuPlay"}, 2, "--open expects a window name"},
+        {{"--open", "../MenuPlay"}, 2, "there is no window"},
         {{"--data", (dir / "missing").string()}, 1, "pass --data"},
     };
     for (const Case& c : cases) {
