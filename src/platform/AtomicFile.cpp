@@ -62,9 +62,13 @@ bool WriteStraight(const fs::path& target, std::string_view data, std::string& p
 
 fs::path FreshTempName(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
-    return file.parent_path() /
-           ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-            std::to_string(counter.fetch_add(1)));
+    std::string name = ".";
+    name.append(file.filename().string())
+        .append(".tmp-")
+        .append(std::to_string(::getpid()))
+        .append("-")
+        .append(std::to_string(counter.fetch_add(1)));
+    return file.parent_path() / name;
 }
 
 }  // namespace
