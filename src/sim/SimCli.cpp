@@ -350,7 +350,9 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
                 return 2;
             }
             if (!ReadReport(*text, part.first, part.second, error)) {
-                Say(err, f + ": " + error);
+                std::string line = f;
+                line.append(": ").append(error);
+                Say(err, line);
                 return 2;
             }
             parts.push_back(std::move(part));

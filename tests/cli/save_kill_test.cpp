@@ -84,7 +84,10 @@ std::string RichSave() {
 
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
-    return v && *v ? std::atoi(v) : fallback;
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    return *end == '\0' && n > 0 && n < 1'000'000'000 ? static_cast<int>(n) : fallback;
 }
 
 // Events of the save folder: the temporary file appearing (a save begins) and the rename over
