@@ -26,7 +26,7 @@ const std::vector<std::string>& WindowOpener::Windows() {
     static const std::vector<std::string> kWindows{
         "MenuPlay",        "MenuComplete", "MenuFailed", "PreFailed", "MenuPause",
         "MenuPreGameOver", "Settings",     "GemsShop",   "LiveShop",  "BoostShop",
-        "Reward",          "BoostInfo",    "Tutorial"};
+        "Reward",          "BoostInfo",    "Tutorial",   "Rate"};
     return kWindows;
 }
 
