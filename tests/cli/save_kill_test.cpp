@@ -172,9 +172,10 @@ TEST(KillTest, EveryStartAfterASigkillFindsTheLastSaveWhole) {
             }
         } reaper{child};
 
-        // A third: right after the first, second or third save of this run has begun.
+        // A third: right after the first or the second save of this run has begun (every start
+        // makes at least two: the level shortcut and the life it spends).
         const bool onSave = kill % 3 == 0;
-        const int saveToHit = 1 + static_cast<int>(random() % 3);
+        const int saveToHit = 1 + static_cast<int>(random() % 2);
         const auto deadline =
             Clock::now() + std::chrono::milliseconds(onSave ? 8000 : random() % (maxDelayMs + 1));
         int begun = 0, done = 0;
