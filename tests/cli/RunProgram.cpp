@@ -13,6 +13,9 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
+
+#include "common/Emulator.h"
 
 namespace vo::testing {
 
@@ -64,9 +67,11 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
             return run;
         }
     }
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    words = UnderEmulator(std::move(words));
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
+    for (const std::string& a : words)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
@@ -83,7 +88,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
             // ending the program (an ignored signal stays ignored in the program it runs).
             ::signal(SIGXFSZ, SIG_IGN);
         }
-        ::execv(program.c_str(), argv.data());
+        ::execv(argv[0], argv.data());
         std::fprintf(stderr, "cannot run %s\n", program.c_str());
         ::_exit(127);
     }

@@ -1,7 +1,10 @@
 // Random ranges, preferences, date text, curves, tweens and the animator on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <map>
+#include <utility>
 
 #include "platform/Animator.h"
 #include "platform/Curve.h"
@@ -41,6 +44,25 @@ TEST(RandomTest, SameSeedSameSequence) {
         differs |= x != c.Range(0, 1000);
     }
     EXPECT_TRUE(differs);
+}
+
+// A replay recorded on one machine plays on any other: the draws are pinned bit for bit, float
+// draws too (a fused multiply-add on ARM rounds a + (b - a) * u differently from x86).
+TEST(RandomTest, DrawsAreTheSameBitsOnEveryMachine) {
+    Rng rng(2026);
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](uint32_t bits) {
+        for (int i = 0; i < 4; ++i)
+            hash = (hash ^ ((bits >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    };
+    const std::pair<float, float> ranges[] = {
+        {-1.f, 1.f}, {0.02f, 0.07f}, {-2.f, 0.5f}, {0.4f, 0.6f}};
+    for (int i = 0; i < 4000; ++i) {
+        mix(static_cast<uint32_t>(rng.Range(-7, 1000)));
+        const auto [a, b] = ranges[i % 4];
+        mix(std::bit_cast<uint32_t>(rng.Range(a, b)));
+    }
+    EXPECT_EQ(hash, 17741997820814823287ull);
 }
 
 TEST(PrefsTest, TypedValuesSurviveTheTextForm) {

@@ -1,6 +1,8 @@
 // The desktop back end: one window ("Velvet Orchard", resizable, the 720 x 1280 portrait screen
 // letterboxed into it), the frame loop at the display's refresh or 60 frames a second, input,
-// sound, the preference file, and the device services (clock, links, sharing, quitting).
+// sound, the preference file, and the device services (clock, links, sharing, quitting). Every
+// frame runs the game; only a frame that looks different is drawn and presented, and between
+// frames the loop sleeps until the next one is due or an event arrives.
 //
 //     SdlPlatform platform(seed);
 //     if (!platform.Start(options, error)) { ... }
@@ -58,6 +60,7 @@ class SdlPlatform : public SystemBackend {
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     SDL_Window* window() const { return window_; }
+    SdlRenderer* renderer() const { return renderer_.get(); }
     // Draws the current state once more into a 720 x 1280 picture and saves it as PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
     // The folder the preference file is kept in; empty when this run keeps no files.
@@ -73,6 +76,8 @@ class SdlPlatform : public SystemBackend {
 
   private:
     void PollEvents();
+    // Sleeps up to `seconds`, ending early when an event comes in (it stays queued).
+    void WaitForEvent(double seconds);
     void UpdatePause();
     void ToggleFullscreen();
     void RememberWindowSize();
@@ -88,7 +93,7 @@ class SdlPlatform : public SystemBackend {
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
-    TestStore store_;  // purchases ask the player on a test card; no money moves
+    TestStore store_;         // purchases ask the player on a test card; no money moves
     bool offscreen_ = false;  // drawing into an invisible window (pictures, tests)
     bool vsync_ = false;
     bool quit_ = false;

@@ -11,6 +11,15 @@ SpriteTextures::~SpriteTextures() {
         for (Fit& f : s.fits)
             SDL_DestroyTexture(f.t.texture);
     SDL_DestroyTexture(dot_);
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+}
+
+void SpriteTextures::BeginFrame() {
+    fittedThisFrame_ = false;
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+    retired_.clear();
 }
 
 SDL_Texture* SpriteTextures::Upload(const Bitmap& bitmap) {
@@ -24,6 +33,10 @@ SDL_Texture* SpriteTextures::Upload(const Bitmap& bitmap) {
                                     [](uint32_t px) { return (px >> 24) == 0xFF; });
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (opaque) opaque_.push_back(t);
+    if (!bitmap.pixels.empty() &&
+        std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
+                    [&](uint32_t px) { return px == bitmap.pixels.front(); }))
+        uniform_.emplace_back(t, bitmap.pixels.front());
     return t;
 }
 
@@ -35,12 +48,15 @@ SpriteTextures::Texture SpriteTextures::Paint(const SpriteInfo& info, int w, int
     const bool sane = bitmap.width > 0 && bitmap.height > 0 &&
                       bitmap.pixels.size() == size_t(bitmap.width) * size_t(bitmap.height);
     if (!sane) return {};
-    return {Upload(bitmap), bitmap.width, bitmap.height};
+    return {Upload(bitmap), bitmap.width, bitmap.height, paints_};
 }
 
 void SpriteTextures::Drop(Texture& t) {
-    if (t.texture) std::erase(opaque_, t.texture);
-    SDL_DestroyTexture(t.texture);
+    if (t.texture) {
+        std::erase(opaque_, t.texture);
+        std::erase_if(uniform_, [&](const auto& u) { return u.first == t.texture; });
+        retired_.push_back(t.texture);
+    }
     t = {};
 }
 

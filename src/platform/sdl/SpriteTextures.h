@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -27,6 +28,7 @@ class SpriteTextures {
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // of the texture
+        uint64_t serial = 0;        // which painting: an address may be reused, this is not
     };
 
     explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -37,14 +39,25 @@ class SpriteTextures {
     // The texture of a sprite for covering `drawnW` x `drawnH` output pixels, or null when it
     // has no picture (unknown, or no painter). Sizes of 0 ask for the sprite's own size.
     const Texture* Get(const SpriteStore& store, Sprite sprite, float drawnW = 0, float drawnH = 0);
-    // Starts a frame: another sprite may be painted at its drawn size.
-    void BeginFrame() { fittedThisFrame_ = false; }
+    // Starts a frame: another sprite may be painted at its drawn size. Textures replaced during
+    // the last frame go now (that frame's draw list may still have named them).
+    void BeginFrame();
     // A small soft white dot, for particles when the game has no "spark" picture.
     SDL_Texture* SoftDot();
     size_t paintCount() const { return paints_; }
     // Whether a texture of ours has no see-through pixel (it is drawn without blending).
     bool IsOpaque(const SDL_Texture* texture) const {
         return std::find(opaque_.begin(), opaque_.end(), texture) != opaque_.end();
+    }
+    // Whether every pixel of a texture of ours has one colour (a dimmer's square): such a picture
+    // is drawn as a filled rectangle, which costs nothing to stretch over the screen.
+    bool IsUniform(const SDL_Texture* texture, uint32_t& argb) const {
+        for (const auto& [t, colour] : uniform_)
+            if (t == texture) {
+                argb = colour;
+                return true;
+            }
+        return false;
     }
 
   private:
@@ -67,7 +80,9 @@ class SpriteTextures {
 
     SDL_Renderer* renderer_;
     std::vector<Slot> slots_;
-    std::vector<SDL_Texture*> opaque_;  // a handful: the backdrops
+    std::vector<SDL_Texture*> opaque_;                        // a handful: the backdrops
+    std::vector<std::pair<SDL_Texture*, uint32_t>> uniform_;  // fewer still
+    std::vector<SDL_Texture*> retired_;
     SDL_Texture* dot_ = nullptr;
     size_t paints_ = 0;
     uint64_t uses_ = 0;
