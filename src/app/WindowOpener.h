@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -15,6 +16,9 @@ class WindowOpener : public Component {
   public:
     std::string window;
 
+    // Every window --open can show, as the command line lists them.
+    static const std::vector<std::string>& Windows();
+    static bool Known(const std::string& window);
     // Windows that need a level in play first.
     static bool NeedsLevel(const std::string& window);
 

@@ -92,6 +92,12 @@ int Run(int argc, char** argv) {
         return 1;
     }
 
+    // "OpenLevelTest" is the shortcut of this run's --level and nothing else: one found in the
+    // saved progress was left by a run killed before its level cleared it, and must not send
+    // this start into that level.
+    if (platform.world.prefs.GetInt(PrefKeys::OpenLevelTest) != 0)
+        platform.world.prefs.SetInt(PrefKeys::OpenLevelTest, 0);
+
     // Desktop builds carry simulated ad networks; the settings file says how they behave.
     std::vector<std::string> adProblems;
     SimAdsConfig ads = LoadSimAdsConfig(data / "settings" / "ads.json", adProblems);

@@ -124,7 +124,7 @@ TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
         {{"--window", "800by600"}, 2, "--window expects WIDTHxHEIGHT"},
         {{"--level", "0"}, 2, "--level expects a level number"},
         {{"--screen", "board"}, 2, "--screen expects main or game"},
-        {{"--open", "../MenuPlay"}, 2, "--open expects a window name"},
+        {{"--open", "../MenuPlay"}, 2, "there is no window"},
         {{"--data", (dir / "missing").string()}, 1, "pass --data"},
     };
     for (const Case& c : cases) {
@@ -140,3 +140,29 @@ TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
 }
 
 }  // namespace
+
+// "OpenLevelTest" is only the shortcut of a run started with --level. One left in the save by
+// such a run killed before its level began must not send the next start into that level: the
+// start looks exactly as one from the same save without it.
+TEST_F(BinaryTest, AStaleLevelShortcutInTheSaveIsIgnored) {
+    auto start = [&](const std::string& name, int shortcut) {
+        const fs::path prefs = dir / name;
+        fs::create_directories(prefs);
+        std::ofstream(prefs / "prefs.json")
+            << R"({"format": "velvet-orchard-prefs", "version": 1, "int": {"Lauched": 1,
+                   "Coins": 50, "Lifes": 5, "OpenLevel": 3, "LastUnlock": 3,
+                   "Level.001.StarsCount": 2, "Level.002.StarsCount": 1, "OpenLevelTest": )"
+            << shortcut << R"(}, "float": {}, "string": {}})";
+        const fs::path png = dir / (name + ".png");
+        const Outcome out = Run({"--prefs", prefs.string(), "--screen", "game", "--screenshot",
+                                 png.string(), "--frames", "30", "--data", kData});
+        EXPECT_EQ(out.exitCode, 0) << out.err;
+        std::ifstream in(png, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    const std::string map = start("plain", 0);
+    ASSERT_FALSE(map.empty());
+    EXPECT_TRUE(start("stale", 3) == map) << "the start with a stale shortcut went elsewhere";
+}
