@@ -195,6 +195,7 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m) {
 
 void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect& local,
                            const Affine& m, Color tint, bool flipX, bool flipY) {
+    if (!rasterize) return;
     const Vec2 ex = m.ApplyVector({1, 0}), ey = m.ApplyVector({0, 1});
     const float w = local.w * ex.Length(), h = local.h * ey.Length();
     if (w < 0.01f || h < 0.01f || tint.a <= 0) return;
@@ -223,7 +224,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect
 }
 
 void SdlRenderer::FillRounded(const Rect& local, float radius, const Affine& m, Color color) {
-    if (local.w <= 0 || local.h <= 0) return;
+    if (!rasterize || local.w <= 0 || local.h <= 0) return;
     const float r = std::clamp(radius, 0.f, std::min(local.w, local.h) / 2);
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     vertices_.clear();

@@ -27,6 +27,10 @@ class SdlRenderer : public RenderBackend {
     void Render(World& world) override;
 
     TextCache& text() { return text_; }
+
+    // False: a frame is walked and every texture it needs is made as usual, but no pixel is
+    // drawn (offscreen runs of many frames that look at only a few of them).
+    bool rasterize = true;
     SpriteTextures& sprites() { return sprites_; }
 
   private:

@@ -20,7 +20,7 @@ namespace vo {
 class SpriteTextures {
   public:
     // Draws at one size before the sprite is painted at it.
-    static constexpr int kSettleDraws = 90;
+    static constexpr int kSettleDraws = 30;  // half a second at 60 frames a second
     static constexpr int kLargest = 1536;    // never painted larger, whatever the screen asks
     static constexpr int kNearPercent = 16;  // a picture this close to the drawn size serves
 
