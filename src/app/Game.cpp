@@ -162,6 +162,9 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     if (!cl.open.empty())
         platform.world.CreateObject("WindowOpener")->AddComponent<app::WindowOpener>()->window =
             cl.open;
+    // A picture run shows no frame but its last: the frames before it make every texture a
+    // player's frames would, but draw no pixel.
+    if (picture) platform.DrawFrames(false);
     return -1;
 }
 
