@@ -72,7 +72,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--open", out.open,
                    "Open a window for a picture: MenuPlay on the map; MenuPause, PreFailed, "
                    "MenuFailed or MenuComplete reached by playing the level (--level, default 1); "
-                   "or any other window by name, e.g. Tutorial or BoostInfo")
+                   "or any other window by name, e.g. Tutorial, BoostInfo or Rate")
         ->type_name("WINDOW");
     try {
         cli.parse(argc, argv);

@@ -61,6 +61,7 @@ void RegisterArt(World& world) {
     RegisterInterfaceArt(world);
     RegisterIconArt(world);
     RegisterShopArt(world);
+    RegisterBoostIconArt(world);
     RegisterWindowArt(world);
     RegisterSounds(world);
     RegisterMusic(world);

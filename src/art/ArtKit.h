@@ -93,6 +93,7 @@ void RegisterSceneArt(World& world);
 void RegisterInterfaceArt(World& world);
 void RegisterIconArt(World& world);
 void RegisterShopArt(World& world);
+void RegisterBoostIconArt(World& world);
 void RegisterWindowArt(World& world);
 void RegisterSounds(World& world);
 void RegisterMusic(World& world);

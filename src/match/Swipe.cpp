@@ -16,6 +16,7 @@
 #include "platform/World.h"
 #include "play/BoostAnimation.h"
 #include "play/LevelManager.h"
+#include "ui/AnimationManager.h"
 #include "ui/SoundBase.h"
 
 namespace vo {
@@ -65,6 +66,15 @@ Item* ItemUnderPointer(World& world, const LevelManager& lm) {
     return nullptr;
 }
 
+// A window of "CanvasGlobal" with a window controller is shown.
+bool MenuWindowShown(const World& world) {
+    const GameObject* root = world.Find("CanvasGlobal");
+    if (!root) return false;
+    for (const GameObject* w : root->children())
+        if (w->activeSelf() && w->GetComponent<AnimationManager>()) return true;
+    return false;
+}
+
 bool IsCage(const Square* s) {
     return s && s->type == SquareTypes::WIREBLOCK;
 }
@@ -74,7 +84,8 @@ bool IsCage(const Square* s) {
 // ---- the level controller's input step ----
 
 void LevelManager::UpdateInput() {
-    if (Input::GetKeyUp(Key::Back)) {
+    // A menu window that is open takes the back key itself: it closes, and only it.
+    if (Input::GetKeyUp(Key::Back) && !MenuWindowShown(world())) {
         if (GameStatus == GameState::Playing) {
             if (GameObject* canvas = world().Find("CanvasGlobal"))
                 if (GameObject* pause = canvas->transform.Find("MenuPause")) pause->SetActive(true);

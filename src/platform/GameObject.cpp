@@ -12,9 +12,11 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 
 GameObject::~GameObject() {
     Invalidate();
-    for (auto* c : children_) delete c;
+    for (auto* c : children_)
+        delete c;
     children_.clear();
-    for (auto& c : components_) c->go_ = nullptr;
+    for (auto& c : components_)
+        c->go_ = nullptr;
     components_.clear();
 }
 
@@ -37,7 +39,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
 
 void GameObject::PropagateActive(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
-    for (auto* ch : children_) ch->PropagateActive(activeInHierarchy_);
+    for (auto* ch : children_)
+        ch->PropagateActive(activeInHierarchy_);
 }
 
 void GameObject::SetActive(bool on) {
@@ -57,7 +60,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;
     for (auto* p = newParent; p; p = p->parent_)
         if (p == this) {
-            world_->log.Write("SetParent refused: \"" + name + "\" cannot become a child of its own child");
+            world_->log.Write("SetParent refused: \"" + name +
+                              "\" cannot become a child of its own child");
             return;
         }
     Affine before = WorldMatrix();
@@ -76,8 +80,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform.localPosition = {local.x, local.y, z - parent_->WorldZ()};
         transform.localRotation = rot - parent_->transform.rotation();
         Vec3 ps = parent_->transform.lossyScale();
-        transform.localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
-                                scale.z};
+        transform.localScale = {ps.x != 0 ? scale.x / ps.x : scale.x,
+                                ps.y != 0 ? scale.y / ps.y : scale.y, scale.z};
     }
     const bool before_active = activeInHierarchy_;
     PropagateActive(parent_->activeInHierarchy_);
@@ -138,7 +142,9 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-GameObject* Transform::parent() const { return owner->parent_; }
+GameObject* Transform::parent() const {
+    return owner->parent_;
+}
 
 GameObject* Transform::Find(std::string_view path) const {
     const GameObject* cur = owner;
@@ -159,7 +165,13 @@ GameObject* Transform::Find(std::string_view path) const {
     return const_cast<GameObject*>(cur);
 }
 
-int Transform::childCount() const { return static_cast<int>(owner->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(owner->children_.size());
+}
+
+void Transform::SetAsLastSibling() {
+    owner->world_->MoveLast(owner);
+}
 
 GameObject* Transform::GetChild(int i) const {
     if (i < 0 || i >= childCount()) return nullptr;

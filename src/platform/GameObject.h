@@ -34,12 +34,15 @@ struct Transform {
     GameObject* Find(std::string_view path) const;
     int childCount() const;
     GameObject* GetChild(int i) const;
+    // Moves the object after its siblings, so it is drawn over them and takes the pointer first.
+    // Asked while its parent's children are being shown, it waits until that walk is over.
+    void SetAsLastSibling();
 
     GameObject* owner = nullptr;
 };
 
 class GameObject : public Object {
-public:
+  public:
     std::string name;
     Transform transform;
     int sortingOrder = 0;
@@ -85,7 +88,8 @@ public:
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (auto* ch : children_)
-            if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren(out, includeInactive);
+            if (includeInactive || ch->activeSelf_)
+                ch->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -97,7 +101,7 @@ public:
     // Sum of local z offsets up the tree: the depth used to order drawing within an order.
     float WorldZ() const;
 
-private:
+  private:
     friend class World;
     friend struct Transform;
     GameObject(World& world, std::string n);

@@ -13,10 +13,60 @@ namespace vo {
 
 enum class Key : int {
     Back = 0,  // Escape on desktop, the back key on a phone
-    Space, Return, Left, Right, Up, Down,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Space,
+    Return,
+    Left,
+    Right,
+    Up,
+    Down,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
     LeftControl,
     Count
 };
@@ -28,25 +78,30 @@ struct InputEvent {
 };
 
 class InputState {
-public:
+  public:
     void Queue(const InputEvent& e) { queue_.push_back(e); }
     void BeginFrame();  // applies the queued events
 
-    bool pointerDown = false;      // pressed during this frame
-    bool pointerHeld = false;      // held now
-    bool pointerUp = false;        // released during this frame
+    bool pointerDown = false;  // pressed during this frame
+    bool pointerHeld = false;  // held now
+    bool pointerUp = false;    // released during this frame
     Vec2 pointerPosition{360, 640};
     bool KeyDown(Key k) const { return down_[static_cast<int>(k)]; }
     bool KeyUp(Key k) const { return up_[static_cast<int>(k)]; }
     bool KeyHeld(Key k) const { return held_[static_cast<int>(k)]; }
+    // Nothing else sees the key go down or up this frame: it has been taken.
+    void Swallow(Key k) {
+        down_.reset(static_cast<int>(k));
+        up_.reset(static_cast<int>(k));
+    }
 
-private:
+  private:
     std::vector<InputEvent> queue_;
     std::bitset<static_cast<int>(Key::Count)> down_, up_, held_;
 };
 
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
@@ -58,7 +113,7 @@ public:
 
 // The logical screen the game lays itself out on.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
 };

@@ -6,7 +6,9 @@
 
 namespace vo {
 
-void Canvas::Awake() { world().canvases.push_back(this); }
+void Canvas::Awake() {
+    world().canvases.push_back(this);
+}
 
 void Canvas::OnDestroy() {
     auto& list = world().canvases;
@@ -49,9 +51,11 @@ Vec2 EventSystem::ScreenToCanvas(Vec2 screen) {
 static void CollectWidgets(GameObject* obj, std::vector<Widget*>& out) {
     if (!obj->activeInHierarchy() || obj->isDestroying()) return;
     for (auto& c : obj->components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled() && w->raycastTarget)
+        if (auto* w = dynamic_cast<Widget*>(c.get());
+            w && w->isActiveAndEnabled() && w->raycastTarget)
             out.push_back(w);
-    for (auto* ch : obj->children()) CollectWidgets(ch, out);
+    for (auto* ch : obj->children())
+        CollectWidgets(ch, out);
 }
 
 Widget* EventSystem::Raycast(World& world, Vec2 p) {
@@ -86,10 +90,29 @@ bool EventSystem::IsPointerOverUI() {
 static void ReleaseVisual(Button* b) {
     if (!b) return;
     b->transform().localScale = {b->transform().localScale.x / b->pressedScale,
-                                 b->transform().localScale.y / b->pressedScale, b->transform().localScale.z};
+                                 b->transform().localScale.y / b->pressedScale,
+                                 b->transform().localScale.z};
+}
+
+// The topmost shown canvas that takes the back key gets it, and nothing below sees it.
+static void RouteBackKey(World& world) {
+    InputState& in = world.input;
+    if (!in.KeyDown(Key::Back) && !in.KeyUp(Key::Back)) return;
+    Canvas* top = nullptr;
+    for (Canvas* c : world.canvases)
+        if (c->onBack && c->isActiveAndEnabled() && (!top || c->sortingOrder >= top->sortingOrder))
+            top = c;
+    if (!top) return;
+    const bool released = in.KeyUp(Key::Back);
+    in.Swallow(Key::Back);
+    if (released) {
+        auto handler = top->onBack;  // the handler may destroy the canvas
+        handler();
+    }
 }
 
 void EventSystem::Process(World& world) {
+    RouteBackKey(world);
     InputState& in = world.input;
     UiPointerState& st = world.ui;
     const Vec2 p = ScreenToCanvas(in.pointerPosition);

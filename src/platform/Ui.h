@@ -13,8 +13,11 @@
 namespace vo {
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;  // canvases draw in this order, higher on top
+    // Set on a canvas that covers the whole game (a full-screen ad): while it is shown, the back
+    // key is its alone and is handed here when released.
+    std::function<void()> onBack;
     void Awake() override;
     void OnDestroy() override;
 };
@@ -23,7 +26,7 @@ enum class TextAlign { Left, Center, Right };
 
 // A rectangle of the layout; the base of every widget. size is in canvas pixels.
 class Widget : public Component {
-public:
+  public:
     Vec2 size{100, 100};
     bool raycastTarget = true;  // blocks the pointer for what lies below
     // Canvas-space rectangle (lower-left corner and size), after the object's transform chain.
@@ -32,7 +35,7 @@ public:
 };
 
 class Image : public Widget {
-public:
+  public:
     Sprite sprite;  // none: a flat rectangle of `color`
     Color color;
     float cornerRadius = 0;  // for flat rectangles
@@ -41,26 +44,26 @@ public:
 };
 
 class Label : public Widget {
-public:
+  public:
     Label() { raycastTarget = false; }
     std::string text;
     int fontSize = 32;
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
-    bool shrinkToFit = true;   // the drawn text is scaled down so it never leaves its box
+    bool shrinkToFit = true;  // the drawn text is scaled down so it never leaves its box
     Color outlineColor{0, 0, 0, 0};
 };
 
 class Button : public Widget {
-public:
+  public:
     std::function<void()> onClick;
     bool interactable = true;
     float pressedScale = 0.92f;
     bool pressed() const { return pressed_; }
     void Click();  // as if the player had pressed and released it
 
-private:
+  private:
     friend class EventSystem;
     bool pressed_ = false;
     float baseScaleX_ = 1, baseScaleY_ = 1;
@@ -69,14 +72,14 @@ private:
 // Scroll view: turns a drag that starts on it into begin, move and end events; the content
 // moves by the drag unless the handlers take over.
 class ScrollView : public Widget {
-public:
+  public:
     std::function<void(Vec2 pointer)> onBeginDrag, onDrag, onEndDrag;
     bool horizontal = true, vertical = false;
     bool moveContent = true;
     Ref<GameObject> content;
     bool dragging() const { return dragging_; }
 
-private:
+  private:
     friend class EventSystem;
     bool dragging_ = false;
     Vec2 last_;
@@ -92,7 +95,7 @@ struct UiPointerState {
 
 // Routes the pointer to interface widgets. Runs at the start of each frame, after input.
 class EventSystem {
-public:
+  public:
     static void Process(World& world);
     // The topmost widget under a canvas-space point that takes the pointer, or null.
     static Widget* Raycast(World& world, Vec2 canvasPoint);

@@ -11,9 +11,15 @@ namespace {
 thread_local World* t_current = nullptr;
 }
 
-World& World::Current() { return *t_current; }
-World* World::CurrentOrNull() { return t_current; }
-void World::MakeCurrent() { t_current = this; }
+World& World::Current() {
+    return *t_current;
+}
+World* World::CurrentOrNull() {
+    return t_current;
+}
+void World::MakeCurrent() {
+    t_current = this;
+}
 
 World::World(uint64_t seed) : random(seed) {
     previous_ = t_current;
@@ -26,7 +32,8 @@ World::~World() {
     t_current = this;
     // Every component hears OnDisable and OnDestroy, so class-wide references are let go.
     for (GameObject* root : {scene_, persistent_}) {
-        while (!root->children_.empty()) DestroyNow(root->children_.back());
+        while (!root->children_.empty())
+            DestroyNow(root->children_.back());
     }
     scheduler.StopAll();
     delete scene_;
@@ -95,7 +102,8 @@ GameObject* World::FindIncludingInactive(std::string_view name) const {
 void World::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     GameObject* top = obj;
-    while (top->parent_ && top->parent_ != scene_ && top->parent_ != persistent_) top = top->parent_;
+    while (top->parent_ && top->parent_ != scene_ && top->parent_ != persistent_)
+        top = top->parent_;
     if (top->parent_ == persistent_) return;
     auto& sib = scene_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), top), sib.end());
@@ -113,15 +121,19 @@ void World::RegisterScreen(std::string name, std::function<void(World&)> build) 
     screens_[std::move(name)] = std::move(build);
 }
 
-void World::LoadScreen(std::string_view name) { pendingScreen_ = std::string(name); }
+void World::LoadScreen(std::string_view name) {
+    pendingScreen_ = std::string(name);
+}
 
 void World::LoadScreenNow(std::string_view name) {
     auto it = screens_.find(name);
     if (it == screens_.end()) {
-        log.Write("Screen \"" + std::string(name) + "\" is not registered; staying on \"" + screen_ + "\"");
+        log.Write("Screen \"" + std::string(name) + "\" is not registered; staying on \"" +
+                  screen_ + "\"");
         return;
     }
-    while (!scene_->children_.empty()) DestroyNow(scene_->children_.back());
+    while (!scene_->children_.empty())
+        DestroyNow(scene_->children_.back());
     screen_ = std::string(name);
     it->second(*this);
 }
@@ -171,9 +183,15 @@ void World::RunPhase(int phase) {
         Component* c = list[i];
         if (!c || !c->started_ || !c->enabled_ || !c->go_->activeInHierarchy_) continue;
         switch (phase) {
-            case 0: c->FixedUpdate(); break;
-            case 1: c->Update(); break;
-            default: c->LateUpdate(); break;
+            case 0:
+                c->FixedUpdate();
+                break;
+            case 1:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
 }
@@ -193,7 +211,30 @@ void World::CompactLists() {
     listsDirty_ = false;
 }
 
+void World::MoveLast(GameObject* obj) {
+    if (activationWalks_ > 0) {
+        moveLastAfterWalk_.emplace_back(obj);
+        return;
+    }
+    GameObject* parent = obj->parent_;
+    if (!parent || obj->destroyPending_) return;
+    auto& sib = parent->children_;
+    auto it = std::find(sib.begin(), sib.end(), obj);
+    if (it != sib.end()) std::rotate(it, it + 1, sib.end());
+}
+
 void World::OnActivated(GameObject* obj) {
+    struct Walk {
+        World& w;
+        explicit Walk(World& world) : w(world) { ++w.activationWalks_; }
+        ~Walk() {
+            if (--w.activationWalks_ > 0 || w.moveLastAfterWalk_.empty()) return;
+            std::vector<Ref<GameObject>> due;
+            due.swap(w.moveLastAfterWalk_);
+            for (const Ref<GameObject>& r : due)
+                if (GameObject* o = r.Get()) w.MoveLast(o);
+        }
+    } walk(*this);
     for (size_t i = 0; i < obj->components_.size(); ++i) {
         if (!obj->activeInHierarchy_) return;
         Component* c = obj->components_[i].get();
@@ -231,7 +272,8 @@ void World::OnDeactivated(GameObject* obj) {
 
 static void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
     out.push_back(obj);
-    for (auto* ch : obj->children()) CollectSubtree(ch, out);
+    for (auto* ch : obj->children())
+        CollectSubtree(ch, out);
 }
 
 void World::DestroyNow(GameObject* obj) {
@@ -293,7 +335,8 @@ void World::FlushDestroyQueue() {
     for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& d : destroyQueue_) (d.at <= time.time + 1e-9 ? due : later).push_back(std::move(d));
+        for (auto& d : destroyQueue_)
+            (d.at <= time.time + 1e-9 ? due : later).push_back(std::move(d));
         destroyQueue_ = std::move(later);
         if (due.empty()) break;
         for (auto& d : due) {
@@ -340,7 +383,8 @@ void World::Frame(float realDelta) {
         scheduler.RunFixedStep();
         time.inFixedStep = false;
     }
-    if (steps == time.maxFixedStepsPerFrame && time.fixedAccumulator > fdt) time.fixedAccumulator = fdt;
+    if (steps == time.maxFixedStepsPerFrame && time.fixedAccumulator > fdt)
+        time.fixedAccumulator = fdt;
 
     time.deltaTime = scaled;
     time.time += scaled;
@@ -374,7 +418,8 @@ void World::NotifyPause(bool pause) {
     for (auto* root : {persistent_, scene_}) {
         std::vector<Component*> comps;
         root->GetComponentsInChildren(comps, true);
-        for (auto* c : comps) all.emplace_back(c);
+        for (auto* c : comps)
+            all.emplace_back(c);
     }
     for (auto& r : all)
         if (auto* c = r.Get(); c && c->awoken_) c->OnApplicationPause(pause);
@@ -386,7 +431,8 @@ void World::NotifyQuit() {
     for (auto* root : {persistent_, scene_}) {
         std::vector<Component*> comps;
         root->GetComponentsInChildren(comps, true);
-        for (auto* c : comps) all.emplace_back(c);
+        for (auto* c : comps)
+            all.emplace_back(c);
     }
     for (auto& r : all)
         if (auto* c = r.Get(); c && c->awoken_) c->OnApplicationQuit();

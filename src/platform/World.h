@@ -117,12 +117,14 @@ class World {
     float pausedTimeScale_ = 1;  // the time scale to go back to when the app returns
     friend class GameObject;
     friend class Component;
+    friend struct Transform;
     void Register(Component* c);
     void Unregister(Component* c);
     void QueueStart(Component* c);
     void RunStarts();
     void RunPhase(int phase);
     void OnActivated(GameObject* obj);
+    void MoveLast(GameObject* obj);
     void OnDeactivated(GameObject* obj);
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
@@ -138,6 +140,9 @@ class World {
     std::vector<Component*> lists_[3];
     bool listsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
+    // Showing an object walks its children by index: reordering them then waits for the walk.
+    int activationWalks_ = 0;
+    std::vector<Ref<GameObject>> moveLastAfterWalk_;
     struct PendingDestroy {
         Ref<GameObject> obj;
         Ref<Component> comp;

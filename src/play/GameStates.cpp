@@ -223,6 +223,10 @@ bool LevelManager::NextLevelStep() {
 
 Task LevelManager::ShowNextLevelPopup() {
     co_await WaitForSeconds{1};
+    // One question at a time: the next level's start window waits for the rating prompt's answer.
+    while (InitScript::Instance && InitScript::Instance->rate &&
+           InitScript::Instance->rate->activeSelf())
+        co_await NextFrame{};
     ShowWindow("CanvasGlobal", "MenuPlay");
 }
 

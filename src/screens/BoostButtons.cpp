@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/BoostIcon.h"
+#include "profile/ProfileKeys.h"
 #include "screens/ScreenParts.h"
 
 namespace vo::screens {
@@ -16,8 +17,10 @@ namespace {
 constexpr float kGap = 1.2f;     // between button centres, in button sizes
 constexpr float kBadge = 0.4f;   // the stock badge, in button sizes
 constexpr float kInLevel = 112;  // canvas pixels
+constexpr Color kRibbon = Color::Rgb(0x2a1436, 0.88f);
+constexpr Color kRibbonOutline = Color::Rgb(0x1a0a24);
 
-// What a button says about its boost; the art has no picture of its own for each kind.
+// The name under a boost's picture: short enough to fit the button at every size it is drawn.
 const char* Caption(BoostType t) {
     switch (t) {
         case BoostType::ExtraMoves:
@@ -25,9 +28,9 @@ const char* Caption(BoostType t) {
         case BoostType::ExtraTime:
             return "+30s";
         case BoostType::Packages:
-            return "Pack";
+            return "Packs";
         case BoostType::Stripes:
-            return "Stripe";
+            return "Stripes";
         case BoostType::Colorful_bomb:
             return "Colour";
         case BoostType::Bomb:
@@ -53,11 +56,10 @@ GameObject* Child(GameObject* parent, std::string name, Vec2 position) {
 BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type, Vec2 position,
                            float size) {
     GameObject* obj = Child(parent, std::move(name), position);
-    AddImage(obj, "button_round", {size, size});
+    AddImage(obj, "boost_icon_" + std::string(PrefKeys::Boost(type)), {size, size});
     auto* button = obj->AddComponent<Button>();
     button->size = {size, size};
     const auto font = [size](float part) { return static_cast<int>(size * part); };
-    AddLabel(obj, "Caption", Caption(type), font(0.27f), {size - 12, size * 0.4f}, true);
 
     // The stock badge at the upper right: the count, or the tick once a pre-level boost is chosen.
     const float badge = size * kBadge;
@@ -65,13 +67,28 @@ BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type,
     GameObject* holder = Child(indicator, "Image", {0, 0});
     AddImage(holder, "panel_dark", {badge, badge});
     Label* count = AddLabel(holder, "Count", "0", font(0.23f), {badge, badge}, true);
-    Label* tick = AddLabel(holder, "Check", "\u2713", font(0.27f), {badge, badge}, true);
-    tick->gameObject()->SetActive(false);
+    // Chosen: a green tick over the count and a gold ring round the whole button.
+    GameObject* tick = Child(holder, "Check", {0, 0});
+    AddImage(tick, "boost_chosen_tick", {badge * 1.1f, badge * 1.1f})->raycastTarget = false;
+    GameObject* ring = Child(tick, "Ring", {-size * 0.36f, -size * 0.36f});
+    AddImage(ring, "boost_chosen_ring", {size * 1.12f, size * 1.12f})->raycastTarget = false;
+    tick->SetActive(false);
     // The plus sign says "buy more" over the badge when the stock is empty.
     GameObject* plus = Child(indicator, "Plus", {0, 0});
     AddImage(plus, "button_green", {badge, badge});
     AddLabel(plus, "Sign", "+", font(0.29f), {badge, badge}, true);
     plus->SetActive(false);
+
+    // The boost's name on a ribbon across the foot of its picture, drawn over the ring.
+    GameObject* ribbon = Child(obj, "Ribbon", {0, -size * 0.42f});
+    Image* back = ribbon->AddComponent<Image>();
+    back->size = {size * 0.98f, size * 0.27f};
+    back->color = kRibbon;
+    back->cornerRadius = size * 0.12f;
+    back->raycastTarget = false;
+    Label* caption =
+        AddLabel(ribbon, "Caption", Caption(type), font(0.2f), {size * 0.9f, size * 0.25f}, true);
+    caption->outlineColor = kRibbonOutline;
 
     GameObject* lock = Child(obj, "Lock", {0, 0});
     AddImage(lock, "icon_lock", {size * 0.6f, size * 0.6f});

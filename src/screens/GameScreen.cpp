@@ -11,6 +11,7 @@
 #include "screens/LevelScreen.h"
 #include "screens/MapHud.h"
 #include "screens/MapLayout.h"
+#include "screens/RateWindow.h"
 #include "screens/ScreenParts.h"
 
 namespace vo::screens {
@@ -20,8 +21,10 @@ void GameScreen::Build(World& world) {
     Camera* camera = MakeCamera(world, kViewSize);
     MakeBackground(world, *camera, "background_game");
     LevelManager* lm = BuildLevelScreen(world);
-    // The ad controller comes before the profile, which takes its rate interval.
+    // The ad controller comes before the profile, which takes its rate interval and makes the
+    // rate window from its template.
     ads::BuildGameScreenAds(world);
+    RegisterRateTemplate(world);
     // The profile comes once for the whole run and outlives this screen; it is made after the
     // windows it hides at start and before the map that shows its progress.
     if (!InitScript::Instance) world.CreateObject("InitScript")->AddComponent<InitScript>();

@@ -42,24 +42,23 @@ void BuildBoostInfo(GameObject* root) {
     constexpr Vec2 kPanel{640, 860};
     Window w = MakeWindow(root, "BoostInfo", "Image", kPanel, "Boosts", WindowAnimation());
     struct Row {
-        const char* caption;
+        const char* picture;
         const char* text;
     };
     const Row rows[] = {
-        {"Pack", "Five packages on the board to start"},
-        {"Stripe", "Five striped fruits at the start"},
-        {"Colour", "A colour bomb at the start"},
-        {"+5", "Five more moves, or thirty seconds"},
-        {"Bomb", "Clears the fruit you tap"},
-        {"Mix", "New colours around the fruit you tap"},
-        {"Hand", "A free swap: no line, no move spent"},
+        {"boost_icon_Packages", "Packs: five packages at the start"},
+        {"boost_icon_Stripes", "Stripes: five striped fruits at the start"},
+        {"boost_icon_Colorful_bomb", "Colour: a colour bomb at the start"},
+        {"boost_icon_ExtraMoves", "Five more moves, or thirty seconds"},
+        {"boost_icon_Bomb", "Bomb: clears the fruit you tap"},
+        {"boost_icon_Random_color", "Mix: new colours round a tap"},
+        {"boost_icon_Hand", "Hand: a free swap, no line needed"},
     };
     float y = 250;
     int n = 1;
     for (const Row& r : rows) {
         GameObject* line = Node(w.panel, "Row" + std::to_string(n++), {0, y});
-        Picture(line, "Icon", "button_round", {88, 88}, {-240, 0});
-        Text(line, "Caption", r.caption, 22, {80, 34}, {-240, 2});
+        Picture(line, "Icon", r.picture, {84, 84}, {-240, 0});
         Text(line, "Text", r.text, 27, {460, 50}, {50, 0}, false)->align = TextAlign::Left;
         y -= 92;
     }

@@ -15,6 +15,7 @@
 #include "screens/LevelParts.h"
 #include "screens/WindowParts.h"
 #include "ui/AnimationManager.h"
+#include "ui/GoalReport.h"
 #include "ui/PreFailed.h"
 #include "ui/PrePlay.h"
 
@@ -77,8 +78,9 @@ void BuildMenuComplete(GameObject* root, LevelManager& lm) {
 void BuildMenuFailed(GameObject* root) {
     constexpr Vec2 kPanel{600, 700};
     Window w = MakeWindow(root, "MenuFailed", "Image", kPanel, "Level failed", WindowAnimation());
-    GoalLine(w.panel, 1, 150, "The level's goal");
-    GoalLine(w.panel, 2, 50, "The first star");
+    auto* report = w.root->AddComponent<GoalReport>();
+    report->goal = GoalLine(w.panel, 1, 150, "The level's goal");
+    report->star = GoalLine(w.panel, 2, 50, "The first star");
     PressButton(w.panel, "Info", "button_blue", {320, 100}, {0, -80}, "How to play",
                 On(w.controller, [](AnimationManager& a) { a.Info(); }));
     // Its close button is the way back to the map.
@@ -90,12 +92,15 @@ void BuildMenuFailed(GameObject* root) {
 void BuildPreFailed(GameObject* root) {
     Window w =
         MakeWindow(root, "PreFailed", "Banner", {600, 520}, "Keep playing?", CountdownAnimation());
+    // High enough that its buttons stay clear of the boost row at the foot of the board.
+    w.panel->transform.localPosition.y = 120;
     GameObject* targets = Node(w.panel, "Targets", {0, 0});
-    GoalLine(targets, 1, 70, "The level's goal");
-    GoalLine(targets, 2, -30, "The first star");
-    Text(w.panel, "Offer", "More moves or seconds to finish", 30, {520, 50}, {0, -130}, false);
+    auto* report = w.root->AddComponent<GoalReport>();
+    report->goal = GoalLine(targets, 1, 70, "The level's goal");
+    report->star = GoalLine(targets, 2, -30, "The first star");
+    report->offer = Text(w.panel, "Offer", "", 38, {520, 56}, {0, -135});
 
-    Button* buy = PressButton(w.root, "Buy", "button_green", {360, 120}, {0, -340}, "", nullptr);
+    Button* buy = PressButton(w.root, "Buy", "button_green", {360, 120}, {0, -230}, "", nullptr);
     Text(buy->gameObject(), "Label", "Continue", 40, {190, 80}, {-62, 4});
     Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {64, 0});
     Text(buy->gameObject(), "Price", "0", 40, {72, 70}, {130, 4})->align = TextAlign::Left;
@@ -103,10 +108,10 @@ void BuildPreFailed(GameObject* root) {
                     b = Ref<GameObject>(buy->gameObject())] {
         if (am && b) am->BuyFailed(b.Get());
     };
-    PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -470}, "Give up",
+    PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -345}, "Give up",
                 On(w.controller, [](AnimationManager& a) { a.GiveUp(); }));
     // Offered when a video can pay for the continue; the window hides it whenever it opens.
-    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -578}, "Watch a video",
+    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -445}, "Watch a video",
                 On(w.controller, [](AnimationManager& a) { a.ShowAds(); }))
         ->gameObject()
         ->SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "profile/LIFESAddCounter.h"
 #include "profile/ShopSettings.h"
 #include "screens/LevelParts.h"
 #include "ui/AnimationManager.h"
@@ -78,8 +79,14 @@ void BuildGemsShop(GameObject* root) {
 
 void BuildLiveShop(GameObject* root, int refillPrice) {
     ShopWindow w = MakeShop(root, "LiveShop", {600, 660}, "Lives");
-    Picture(w.panel, "Heart", "life_refill", {220, 200}, {0, 110});
-    Text(w.panel, "Offer", "Refill all your lives", 38, {520, 60}, {0, -30}, false);
+    Picture(w.panel, "Heart", "life_refill", {190, 172}, {0, 122});
+    // The lives there are, and the time to the next one, which runs on while the shop is open.
+    CounterText(w.panel, "Lifes", 60, {120, 80}, {0, 130});
+    Picture(w.panel, "Clock", "icon_time", {44, 44}, {-70, 12});
+    Label* timer = Text(w.panel, "LifeTimer", "", 38, {180, 56}, {50, 14});
+    timer->align = TextAlign::Left;
+    timer->gameObject()->AddComponent<LIFESAddCounter>();
+    Text(w.panel, "Offer", "Refill all your lives", 38, {520, 60}, {0, -62}, false);
     Button* buy =
         PressButton(w.panel, "BuyLife", "button_green", {300, 110}, {0, -170}, "", nullptr);
     CoinPrice(buy->gameObject(), {-10, 0}, 48);

@@ -105,13 +105,16 @@ void StarRow(GameObject* panel, float y) {
 }
 
 // A goal line: a tick shown when met, a cross when not ("TargetCheck<n>", "TargetUnCheck<n>").
-void GoalLine(GameObject* parent, int n, float y, const char* text) {
+Label* GoalLine(GameObject* parent, int n, float y, const char* text) {
     const std::string num = std::to_string(n);
     Picture(parent, "TargetCheck" + num, "icon_star", {64, 64}, {-190, y});
     // A red cross reads on the light panel where the white one would not.
     Picture(parent, "TargetUnCheck" + num, "icon_close", {56, 56}, {-190, y})->color =
         Color::Rgb(0xd83030);
-    Text(parent, "Goal" + num, text, 36, {360, 60}, {40, y}, false)->align = TextAlign::Left;
+    // Two lines: the goal, and what the level reached of it.
+    Label* line = Text(parent, "Goal" + num, text, 30, {420, 84}, {70, y}, false);
+    line->align = TextAlign::Left;
+    return line;
 }
 
 void CloseButton(const Window& w, Vec2 panelSize) {

@@ -26,8 +26,8 @@ namespace {
 
 // Windows that the back key closes like their close button.
 bool ClosesOnBack(std::string_view name) {
-    for (std::string_view n :
-         {"MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop", "BoostShop", "Reward"})
+    for (std::string_view n : {"MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop",
+                               "BoostShop", "Reward", "Tutorial", "Rate"})
         if (name == n) return true;
     return false;
 }
@@ -127,6 +127,10 @@ void AnimationManager::ShowWindow(std::string_view name, bool show) const {
 // ---- shown and hidden ----
 
 void AnimationManager::OnEnable() {
+    // The window opened last is drawn over the others and takes the presses, whatever order the
+    // windows were built in.
+    transform().SetAsLastSibling();
+    shownOnFrame_ = Time::frameCount();
     if (PlayOnEnable && SoundBase::SoundIsOn()) SoundBase::PlayEntry(&SoundBase::swish, 0);
     // A window shown again plays its opening animation from the start.
     if (Animator* a = animator(); a && a->controller && !a->controller->states.empty()) {
@@ -186,10 +190,15 @@ bool AnimationManager::IsTopWindow() const {
 void AnimationManager::Update() {
     // One press closes one window: the one on top, which is shown after the others.
     static thread_local uint64_t closedOnFrame = UINT64_MAX;
-    if (!Input::GetKeyUp(Key::Back) || !ClosesOnBack(Name())) return;
+    if (!Input::GetKeyUp(Key::Back)) return;
+    const bool pause = Name() == "MenuPause";
+    if (!pause && !ClosesOnBack(Name())) return;
+    // The press that opened this window (the back key pauses a level) does not close it again.
+    if (shownOnFrame_ == Time::frameCount()) return;
     if (closedOnFrame == Time::frameCount() || !IsTopWindow()) return;
     closedOnFrame = Time::frameCount();
-    CloseMenu();
+    // Back on the pause window goes back to the level, as its Resume button does.
+    pause ? Play() : CloseMenu();
 }
 
 bool AnimationManager::OnMessage(std::string_view message) {

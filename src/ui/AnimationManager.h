@@ -3,8 +3,9 @@
 // "OnFinished") and when one of its buttons is pressed follows from the window's object name:
 // "MenuPlay" (level start), "MenuComplete" (won), "MenuFailed" (lost), "PreFailed" (the continue
 // offer), "MenuPreGameOver" (the paid continue), "MenuPause", "Settings", "Reward", "BoostInfo",
-// "Tutorial", "PrePlay" (the goal banner), and the in-level labels "CompleteLabel",
-// "NoMoreMatches" and every "gratzWord". Windows open by being shown and close through CloseMenu.
+// "Tutorial", "Rate" (the rating prompt), "PrePlay" (the goal banner), and the in-level labels
+// "CompleteLabel", "NoMoreMatches" and every "gratzWord". Windows open by being shown and close
+// through CloseMenu.
 //
 // Each window's own steps are one row of a table (AnimationManager.cpp, StepsFor): a window that
 // needs behaviour of its own adds a row instead of another test of its name in every step.
@@ -13,6 +14,7 @@
 //   button->onClick = [am = Ref<AnimationManager>(am)] { if (am) am->CloseMenu(); };
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -75,6 +77,10 @@ class AnimationManager : public Component {
     // video asked for and the window closed while it plays.
     void ShowAds();
 
+    // The rate window's Rate button: the game's store page (the ad controller's RateUrl), and
+    // "Rated" = 1 so the window is not offered again; then the window closes.
+    void GoRate();
+
     // ---- shops (AnimationManagerShops.cpp) ----
     // Opens the coin shop "GemsShop".
     void BuyGems();
@@ -106,6 +112,8 @@ class AnimationManager : public Component {
     };
     static const WindowSteps* StepsFor(std::string_view windowName);
     const WindowSteps* Steps() const { return StepsFor(Name()); }
+
+    uint64_t shownOnFrame_ = 0;
 
     const std::string& Name() const;
     GameObject* Child(std::string_view path) const;

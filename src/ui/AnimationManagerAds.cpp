@@ -2,7 +2,11 @@
 #include <string>
 
 #include "ads/AdRewards.h"
+#include "ads/GameCodes.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
 #include "profile/InitScript.h"
+#include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
 #include "ui/SoundBase.h"
 
@@ -24,6 +28,17 @@ void AnimationManager::ShowAds() {
     const bool asked = profile && profile->ShowRewardedAds();
     // A continue offer that no video can answer stays up: the player can still buy or give up.
     if (asked || name != "PreFailed") CloseMenu();
+}
+
+void AnimationManager::GoRate() {
+    SoundBase::Play(&SoundBase::click);
+    World& w = world();
+    const std::string url = GameCodes::instance ? GameCodes::instance->RateUrl : std::string();
+    w.app.OpenUrl(url);  // a link it refuses is logged there
+    // Asked and answered: the prompt is not offered again.
+    w.prefs.SetInt(PrefKeys::Rated, 1);
+    w.prefs.Save();
+    CloseMenu();
 }
 
 }  // namespace vo

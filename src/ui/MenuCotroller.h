@@ -21,7 +21,7 @@ class MenuCotroller : public Component {
     Ref<Label> Titletext;
     Ref<Label> MessageText;
     std::string DialogTitle = "Velvet Orchard";
-    std::string DialogMsg = "Are you sure, you want to quite?";
+    std::string DialogMsg = "Are you sure you want to quit?";
     std::string MyAppStore;  // not read by the game
     std::string subject = "Velvet Orchard";
     // The share message and link and the page of the maker's other games (account settings).

@@ -95,7 +95,7 @@ TEST(StartScreen, BackKeyOpensTheExitDialogOnceAndYesQuitsSaving) {
     s.hp->PressKey(Key::Back);
     EXPECT_TRUE(s.hp->world.log.Contains("MD - Dialog is showing"));
     const Label* message = popup->transform.Find("Image/Message")->GetComponent<Label>();
-    EXPECT_EQ(message->text, "Are you sure, you want to quite?");
+    EXPECT_EQ(message->text, "Are you sure you want to quit?");
 
     ASSERT_TRUE(s.hp->TapButton("Canvas/PopupAlert/Image/Cancel"));
     EXPECT_FALSE(popup->activeSelf());

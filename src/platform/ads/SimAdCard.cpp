@@ -45,7 +45,13 @@ constexpr Color kPaper = Color::Rgb(0xfdf6e3);
 
 void SimAdCard::Build() {
     GameObject* root = gameObject();
-    root->AddComponent<Canvas>()->sortingOrder = 1000;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = 1000;
+    // A phone's back key closes an ad the way its close button does, once that button shows;
+    // nothing behind the card sees the key either way.
+    canvas->onBack = [self = Ref<SimAdCard>(this)] {
+        if (SimAdCard* c = self.Get()) c->Close();
+    };
     const Vec2 screen = world().screenSize;
     // The dim layer takes every press: nothing behind an ad can be reached while it is up.
     Image* dim = Flat(root, "Dim", {0, 0}, screen, Color::Rgb(0x0b0b14, 0.92f));
