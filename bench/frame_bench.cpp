@@ -3,6 +3,7 @@
 //   - the time from the start of the process to the first frame shown,
 //   - the CPU time of each frame (median, 99th percentile, worst) while the move search plays a
 //     busy 9 x 9 level of four colours (long cascades, stripes, packages and colour bombs),
+//   - how many of those frames were drawn (a frame that looks like the last one drawn is not),
 //   - the peak resident memory of the run.
 // scripts/measure.sh builds the release preset and runs it on one core.
 //
@@ -26,6 +27,7 @@
 #include "art/Art.h"
 #include "board/Item.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "play/LevelManager.h"
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     art::RegisterArt(platform.world);
+    // As the game does: the sounds are made off the frame thread while the first frames run.
+    platform.world.audio.PrepareAll();
     screens::RegisterScreens(platform.world);
     platform.world.LoadScreenNow("main");
     platform.StepFrame(1.f / 60);
@@ -145,6 +149,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(frames));
+    const uint64_t drawnBefore = platform.renderer()->drawnFrames();
+    const uint64_t partBefore = platform.renderer()->partialFrames();
     long specialFrames = 0, moves = 0;
     int lastMove = LevelManager::THIS->moveID;
     for (long f = 0; f < frames; ++f) {
@@ -171,6 +177,9 @@ int main(int argc, char** argv) {
                 cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end()), cpu.size());
     std::printf("busy level:         %ld moves, specials on the board in %ld of the frames\n",
                 moves, specialFrames);
+    std::printf("frames drawn:       %llu, %llu of them only where the screen changed\n",
+                static_cast<unsigned long long>(platform.renderer()->drawnFrames() - drawnBefore),
+                static_cast<unsigned long long>(platform.renderer()->partialFrames() - partBefore));
     std::printf("peak memory:        %.1f MB resident\n",
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::error_code ec;

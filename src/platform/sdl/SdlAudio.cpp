@@ -54,11 +54,30 @@ std::vector<uint8_t> SdlAudio::Convert(const ClipInfo& clip) const {
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_,
                                                  static_cast<Uint8>(channels_), frequency_);
     if (!stream) return bytes;
-    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+    // Fed a slice at a time and drained after each, so the stream never holds a whole piece of
+    // music in its own buffers (several megabytes of peak memory for a 16-second tune).
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format_) / 8) *
+                              static_cast<size_t>(std::max(channels_, 1));
+    bytes.reserve(
+        static_cast<size_t>(static_cast<double>(samples.size()) * frequency_ / clip.sampleRate) *
+            frameBytes +
+        4096);
+    auto drain = [&] {
+        const int available = SDL_AudioStreamAvailable(stream);
+        if (available <= 0) return;
+        const size_t at = bytes.size();
+        bytes.resize(at + static_cast<size_t>(available));
+        const int got = SDL_AudioStreamGet(stream, bytes.data() + at, available);
+        bytes.resize(at + static_cast<size_t>(std::max(got, 0)));
+    };
+    constexpr size_t kSlice = 16384;  // samples
+    for (size_t at = 0; at < samples.size(); at += kSlice) {
+        const size_t n = std::min(kSlice, samples.size() - at);
+        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(n * sizeof(float)));
+        drain();
+    }
     SDL_AudioStreamFlush(stream);
-    bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-    const int got = SDL_AudioStreamGet(stream, bytes.data(), static_cast<int>(bytes.size()));
-    bytes.resize(static_cast<size_t>(std::max(got, 0)));
+    drain();
     SDL_FreeAudioStream(stream);
     return bytes;
 }
@@ -83,6 +102,8 @@ void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips
 }
 
 void SdlAudio::Work() {
+    // Background work: on a machine with one free core the frames come first.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     for (size_t i = 0;; ++i) {
         Job job;
         {

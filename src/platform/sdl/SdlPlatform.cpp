@@ -230,7 +230,12 @@ void SdlPlatform::PollEvents() {
                 background_ = false;
                 UpdatePause();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_->Invalidate();
+                break;
             case SDL_KEYDOWN:
+                renderer_->NoteInput(world.time.realtimeSinceStartup);
                 if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
                                       (e.key.keysym.scancode == SDL_SCANCODE_RETURN &&
                                        (e.key.keysym.mod & KMOD_ALT)))) {
@@ -246,6 +251,12 @@ void SdlPlatform::PollEvents() {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         RememberWindowSize();
+                        renderer_->Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        // The window system may have lost the picture: draw it whole again.
+                        renderer_->Invalidate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         focused_ = false;
@@ -260,6 +271,7 @@ void SdlPlatform::PollEvents() {
                     case SDL_WINDOWEVENT_MAXIMIZED:
                     case SDL_WINDOWEVENT_SHOWN:
                         minimized_ = false;
+                        renderer_->Invalidate();
                         break;
                     default:
                         break;
@@ -267,10 +279,23 @@ void SdlPlatform::PollEvents() {
                 UpdatePause();
                 break;
             default:
-                input_.Handle(e, world.input, windowSize, world.screenSize);
+                if (input_.Handle(e, world.input, windowSize, world.screenSize) &&
+                    (e.type != SDL_MOUSEMOTION || e.motion.state != 0))
+                    renderer_->NoteInput(world.time.realtimeSinceStartup);
                 break;
         }
     }
+}
+
+void SdlPlatform::WaitForEvent(double seconds) {
+    const auto ms = static_cast<int>(seconds * 1000);
+    if (ms <= 0) return;
+    // The offscreen driver cannot block on events (SDL would poll every millisecond); nothing
+    // arrives there but what the program pushes itself.
+    if (offscreen_)
+        SDL_Delay(static_cast<Uint32>(ms));
+    else
+        SDL_WaitEventTimeout(nullptr, ms);  // an event ends the wait at once and stays queued
 }
 
 bool SdlPlatform::StepFrame(float seconds) {
@@ -282,7 +307,8 @@ bool SdlPlatform::StepFrame(float seconds) {
     }
     world.Frame(seconds);
     if (audio_) audio_->Pump();
-    SDL_RenderPresent(sdlRenderer_);
+    // A frame that changed nothing visible leaves the last picture on screen.
+    if (renderer_->drewLastFrame()) SDL_RenderPresent(sdlRenderer_);
     if (world.app.quitRequested) quit_ = true;
     return !quit_;
 }
@@ -299,11 +325,15 @@ void SdlPlatform::Run(long frames) {
                         : static_cast<float>((start - last) / frequency);
         last = start;
         if (!StepFrame(dt)) break;
-        if (options_.fixedStep > 0 || (vsync_ && !minimized_)) continue;
-        // No vertical sync to wait for (or a hidden window): sleep off the rest of the frame.
+        if (options_.fixedStep > 0) continue;
+        // A presented frame under vertical sync has waited for the display already.
+        if (vsync_ && !minimized_ && renderer_->drewLastFrame()) continue;
+        // Otherwise wait out the rest of the frame, but no longer than the next event: a press
+        // starts the next frame at once. The game's clock keeps its pace either way, as every
+        // frame advances it by the real time that has passed.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
         const double left = 1.0 / fps - spent;
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        if (left > 0.001) WaitForEvent(left);
     }
     NotifyQuitOnce();
 }
@@ -326,6 +356,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
     if (info.flags & SDL_RENDERER_SOFTWARE) {
         // The software renderer draws straight into the window's pixels: the picture is the
         // window as a player would see it, at its size, letterbox bars and all.
+        renderer_->Invalidate();
         renderer_->Render(world);
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
         SDL_Surface* picture =
@@ -347,10 +378,12 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
         SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = target && picture && SDL_SetRenderTarget(sdlRenderer_, target) == 0;
     if (ok) {
+        renderer_->Invalidate();
         renderer_->Render(world);
         ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
                                   picture->pitch) == 0;
         SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        renderer_->Invalidate();  // the window did not get that picture
     }
     if (!ok) error = std::string("the picture could not be drawn (") + SDL_GetError() + ")";
     if (ok && IMG_SavePNG(picture, path.c_str()) != 0) {

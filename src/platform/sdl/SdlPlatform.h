@@ -1,6 +1,8 @@
 // The desktop back end: one window ("Velvet Orchard", resizable, the 720 x 1280 portrait screen
 // letterboxed into it), the frame loop at the display's refresh or 60 frames a second, input,
-// sound, the preference file, and the device services (clock, links, sharing, quitting).
+// sound, the preference file, and the device services (clock, links, sharing, quitting). Every
+// frame runs the game; only a frame that looks different is drawn and presented, and between
+// frames the loop sleeps until the next one is due or an event arrives.
 //
 //     SdlPlatform platform(seed);
 //     if (!platform.Start(options, error)) { ... }
@@ -58,6 +60,7 @@ class SdlPlatform : public SystemBackend {
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     SDL_Window* window() const { return window_; }
+    SdlRenderer* renderer() const { return renderer_.get(); }
     // Draws the current state once more and saves it as PNG: the window's own pixels at its size
     // with the software renderer (offscreen), a 720 x 1280 picture of the screen otherwise.
     bool SaveScreenshot(const std::string& path, std::string& error);
@@ -77,6 +80,8 @@ class SdlPlatform : public SystemBackend {
 
   private:
     void PollEvents();
+    // Sleeps up to `seconds`, ending early when an event comes in (it stays queued).
+    void WaitForEvent(double seconds);
     void UpdatePause();
     void ToggleFullscreen();
     void RememberWindowSize();

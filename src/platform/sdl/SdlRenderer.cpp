@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/Particles.h"
@@ -29,19 +30,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 void SdlRenderer::Render(World& world) {
     const Vec2 screen = world.screenSize;
+    screen_ = screen;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     pixelScale_ = std::max(0.25f, std::min(sx, sy));
 
+    frame_.commands.clear();
+    frame_.scaleX = sx;
+    frame_.scaleY = sy;
+    SDL_GetRendererOutputSize(renderer_, &frame_.outputW, &frame_.outputH);
     const Camera* camera = world.mainCamera;
     if (camera && !camera->isActiveAndEnabled()) camera = nullptr;
     const Color bg = camera ? camera->backgroundColor : Color(0.05f, 0.05f, 0.05f);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars
+    frame_.background = {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
     sprites_.BeginFrame();
-    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderFillRect(renderer_, nullptr);
 
     if (camera) {
         items_.clear();
@@ -78,7 +80,211 @@ void SdlRenderer::Render(World& world) {
     for (Canvas* c : canvases_)
         DrawCanvasTree(world, c->gameObject(), canvasToScreen, true);
 
+    const double now = world.time.realtimeSinceStartup;
+    bool draw = invalid_;
+    if (!draw) {
+        switch (Compare(frame_, drawn_)) {
+            case Change::Visible:
+                draw = true;
+                break;
+            case Change::Drift:
+                // Slow drift alone is drawn at a lower rate; the same small steps are drawn at
+                // once while the player is acting or the interface is moving on purpose.
+                draw = now < urgentUntil_ || world.tweens.count() > 0 ||
+                       now - lastDrawAt_ >= 1 / kDriftRate - 1e-6;
+                break;
+            case Change::None:
+                break;
+        }
+    }
+    if (!rasterize) draw = false;  // the frame is written down, its textures made; no pixel
+    drew_ = draw;
+    if (draw) {
+        SDL_Rect damage{};
+        const bool part = !invalid_ && Damage(frame_, drawn_, damage);
+        Execute(frame_, part ? &damage : nullptr);
+        partialFrames_ += part;
+        std::swap(frame_, drawn_);
+        invalid_ = false;
+        lastDrawAt_ = now;
+        ++drawnFrames_;
+    } else {
+        ++skippedFrames_;
+    }
     text_.EndFrame();
+}
+
+SdlRenderer::Change SdlRenderer::Compare(const Frame& now, const Frame& drawn) const {
+    if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
+        now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
+        std::memcmp(&now.background, &drawn.background, sizeof(SDL_Color)) != 0)
+        return Change::Visible;
+    Change worst = Change::None;
+    for (size_t i = 0; i < now.commands.size(); ++i) {
+        const Change c = Compare(now.commands[i], drawn.commands[i]);
+        if (c == Change::Visible) return c;
+        worst = std::max(worst, c);
+    }
+    return worst;
+}
+
+SdlRenderer::Change SdlRenderer::Compare(const Command& a, const Command& b) const {
+    if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
+        a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
+        (a.kind == Command::Kind::Rounded && a.radius != b.radius))
+        return Change::Visible;
+    // How far the picture moved, in output pixels; a turn counts by how far its corners went.
+    float moved = std::max({std::fabs(a.dst.x - b.dst.x), std::fabs(a.dst.y - b.dst.y),
+                            std::fabs(a.dst.w - b.dst.w), std::fabs(a.dst.h - b.dst.h)});
+    if (a.kind == Command::Kind::Rounded)
+        moved = std::max({moved, std::fabs(a.angle - b.angle), std::fabs(a.extra - b.extra)});
+    else if (a.kind == Command::Kind::CopyEx)
+        moved = std::max(moved,
+                         std::fabs(a.angle - b.angle) / kDegrees * std::max(a.dst.w, a.dst.h) / 2);
+    moved *= pixelScale_;
+    const int tint = std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
+                               std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
+    // Below half a pixel and one colour step nothing would change on screen; a few pixels or
+    // colour steps are slow drift; more is motion to draw now.
+    constexpr float kSeen = 0.5f, kDrift = 3;
+    constexpr int kSeenTint = 1, kDriftTint = 12;
+    if (moved >= kDrift || tint > kDriftTint) return Change::Visible;
+    if (moved >= kSeen || tint > kSeenTint) return Change::Drift;
+    return Change::None;
+}
+
+SdlRenderer::Box SdlRenderer::Bounds(const Command& c) {
+    if (c.kind == Command::Kind::Rounded) {
+        // Three corners (x, y), (w, h), (angle, extra); the fourth makes the parallelogram.
+        const float xs[4] = {c.dst.x, c.dst.w, c.angle, c.dst.w + c.angle - c.dst.x};
+        const float ys[4] = {c.dst.y, c.dst.h, c.extra, c.dst.h + c.extra - c.dst.y};
+        return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)};
+    }
+    const float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
+    // A turned picture stays within the circle around its middle.
+    const bool turned = c.kind == Command::Kind::CopyEx;
+    const float hw = turned ? std::hypot(c.dst.w, c.dst.h) / 2 : c.dst.w / 2;
+    const float hh = turned ? hw : c.dst.h / 2;
+    return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+bool SdlRenderer::Same(const Command& a, const Command& b) {
+    return a.kind == b.kind && a.texture == b.texture && a.serial == b.serial && a.flip == b.flip &&
+           a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w && a.src.h == b.src.h &&
+           a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
+           a.angle == b.angle && a.extra == b.extra && a.radius == b.radius &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.color.a == b.color.a;
+}
+
+bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const {
+    // Only the software renderer keeps the last picture in the window between frames; a GPU
+    // renderer's back buffer is undefined after presenting, so it always draws it all.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        SDL_GetRenderTarget(renderer_) != nullptr)
+        return false;
+    if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
+        now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
+        std::memcmp(&now.background, &drawn.background, sizeof(SDL_Color)) != 0)
+        return false;
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    auto add = [&](const Box& b) {
+        box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
+               std::max(box.y1, b.y1)};
+    };
+    for (size_t i = 0; i < now.commands.size(); ++i)
+        if (!Same(now.commands[i], drawn.commands[i])) {
+            add(Bounds(now.commands[i]));
+            add(Bounds(drawn.commands[i]));
+        }
+    // Drawing is cut to the damaged rectangle, and a scaled copy cut by it may sample its
+    // picture a pixel differently from the whole copy drawn before: such a copy is taken in
+    // whole, which may reach further ones.
+    for (int round = 0; round < 4 && box.x1 > box.x0; ++round) {
+        bool grew = false;
+        for (const Command& c : now.commands) {
+            if (c.kind != Command::Kind::Copy) continue;
+            const Box b = Bounds(c);
+            const bool meets = b.x0 < box.x1 && b.x1 > box.x0 && b.y0 < box.y1 && b.y1 > box.y0;
+            const bool inside =
+                b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1;
+            const bool scaled =
+                std::fabs(c.dst.w * pixelScale_ - static_cast<float>(c.src.w)) > 0.01f ||
+                std::fabs(c.dst.h * pixelScale_ - static_cast<float>(c.src.h)) > 0.01f;
+            if (meets && !inside && scaled) {
+                add(b);
+                grew = true;
+            }
+        }
+        if (!grew) break;
+    }
+    // Two pixels more on every side cover rounding to whole pixels of the window.
+    const float x0 = std::max(0.f, std::floor(box.x0) - 2);
+    const float y0 = std::max(0.f, std::floor(box.y0) - 2);
+    const float x1 = std::min(screen_.x, std::ceil(box.x1) + 2);
+    const float y1 = std::min(screen_.y, std::ceil(box.y1) + 2);
+    if (x1 <= x0 || y1 <= y0) {
+        out = {0, 0, 0, 0};  // nothing on screen changed: the picture stands
+        return true;
+    }
+    // Most of the screen changed: drawing it all is as cheap.
+    if ((x1 - x0) * (y1 - y0) > 0.7f * screen_.x * screen_.y) return false;
+    out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+           static_cast<int>(y1 - y0)};
+    return true;
+}
+
+void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_Color bg = frame.background;
+    Box area{0, 0, screen_.x, screen_.y};
+    if (clip) {
+        if (clip->w <= 0 || clip->h <= 0) return;
+        // The rest of the window still shows the same picture: only the damage is drawn again.
+        SDL_RenderSetClipRect(renderer_, clip);
+        area = {static_cast<float>(clip->x), static_cast<float>(clip->y),
+                static_cast<float>(clip->x + clip->w), static_cast<float>(clip->y + clip->h)};
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, clip);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // the letterbox bars
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+    for (const Command& c : frame.commands) {
+        if (clip) {
+            const Box b = Bounds(c);
+            if (b.x1 <= area.x0 || b.x0 >= area.x1 || b.y1 <= area.y0 || b.y0 >= area.y1) continue;
+        }
+        switch (c.kind) {
+            case Command::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(renderer_, &c.dst);
+                break;
+            case Command::Kind::Rounded:
+                ExecuteRounded(c);
+                break;
+            case Command::Kind::Copy:
+            case Command::Kind::CopyEx: {
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                // An opaque picture that is being faded needs blending for that draw.
+                if (sprites_.IsOpaque(c.texture))
+                    SDL_SetTextureBlendMode(
+                        c.texture, c.color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                if (c.kind == Command::Kind::Copy)
+                    SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+                else
+                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                                      static_cast<SDL_RendererFlip>(c.flip));
+                break;
+            }
+        }
+    }
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::CollectWorld(GameObject* obj, const Affine& parent, float parentZ) {
@@ -113,20 +319,22 @@ void SdlRenderer::DrawSprite(World& world, const Item& item, const Affine& view)
         sprites_.Get(world.sprites, sr.sprite, w * m.ApplyVector({1, 0}).Length() * k,
                      h * m.ApplyVector({0, 1}).Length() * k);
     if (!t) return;
-    DrawQuad(t->texture, {0, 0, t->width, t->height}, {-w / 2, -h / 2, w, h}, m, sr.color, sr.flipX,
-             sr.flipY);
+    DrawQuad(t->texture, t->serial, {0, 0, t->width, t->height}, {-w / 2, -h / 2, w, h}, m,
+             sr.color, sr.flipX, sr.flipY);
 }
 
 void SdlRenderer::DrawParticles(World& world, const ParticleSystem& ps, const Affine& view) {
     const SpriteTextures::Texture* spark = sprites_.Get(world.sprites, world.sprites.Find("spark"));
     SDL_Texture* texture = spark ? spark->texture : sprites_.SoftDot();
     if (!texture) return;
+    const uint64_t serial = spark ? spark->serial : ~uint64_t{0};
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Particle positions are already in world space (they do not follow the emitter once thrown).
     for (const auto& p : ps.particles()) {
         const float s = p.size;
-        DrawQuad(texture, {0, 0, tw, th}, {p.pos.x - s / 2, p.pos.y - s / 2, s, s}, view, p.color);
+        DrawQuad(texture, serial, {0, 0, tw, th}, {p.pos.x - s / 2, p.pos.y - s / 2, s, s}, view,
+                 p.color);
     }
 }
 
@@ -170,7 +378,7 @@ void SdlRenderer::DrawImage(World& world, const Image& image, const Affine& m) {
         local.w *= fill;
         src.w = std::max(1, static_cast<int>(std::lround(t->width * fill)));
     }
-    DrawQuad(t->texture, src, local, m, image.color);
+    DrawQuad(t->texture, t->serial, src, local, m, image.color);
 }
 
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m) {
@@ -189,13 +397,12 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m) {
     float x = -w / 2;
     if (label.align == TextAlign::Left) x = -label.size.x / 2;
     if (label.align == TextAlign::Right) x = label.size.x / 2 - w;
-    DrawQuad(t->texture, {0, 0, t->width, t->height}, {x, -h / 2, w, h}, m,
+    DrawQuad(t->texture, t->serial, {0, 0, t->width, t->height}, {x, -h / 2, w, h}, m,
              Color(1, 1, 1, label.color.a));
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect& local,
-                           const Affine& m, Color tint, bool flipX, bool flipY) {
-    if (!rasterize) return;
+void SdlRenderer::DrawQuad(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src,
+                           const Rect& local, const Affine& m, Color tint, bool flipX, bool flipY) {
     const Vec2 ex = m.ApplyVector({1, 0}), ey = m.ApplyVector({0, 1});
     const float w = local.w * ex.Length(), h = local.h * ey.Length();
     if (w < 0.01f || h < 0.01f || tint.a <= 0) return;
@@ -206,27 +413,91 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect
     int flip = SDL_FLIP_NONE;
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY != mirrored) flip |= SDL_FLIP_VERTICAL;
-    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    // An opaque picture that is being faded needs blending for that draw.
-    if (sprites_.IsOpaque(texture))
-        SDL_SetTextureBlendMode(texture, tint.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const double angle = std::atan2(ex.y, ex.x) * kDegrees;
+    Command c;
+    c.texture = texture;
+    c.serial = serial;
+    c.src = src;
+    c.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
+    c.color = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    c.angle = static_cast<float>(std::atan2(ex.y, ex.x) * kDegrees);
+    c.flip = static_cast<uint8_t>(flip);
     // Upright and unflipped is nearly everything on screen; the plain copy skips the software
     // renderer's rotation path (a temporary surface per draw) and is several times faster.
-    if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01) {
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (flip != SDL_FLIP_NONE || std::fabs(c.angle) >= 0.01f) {
+        c.kind = Command::Kind::CopyEx;
+        Push(c);
         return;
     }
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    c.angle = 0;
+    const SDL_FRect screen{0, 0, screen_.x, screen_.y};
+    if (c.dst.x >= screen.w || c.dst.y >= screen.h || c.dst.x + c.dst.w <= 0 ||
+        c.dst.y + c.dst.h <= 0)
+        return;  // wholly off the screen
+    // A picture of one colour is a filled rectangle: a dimmer stretched over the screen from a
+    // few pixels costs no scaling at all.
+    if (uint32_t argb = 0; sprites_.IsUniform(texture, argb)) {
+        auto mix = [](uint32_t px, int shift, uint8_t by) {
+            return static_cast<uint8_t>((((px >> shift) & 0xFF) * by + 127) / 255);
+        };
+        c.kind = Command::Kind::Fill;
+        c.texture = nullptr;
+        c.src = {};
+        c.color = {mix(argb, 16, c.color.r), mix(argb, 8, c.color.g), mix(argb, 0, c.color.b),
+                   mix(argb, 24, c.color.a)};
+        if (c.color.a > 0) Push(c);
+        return;
+    }
+    // A large scaled picture that reaches past the screen is cut to the part on it: SDL's
+    // software renderer would otherwise scale the whole picture into a temporary surface first
+    // (a 60 MB one for a backdrop stretched four screens wide). The source keeps whole pixels, so
+    // the cut is widened to the next source pixel and the scale stays exact. Small pieces over
+    // the edge cost little as they are, and keep their pixels exactly.
+    const bool scaled = std::fabs(c.dst.w * pixelScale_ - static_cast<float>(src.w)) > 0.5f ||
+                        std::fabs(c.dst.h * pixelScale_ - static_cast<float>(src.h)) > 0.5f;
+    const bool past =
+        c.dst.x < 0 || c.dst.y < 0 || c.dst.x + c.dst.w > screen.w || c.dst.y + c.dst.h > screen.h;
+    const bool large = c.dst.w * c.dst.h > screen.w * screen.h / 4;
+    if (scaled && past && large) {
+        auto cut = [](float& pos, float& size, int& from, int& count, float limit) {
+            const float perPixel = size / static_cast<float>(count);  // logical px per src px
+            const float lo = std::max(0.f, -pos / perPixel);
+            const float hi = std::min(static_cast<float>(count), (limit - pos) / perPixel);
+            const int first = std::clamp(static_cast<int>(std::floor(lo)), 0, count - 1);
+            const int last = std::clamp(static_cast<int>(std::ceil(hi)), first + 1, count);
+            pos += static_cast<float>(first) * perPixel;
+            size = static_cast<float>(last - first) * perPixel;
+            from += first;
+            count = last - first;
+        };
+        cut(c.dst.x, c.dst.w, c.src.x, c.src.w, screen.w);
+        cut(c.dst.y, c.dst.h, c.src.y, c.src.h, screen.h);
+    }
+    c.kind = Command::Kind::Copy;
+    Push(c);
 }
 
 void SdlRenderer::FillRounded(const Rect& local, float radius, const Affine& m, Color color) {
-    if (!rasterize || local.w <= 0 || local.h <= 0) return;
-    const float r = std::clamp(radius, 0.f, std::min(local.w, local.h) / 2);
-    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (local.w <= 0 || local.h <= 0 || color.a <= 0) return;
+    Command c;
+    c.kind = Command::Kind::Rounded;
+    c.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    c.local = local;
+    c.radius = std::clamp(radius, 0.f, std::min(local.w, local.h) / 2);
+    c.m = m;
+    // Three corners tell where the shape is, how large and how turned.
+    const Vec2 p0 = m.Apply({local.x, local.y}), p1 = m.Apply({local.x + local.w, local.y}),
+               p2 = m.Apply({local.x, local.y + local.h});
+    c.dst = {p0.x, p0.y, p1.x, p1.y};
+    c.angle = p2.x;
+    c.extra = p2.y;
+    Push(c);
+}
+
+void SdlRenderer::ExecuteRounded(const Command& cmd) {
+    const Rect& local = cmd.local;
+    const float r = cmd.radius;
+    const Affine& m = cmd.m;
+    const SDL_Color c = cmd.color;
     vertices_.clear();
     indices_.clear();
     auto add = [&](Vec2 p) {

@@ -2,6 +2,13 @@
 // sprites and particles through the main camera, ordered by sorting layer, order and depth, then
 // every active canvas by its sorting order, each in hierarchy order. Nothing is allocated per
 // frame once the textures of what is on screen exist.
+//
+// A frame is first written down as a list of draw commands and compared with the last frame that
+// was drawn; only a visible change is drawn (and then presented by the platform). A still screen
+// thus costs a walk of its objects a frame and no pixels. Changes too small to see wait until
+// they add up; slow drifts (a breathing fruit, a glow pulsing) are drawn at a lower rate, unless
+// the player has just pressed something or a tween is moving the interface, which are drawn at
+// once.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -23,17 +30,73 @@ class SpriteRenderer;
 class SdlRenderer : public RenderBackend {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
-    // Clears the logical screen and draws the world (the caller presents).
+    // Rates of drawing: frames that only carry slow drift are drawn this often a second, for
+    // this long after input every change is drawn at once.
+    static constexpr double kDriftRate = 8;
+    static constexpr double kInputUrgency = 1.0;
+
+    // Writes the world down and draws it if that is visibly different from the last frame drawn
+    // (the caller presents when drewLastFrame()).
     void Render(World& world) override;
+    // Whether the last Render drew a new picture.
+    bool drewLastFrame() const { return drew_; }
+    // The next Render draws whatever it finds: the picture on screen was lost or is elsewhere
+    // (window exposed or resized, render target changed, a screenshot).
+    void Invalidate() { invalid_ = true; }
+    // Input came in at `realTime` (the world's realtimeSinceStartup): for a while every change is
+    // drawn at once, so a press is answered on the next frame.
+    void NoteInput(double realTime) { urgentUntil_ = realTime + kInputUrgency; }
+    // How many frames Render has drawn and passed over since the renderer was made.
+    uint64_t drawnFrames() const { return drawnFrames_; }
+    uint64_t skippedFrames() const { return skippedFrames_; }
+    // Of the frames drawn, those where only the changed part of the screen was drawn again.
+    uint64_t partialFrames() const { return partialFrames_; }
 
     TextCache& text() { return text_; }
 
-    // False: a frame is walked and every texture it needs is made as usual, but no pixel is
-    // drawn (offscreen runs of many frames that look at only a few of them).
+    // False: a frame is walked and written down and every texture it needs is made as usual,
+    // but no pixel is drawn (offscreen runs of many frames that look at only a few of them).
     bool rasterize = true;
     SpriteTextures& sprites() { return sprites_; }
 
   private:
+    // One draw call of a frame, with what it would put on screen, in logical pixels.
+    struct Command {
+        enum class Kind : uint8_t { Copy, CopyEx, Fill, Rounded };
+        Kind kind = Kind::Copy;
+        uint8_t flip = 0;
+        SDL_Color color{};  // texture modulation, or the fill's colour
+        SDL_Texture* texture = nullptr;
+        uint64_t serial = 0;  // which picture the texture holds
+        SDL_Rect src{};
+        SDL_FRect dst{};  // Rounded: three corners on screen (x, y), (w, h) and in `angle`, `extra`
+        float angle = 0;
+        float extra = 0;
+        Rect local;  // Rounded: the shape in its object's space, and `m` puts it on screen
+        float radius = 0;
+        Affine m;
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        int outputW = 0, outputH = 0;
+        float scaleX = 0, scaleY = 0;
+        SDL_Color background{};
+    };
+    enum class Change { None, Drift, Visible };
+    Change Compare(const Frame& now, const Frame& drawn) const;
+    Change Compare(const Command& a, const Command& b) const;
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    static Box Bounds(const Command& c);
+    static bool Same(const Command& a, const Command& b);
+    // The part of the screen that differs between two frames, when only that part needs drawing
+    // again; false when the whole frame must be drawn.
+    bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
+    // Draws a frame, all of it or only what falls in `clip`.
+    void Execute(const Frame& frame, const SDL_Rect* clip);
+    void ExecuteRounded(const Command& c);
+
     struct Item {
         const Component* component;
         bool particles;
@@ -49,9 +112,10 @@ class SdlRenderer : public RenderBackend {
     void DrawImage(World& world, const Image& image, const Affine& m);
     void DrawLabel(const Label& label, const Affine& m);
     // Draws `src` of `texture` over the local rectangle `local` (y up) placed on screen by `m`.
-    void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Rect& local, const Affine& m,
-                  Color tint, bool flipX = false, bool flipY = false);
+    void DrawQuad(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, const Rect& local,
+                  const Affine& m, Color tint, bool flipX = false, bool flipY = false);
     void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
+    void Push(const Command& c) { frame_.commands.push_back(c); }
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -62,6 +126,11 @@ class SdlRenderer : public RenderBackend {
     std::vector<int> indices_;
     uint32_t sequence_ = 0;
     float pixelScale_ = 1;  // output pixels per logical pixel, for crisp text
+    Vec2 screen_{720, 1280};
+    Frame frame_, drawn_;
+    bool invalid_ = true, drew_ = false;
+    double lastDrawAt_ = -1e9, urgentUntil_ = -1e9;
+    uint64_t drawnFrames_ = 0, skippedFrames_ = 0, partialFrames_ = 0;
 };
 
 }  // namespace vo

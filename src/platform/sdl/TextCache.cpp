@@ -31,6 +31,8 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 TextCache::~TextCache() {
     for (auto& e : entries_)
         SDL_DestroyTexture(e.value.texture);
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
     for (auto& f : fonts_)
         TTF_CloseFont(f.font);
     if (ttfStarted_) TTF_Quit();
@@ -117,7 +119,7 @@ const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, Colo
         auto oldest = std::min_element(
             entries_.begin(), entries_.end(),
             [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-        Drop(static_cast<size_t>(oldest - entries_.begin()));
+        Drop(static_cast<size_t>(oldest - entries_.begin()), false);
     }
     Entry e;
     e.text = std::string(text);
@@ -128,6 +130,8 @@ const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, Colo
     e.bold = bold;
     e.align = align;
     e.lastUsed = frame_;
+    ++made_;
+    e.value.serial = made_;
     // A text the font cannot render is remembered as empty, so it is not retried every frame.
     e.value.texture =
         Render(e.text, pixelSize, color, bold, outline, align, e.value.width, e.value.height);
@@ -135,13 +139,19 @@ const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, Colo
     return entries_.back().value.texture ? &entries_.back().value : nullptr;
 }
 
-void TextCache::Drop(size_t index) {
-    SDL_DestroyTexture(entries_[index].value.texture);
+void TextCache::Drop(size_t index, bool now) {
+    if (now)
+        SDL_DestroyTexture(entries_[index].value.texture);
+    else if (entries_[index].value.texture)
+        retired_.push_back(entries_[index].value.texture);
     if (index + 1 != entries_.size()) entries_[index] = std::move(entries_.back());
     entries_.pop_back();
 }
 
 void TextCache::EndFrame() {
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+    retired_.clear();
     ++frame_;
     for (size_t i = entries_.size(); i-- > 0;)
         if (frame_ - entries_[i].lastUsed > kKeepFrames) Drop(i);

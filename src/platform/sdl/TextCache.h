@@ -26,6 +26,7 @@ class TextCache {
     struct Text {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // pixels of the texture
+        uint64_t serial = 0;        // which rendering: an address may be reused, this is not
     };
 
     explicit TextCache(SDL_Renderer* renderer);
@@ -44,6 +45,8 @@ class TextCache {
     // Ends a frame: drops textures not used for kKeepFrames frames.
     void EndFrame();
     size_t size() const { return entries_.size(); }
+    // Textures made so far (a renderer tells a new text from an old one at a reused address).
+    size_t madeCount() const { return made_; }
 
   private:
     struct Entry {
@@ -64,7 +67,7 @@ class TextCache {
     TTF_Font* FontFor(int pixelSize, bool bold, int outline);
     SDL_Texture* Render(const std::string& text, int pixelSize, Color color, bool bold,
                         Color outline, TextAlign align, int& w, int& h);
-    void Drop(size_t index);
+    void Drop(size_t index, bool now = true);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
@@ -72,6 +75,8 @@ class TextCache {
     std::vector<Entry> entries_;
     std::vector<Font> fonts_;
     uint64_t frame_ = 0;
+    size_t made_ = 0;
+    std::vector<SDL_Texture*> retired_;  // pushed out mid-frame: they go at its end
 };
 
 }  // namespace vo
