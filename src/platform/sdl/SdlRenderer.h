@@ -95,6 +95,8 @@ class SdlRenderer : public RenderBackend {
     bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
     // Draws a frame, all of it or only what falls in `clip`.
     void Execute(const Frame& frame, const SDL_Rect* clip);
+    // Where a turned copy must be asked for to land where it belongs (see the .cpp).
+    SDL_FPoint TurnedCopyShift() const;
     void ExecuteRounded(const Command& c);
 
     struct Item {
