@@ -98,10 +98,12 @@ fs::path OutputDir() {
     return fs::path(VO_BINARY_DIR) / "still-screens";
 }
 
-// Builds the game for one case through the binary's own start-up, runs it to frame 1200 and
-// saves the pictures of frames 90 and 1200. False with the reason when it could not.
-bool Picture(const Case& c, Size size, const fs::path& early, const fs::path& late,
-             std::string& problem) {
+// Builds the game for one case through the binary's own start-up, runs it and saves the pictures
+// of the frames asked for (counted from the moment the screen is there). False with the reason
+// when it could not.
+bool Pictures(const Case& c, Size size, const std::vector<std::pair<long, fs::path>>& shots,
+              std::string& problem) {
+    const long last = shots.empty() ? 0 : shots.back().first;
     const fs::path prefs = fs::temp_directory_path() / ("vo-still-" + std::to_string(getpid()));
     std::error_code ec;
     fs::remove_all(prefs, ec);
@@ -109,8 +111,8 @@ bool Picture(const Case& c, Size size, const fs::path& early, const fs::path& la
     app::CommandLine cl;
     cl.data = fs::path(VO_SOURCE_DIR) / "data";
     cl.prefs = prefs;
-    cl.screenshot = late.string();
-    cl.frames = kLate;
+    cl.screenshot = shots.empty() ? "" : shots.back().second.string();
+    cl.frames = last;
     cl.windowWidth = size.w;
     cl.windowHeight = size.h;
     cl.offline = true;  // no advert comes over a screen while it is watched
@@ -157,12 +159,12 @@ bool Picture(const Case& c, Size size, const fs::path& early, const fs::path& la
         problem = "the screen was not there after 3000 frames";
         return false;
     }
-    for (long n = 1; n <= kLate && ok; ++n) {
+    for (long n = 1; n <= last && ok; ++n) {
         ok = platform.StepFrame(1.f / 60.f);
-        if (n == kEarly) ok = ok && platform.SaveScreenshot(early.string(), problem);
+        for (const auto& [frame, file] : shots)
+            if (frame == n) ok = ok && platform.SaveScreenshot(file.string(), problem);
     }
-    if (ok) ok = platform.SaveScreenshot(late.string(), problem);
-    if (!ok && problem.empty()) problem = "the game quit before frame 1200";
+    if (!ok && problem.empty()) problem = "the game quit before the last picture";
     fs::remove_all(prefs, ec);
     return ok;
 }
@@ -212,7 +214,7 @@ TEST_P(StillScreens, LookTheSameAtFrame90AndFrame1200) {
         SCOPED_TRACE(c.name + " at " + std::to_string(size.w) + " x " + std::to_string(size.h));
         const fs::path early = dir / (c.name + "-90.png"), late = dir / (c.name + "-1200.png");
         std::string problem;
-        ASSERT_TRUE(Picture(c, size, early, late, problem)) << problem;
+        ASSERT_TRUE(Pictures(c, size, {{kEarly, early}, {kLate, late}}, problem)) << problem;
         const Rgb a = Load(early), b = Load(late);
         ASSERT_EQ(a.w, size.w);
         ASSERT_EQ(a.h, size.h);
