@@ -11,6 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
+
+#include "common/Emulator.h"
 
 namespace vo::testing {
 
@@ -36,9 +39,11 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         run.err = "the test could not make its output files";
         return run;
     }
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    words = UnderEmulator(std::move(words));
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
+    for (const std::string& a : words)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
@@ -48,7 +53,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         ::dup2(in, 0);
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
-        ::execv(program.c_str(), argv.data());
+        ::execv(argv[0], argv.data());
         std::fprintf(stderr, "cannot run %s\n", program.c_str());
         ::_exit(127);
     }
