@@ -52,7 +52,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         ->type_name("WxH");
     cli.add_option("--screenshot", out.screenshot,
                    "Render without a display and save the picture as PNG after --frames frames "
-                   "(default 60)")
+                   "(default 60), at the --window size (default 720x1280)")
         ->type_name("FILE.png");
     cli.add_option("--frames", frames, "Number of frames to run, then quit")->type_name("N");
     cli.add_option("--level", level, "Open level N directly")->type_name("N");

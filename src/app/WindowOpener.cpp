@@ -40,6 +40,14 @@ bool WindowOpener::NeedsLevel(const std::string& w) {
            w == "MenuPreGameOver";
 }
 
+std::vector<std::string> WindowOpener::Windows(World& world) {
+    std::vector<std::string> names;
+    if (GameObject* root = world.Find("CanvasGlobal"))
+        for (GameObject* w : root->children())
+            names.push_back(w->name);
+    return names;
+}
+
 void WindowOpener::Update() {
     LevelManager* lm = LevelManager::THIS;
     if (!lm) return;

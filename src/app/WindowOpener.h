@@ -21,8 +21,13 @@ class WindowOpener : public Component {
     static bool Known(const std::string& window);
     // Windows that need a level in play first.
     static bool NeedsLevel(const std::string& window);
+    // Every window it can open: the windows under "CanvasGlobal" of the level screen (`world`
+    // has that screen loaded), in their order there.
+    static std::vector<std::string> Windows(World& world);
 
     void Update() override;
+    // Whether the window is on screen (for "MenuFailed": the continue offer has been turned down).
+    bool shown() const { return done_ && (window != "MenuFailed" || gaveUp_); }
 
   private:
     void Open();

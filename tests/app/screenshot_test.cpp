@@ -1,4 +1,5 @@
-// The game binary from the outside: a picture run saves a real 720 x 1280 picture of each screen,
+// The game binary from the outside: a picture run saves a real picture of each screen (720 x 1280,
+// or the size of the window asked for),
 // and wrong use ends with a clear line and the documented exit code, never a crash.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -109,6 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--screen", "game"},
                       std::vector<std::string>{"--dev-panel", "--screen", "game"},
                       std::vector<std::string>{"--open", "MenuPlay"}));
+
+TEST_F(BinaryTest, ThePictureHasTheWindowSizeAskedFor) {
+    ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0) << IMG_GetError();
+    for (const auto& [size, w, h] : {std::tuple{"360x640", 360, 640}, {"1280x720", 1280, 720}}) {
+        const std::string png = (dir / "shot.png").string();
+        const Outcome out = Run({"--screenshot", png, "--frames", "2", "--window", size, "--data",
+                                 kData, "--prefs", (dir / "prefs").string()});
+        ASSERT_EQ(out.exitCode, 0) << out.err;
+        SDL_Surface* picture = IMG_Load(png.c_str());
+        ASSERT_NE(picture, nullptr) << IMG_GetError();
+        EXPECT_EQ(picture->w, w) << size;
+        EXPECT_EQ(picture->h, h) << size;
+        SDL_FreeSurface(picture);
+    }
+    IMG_Quit();
+}
 
 TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
     struct Case {

@@ -368,7 +368,39 @@ void SdlPlatform::Run(long frames) {
     NotifyQuitOnce();
 }
 
+void SdlPlatform::DrawFrames(bool on) {
+    if (renderer_) renderer_->rasterize = on;
+}
+
 bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
+    // Drawn in full even between frames that are not.
+    const bool drawing = renderer_->rasterize;
+    renderer_->rasterize = true;
+    struct Restore {
+        SdlRenderer& r;
+        bool on;
+        ~Restore() { r.rasterize = on; }
+    } restore{*renderer_, drawing};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer_, &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) {
+        // The software renderer draws straight into the window's pixels: the picture is the
+        // window as a player would see it, at its size, letterbox bars and all.
+        renderer_->Invalidate();
+        renderer_->Render(world);
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        SDL_Surface* picture =
+            shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+        if (!picture) {
+            error = std::string("the picture could not be drawn (") + SDL_GetError() + ")";
+            return false;
+        }
+        const bool saved = IMG_SavePNG(picture, path.c_str()) == 0;
+        if (!saved)
+            error = "the picture could not be saved to " + path + " (" + IMG_GetError() + ")";
+        SDL_FreeSurface(picture);
+        return saved;
+    }
     SDL_Texture* target =
         SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                           kLogicalWidth, kLogicalHeight);
