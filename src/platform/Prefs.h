@@ -37,7 +37,10 @@ class MemoryPrefsBackend : public PrefsBackend {
 
 // The text form of a store, used by the file back end: one JSON object of typed entries.
 std::string EncodePrefs(const PrefMap& values);
-// Parses the text form; nullopt with a reason when the text is not a valid store.
+// Parses the text form; nullopt with a reason when the text is not a store of this game. A store
+// that holds anything the game would not have written (a section or value of the wrong type, an
+// unknown format version or section) gives the values that can be read and says what is wrong in
+// `problem`; `problem` is empty only for a store exactly as the game writes it.
 std::optional<PrefMap> DecodePrefs(std::string_view text, std::string& problem);
 
 class PreferenceStore {

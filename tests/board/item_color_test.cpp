@@ -225,12 +225,13 @@ void PrintTo(const IngredientCase& c, std::ostream* os) {
 
 class IngredientSeeding : public ::testing::TestWithParam<IngredientCase> {};
 
-// With a limit of 0 every eligible new item becomes an ingredient until the target count is on the
-// board. The board fills column by column from the left, each from the bottom up.
+// With a limit of 1 (a draw from 0 ... 0) every eligible new item becomes an ingredient until the
+// target count is on the board. The board fills column by column from the left, each from the
+// bottom up.
 TEST_P(IngredientSeeding, SeedsUntilTheTargetCountIsOnTheBoard) {
     const IngredientCase& c = GetParam();
     BoardFixture f;
-    const std::string header = std::string("MODE 2\nLIMIT 0/0\nCOLOR LIMIT 4\nCOLLECT COUNT ") +
+    const std::string header = std::string("MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT ") +
                                c.count + "\nCOLLECT ITEMS " + c.slots + "\n";
     ASSERT_TRUE(f.Build(LevelText(c.cells, header)));
     f.Fill();
@@ -265,7 +266,7 @@ TEST(IngredientSeeding, NoNewOneUntilOneLeaves) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(
         LevelText("10 10 10\n10 10 10\n10 10 10",
-                  "MODE 2\nLIMIT 0/0\nCOLOR LIMIT 4\nCOLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n")));
+                  "MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n")));
     f.Fill();
     ASSERT_EQ(Mask(f.Colours()), "i--\ni--\n---");
     f.Remove(f.At(1, 1));
@@ -283,7 +284,7 @@ TEST(IngredientSeeding, NoNewOneUntilOneLeaves) {
 TEST(IngredientSeeding, RecolouringForTheColourBoostNeverMakesOne) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10 10\n10 10",
-                                  "MODE 2\nLIMIT 0/0\nCOLOR LIMIT 4\nCOLLECT COUNT 3/0\n"
+                                  "MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 3/0\n"
                                   "COLLECT ITEMS 1/0\n")));
     f.Place("01\n23");
     for (uint64_t seed = 1; seed <= 10; ++seed) {

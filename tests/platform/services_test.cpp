@@ -70,6 +70,7 @@ TEST(PrefsTest, TypedValuesSurviveTheTextForm) {
     std::string problem;
     auto back = DecodePrefs(EncodePrefs(m), problem);
     ASSERT_TRUE(back) << problem;
+    EXPECT_EQ(problem, "") << "what the game writes is exactly a save";
     EXPECT_EQ(*back, m);
 }
 
@@ -88,6 +89,7 @@ TEST(PrefsTest, WrongTypedEntriesAreSkippedNotFatal) {
         R"({"format":"velvet-orchard-prefs","int":{"a":1,"b":"x","c":99999999999},"string":{"s":5,"t":"ok"}})",
         problem);
     ASSERT_TRUE(m);
+    EXPECT_FALSE(problem.empty()) << "a file with wrong-typed values is not quite a save";
     EXPECT_EQ(m->size(), 2u);
     EXPECT_EQ(std::get<int>(m->at("a")), 1);
     EXPECT_EQ(std::get<std::string>(m->at("t")), "ok");
