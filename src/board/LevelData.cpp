@@ -129,9 +129,15 @@ class LevelParser {
     bool Line(std::string_view line) {
         if (line.starts_with("MODE")) return OnMode(line);
         if (line.starts_with("SIZE ")) return OnSize(line);
-        if (line.starts_with("LIMIT")) return OnLimit(line);
+        if (line.starts_with("LIMIT")) {
+            lm_.limitLine = lineNo_;
+            return OnLimit(line);
+        }
         if (line.starts_with("COLOR LIMIT ")) return OnColorLimit(line);
-        if (line.starts_with("STARS")) return OnStars(line);
+        if (line.starts_with("STARS")) {
+            lm_.starsLine = lineNo_;
+            return OnStars(line);
+        }
         if (line.starts_with("COLLECT COUNT ")) return OnCollectCount(line);
         if (line.starts_with("COLLECT ITEMS ")) return OnCollectItems(line);
         return OnSquareRow(line);
@@ -264,6 +270,7 @@ bool ReadLevelData(std::string_view text, LevelData& data) {
     data.loadError.clear();
     data.loadErrorLine = 0;
     data.sized = false;
+    data.limitLine = data.starsLine = 0;
     LevelParser parser(data);
     return parser.Run(text);
 }

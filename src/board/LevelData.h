@@ -26,6 +26,9 @@ struct LevelData {
     std::string loadError;
     int loadErrorLine = 0;
     bool sized = false;  // the text had its SIZE line
+    // The 1-based lines whose LIMIT and STARS values were kept (the last of each), 0 when the text
+    // has none: the tuner rewrites exactly those lines.
+    int limitLine = 0, starsLine = 0;
 };
 
 // Reads a level text over `data`, which holds the values a line left out keeps. A broken text

@@ -11,10 +11,12 @@
 #include <thread>
 
 #include "play/LevelManager.h"
+#include "sim/Compare.h"
 #include "sim/DifficultySvg.h"
 #include "sim/LevelList.h"
 #include "sim/SimReport.h"
 #include "sim/SimRunner.h"
+#include "sim/TuneCommand.h"
 
 namespace vo::sim {
 
@@ -273,6 +275,38 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     return outside == 0 && ok ? 0 : 1;
 }
 
+int Tune(const Common& c, double target, const std::string& starShares, const std::string& outDir,
+         const std::filesystem::path& exeDir, std::ostream& out, std::ostream& err) {
+    if (!(target >= 0 && target <= 1)) {
+        err << "velvet-sim: --target must be a share of runs from 0 to 1, such as 0.6\n";
+        return 2;
+    }
+    TuneOptions options;
+    options.target = target;
+    const std::optional<std::pair<double, double>> shares = ParseStarShares(starShares);
+    if (!shares) {
+        err << "velvet-sim: bad --stars \"" << starShares
+            << "\": write A/B with 0 < B < A < 1, e.g. 0.5/0.167\n";
+        return 2;
+    }
+    options.secondStarShare = shares->first;
+    options.thirdStarShare = shares->second;
+    RunSettings s;
+    if (std::optional<Usage> u = Settle(c, s)) {
+        err << "velvet-sim: " << u->message << "\n";
+        return 2;
+    }
+    const std::filesystem::path found = FindDataFolder(c.data, exeDir);
+    const std::filesystem::path dataDir = found.empty() ? std::filesystem::path("data") : found;
+    std::vector<LevelSource> levels;
+    std::string error;
+    if (!ResolveLevels(c.levels, dataDir, levels, error) || !CheckLevelsLoad(levels, error)) {
+        err << "velvet-sim: " << error << "\n";
+        return 2;
+    }
+    return RunTune(levels, s, options, dataDir, outDir, out, err);
+}
+
 }  // namespace
 
 int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -299,6 +333,46 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     check->add_option("--bands", bands, "The bands file (default: DATA/difficulty.json)");
     AddRunOptions(check, cc, true);
 
+    Common tc;
+    tc.runs = 400;
+    double target = -1;
+    std::string starShares = "0.5/0.167", tuneOut;
+    CLI::App* tune = app.add_subcommand(
+        "tune",
+        "Find the limit at which the bot wins a level as often as aimed, and set its stars");
+    tune->add_option("levels", tc.levels, "Level numbers, ranges or level files")->required();
+    tune->add_option("--target", target, "The share of runs to win, from 0 to 1 (e.g. 0.6)")
+        ->required();
+    tune->add_option("--bot", tc.bot, "random, greedy (the default) or lookahead");
+    tune->add_option("--runs", tc.runs,
+                     "Runs of a full probe (default 400, about +-5 points at 95%); a probe "
+                     "starts with a quarter of them");
+    tune->add_option("--out", tuneOut,
+                     "Write the tuned files into this folder (default: over the old ones, each "
+                     "kept as FILE.bak)");
+    tune->add_option("--stars", starShares,
+                     "A/B: the second star goes to the score that a share A of the won runs "
+                     "reaches, the third to the score of a share B (0 < B < A < 1; default "
+                     "0.5/0.167, the median and the best sixth). The first star goes to the score "
+                     "that the target share of all runs reaches, never higher than it was");
+    tune->add_option("--threads", tc.threads, "Worker threads (default: one per core)");
+    tune->add_option("--seed", tc.seed, "Seed of every probe; the same seed gives the same tune")
+        ->type_name("N");
+    tune->add_option("--data", tc.data,
+                     "The data folder with Levels/ (default: found next to the program)");
+    tune->add_option("--step", tc.step, "Virtual seconds per frame, at most 0.1 (default 1/60)");
+
+    std::vector<std::string> compared;
+    double tolerance = 0.05;
+    CLI::App* compare = app.add_subcommand(
+        "compare", "Tell whether two --json results of the same levels differ, level by level");
+    compare->add_option("results", compared, "A.json B.json: before and after")
+        ->required()
+        ->expected(2);
+    compare->add_option("--tolerance", tolerance,
+                        "A level counts as changed when its win rate moved by more than this "
+                        "share (default 0.05, five points) and the change is significant at 95%");
+
     // Said by name: otherwise a misspelt command reads as a missing one.
     if (argc > 1 && argv[1][0] != '-') {
         bool known = false;
@@ -306,7 +380,8 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
             known |= sub->get_name() == argv[1];
         if (!known) {
             err << "velvet-sim: unknown command \"" << argv[1]
-                << "\"; the commands are run, merge and check (see velvet-sim --help)\n";
+                << "\"; the commands are run, merge, check, tune and compare (see velvet-sim "
+                   "--help)\n";
             return 2;
         }
     }
@@ -321,7 +396,8 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     } catch (const CLI::ParseError& e) {
         if (argc > 1 && argv[1][0] == '-' && dynamic_cast<const CLI::RequiredError*>(&e)) {
             err << "velvet-sim: unknown option \"" << argv[1]
-                << "\"; give a command first: run, merge or check (see velvet-sim --help)\n";
+                << "\"; give a command first: run, merge, check, tune or compare (see "
+                   "velvet-sim --help)\n";
             return 2;
         }
         std::string what = e.what();
@@ -356,6 +432,15 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         PrintTable(out, info, stats);
         return WriteOutputs(info, stats, mergeJson, mergeSvg, err) ? 0 : 1;
     }
+
+    if (*compare) {
+        if (!(tolerance >= 0 && tolerance < 1)) {
+            err << "velvet-sim: --tolerance must be a share from 0 to below 1, such as 0.05\n";
+            return 2;
+        }
+        return RunCompare(compared[0], compared[1], tolerance, out, err);
+    }
+    if (*tune) return Tune(tc, target, starShares, tuneOut, exeDir, out, err);
 
     const Common& chosen = *run ? c : cc;
     const std::filesystem::path dataDir = FindDataFolder(chosen.data, exeDir);

@@ -93,7 +93,7 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
     std::vector<Job> jobs;
     size_t global = 0;
     for (size_t l = 0; l < levels.size(); ++l)
-        for (int r = 0; r < s.runs; ++r, ++global)
+        for (int r = s.firstRun; r < s.firstRun + s.runs; ++r, ++global)
             if (global % static_cast<size_t>(s.shardCount) == static_cast<size_t>(s.shardIndex))
                 jobs.push_back({l, r});
     if (!s.recordDir.empty()) {

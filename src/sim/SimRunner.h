@@ -19,6 +19,9 @@ namespace vo::sim {
 struct RunSettings {
     BotKind bot = BotKind::Greedy;
     int runs = 100;
+    // The runs played are firstRun .. firstRun + runs - 1, so a batch can be topped up later with
+    // exactly the runs a bigger batch would have had.
+    int firstRun = 0;
     int threads = 1;
     uint64_t seed = 1;
     int shardIndex = 0, shardCount = 1;  // this process takes the runs with index % count == index

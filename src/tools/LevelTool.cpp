@@ -11,6 +11,7 @@
 #include "sim/LevelList.h"
 #include "sim/ReplayPlayback.h"
 #include "tools/BoardLab.h"
+#include "tools/GenerateCommand.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelShow.h"
 
@@ -19,12 +20,76 @@ namespace vo::tools {
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kMostGenerated = 1000;
+constexpr int kMostRuns = 100000;
 
 // Only digits, and no more than a seed holds: "-1" must not wrap round to a huge seed.
 bool ParseSeed(const std::string& text, uint64_t& seed) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "CxR", as in 9x9.
+bool ParseSize(const std::string& text, int& cols, int& rows) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* b = text.data();
+    const auto [e1, ec1] = std::from_chars(b, b + x, cols);
+    const auto [e2, ec2] = std::from_chars(b + x + 1, b + text.size(), rows);
+    return x > 0 && ec1 == std::errc() && ec2 == std::errc() && e1 == b + x &&
+           e2 == b + text.size();
+}
+
+struct GenerateArgs {
+    std::string goal, size = "9x9", obstacles, seed = "1";
+    int colours = 5, count = 1, runs = 400, threads = 0;
+    double target = 0.6;
+    bool noTune = false;
+    std::string out;
+};
+
+int Generate(const GenerateArgs& a, std::ostream& out, std::ostream& err) {
+    GenerateRequest r;
+    const auto bad = [&err](const std::string& message) {
+        err << "velvet-levels: " << message << "\n";
+        return kBadUsage;
+    };
+    if (a.goal == "score")
+        r.settings.goal = Target::SCORE;
+    else if (a.goal == "collect")
+        r.settings.goal = Target::COLLECT;
+    else if (a.goal == "ingredients")
+        r.settings.goal = Target::INGREDIENT;
+    else if (a.goal == "layers")
+        r.settings.goal = Target::BLOCKS;
+    else
+        return bad("unknown goal \"" + a.goal + "\": use score, collect, ingredients or layers");
+    if (!ParseSize(a.size, r.settings.cols, r.settings.rows))
+        return bad("bad --size \"" + a.size + "\": write COLUMNSxROWS, e.g. 9x9");
+    r.settings.colours = a.colours;
+    std::string error;
+    const std::optional<ObstacleMix> mix = ParseObstacles(a.obstacles, error);
+    if (!mix) return bad("bad --obstacles: " + error);
+    r.settings.obstacles = *mix;
+    if (const std::string problem = SettingsProblem(r.settings); !problem.empty())
+        return bad(problem);
+    if (!ParseSeed(a.seed, r.seed))
+        return bad("--seed expects a whole number of 0 or more, not \"" + a.seed + "\"");
+    if (a.count < 1 || a.count > kMostGenerated)
+        return bad("--count must be from 1 to " + std::to_string(kMostGenerated));
+    if (!(a.target >= 0 && a.target <= 1))
+        return bad("--target must be a share of runs from 0 to 1, such as 0.6");
+    if (a.runs < 1 || a.runs > kMostRuns)
+        return bad("--runs must be from 1 to " + std::to_string(kMostRuns));
+    if (a.threads < 0 || a.threads > 1024) return bad("--threads must be from 1 to 1024");
+    r.count = a.count;
+    r.target = a.target;
+    r.tune = !a.noTune;
+    r.runs = a.runs;
+    r.threads = a.threads;
+    r.outDir = a.out;
+    return RunGenerate(r, out, err);
 }
 
 }  // namespace
@@ -72,6 +137,28 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         ->allow_extra_args(false)
         ->check(CLI::IsMember({"Packages", "Stripes", "Colorful_bomb"}));
 
+    GenerateArgs gen;
+    CLI::App* generate = app.add_subcommand(
+        "generate", "Make new level files from a seed and tune each to an aimed win rate.");
+    generate->add_option("--goal", gen.goal, "score, collect, ingredients or layers")->required();
+    generate->add_option("--size", gen.size, "COLUMNSxROWS, 5x5 to 9x11 (default 9x9)");
+    generate->add_option("--colours", gen.colours, "Fruit colours in play, 4 to 6 (default 5)");
+    generate->add_option("--obstacles", gen.obstacles,
+                         "NAME:DENSITY,... with the names layer, layer2 (two layers), cage, "
+                         "solid, undestroyable and thriving; a density is the share of the "
+                         "board's squares, e.g. cage:0.1,layer:0.3 (default none; a layers goal "
+                         "without layers gets layer:0.4)");
+    generate->add_option("--seed", gen.seed, "The same seed makes the same files (default 1)")
+        ->type_name("N");
+    generate->add_option("--count", gen.count, "How many levels (default 1)");
+    generate->add_option("--target", gen.target,
+                         "The share of the greedy bot's runs to win (default 0.6)");
+    generate->add_flag("--no-tune", gen.noTune,
+                       "Keep the first guess at the limit and stars: no simulator runs");
+    generate->add_option("--runs", gen.runs, "Runs of a full probe of the tuner (default 400)");
+    generate->add_option("--threads", gen.threads, "Worker threads (default: one per core)");
+    generate->add_option("--out", gen.out, "The folder to write the levels to")->required();
+
     // Said by name: otherwise a misspelt command reads as a missing one.
     const auto isCommand = [&](std::string_view word) {
         for (const CLI::App* sub : app.get_subcommands({}))
@@ -80,7 +167,7 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     };
     if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1])) {
         err << "velvet-levels: unknown command \"" << argv[1]
-            << "\"; the commands are check, show and play (see --help)\n";
+            << "\"; the commands are check, show, play and generate (see --help)\n";
         return kBadUsage;
     }
     try {
@@ -89,13 +176,14 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         if (argc > 1 && argv[1][0] == '-' && dynamic_cast<const CLI::RequiredError*>(&e) &&
             std::string_view(argv[1]) != "--help" && std::string_view(argv[1]) != "-h") {
             err << "velvet-levels: unknown option \"" << argv[1]
-                << "\"; give a command first: check, show or play (see --help)\n";
+                << "\"; give a command first: check, show, play or generate (see --help)\n";
             return kBadUsage;
         }
         const int code = app.exit(e, out, err);
         return code == 0 ? 0 : kBadUsage;
     }
     if (*check) return RunCheck(checkPaths, out);
+    if (*generate) return Generate(gen, out, err);
     if (*show) return RunShow(showPath, out);
     if (*play && !replayPath.empty()) {
         std::error_code ec;

@@ -1,0 +1,104 @@
+#include "tools/GenerateCommand.h"
+
+#include <filesystem>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "sim/LevelList.h"
+#include "sim/TuneCommand.h"
+#include "tools/LevelCheck.h"
+
+namespace vo::tools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* GoalWord(Target t) {
+    switch (t) {
+        case Target::SCORE:
+            return "score";
+        case Target::COLLECT:
+            return "collect";
+        case Target::INGREDIENT:
+            return "ingredients";
+        case Target::BLOCKS:
+            return "layers";
+    }
+    return "level";
+}
+
+uint64_t LevelSeed(uint64_t seed, int index) {
+    uint64_t z = seed ^ (0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(index));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// Every finding of the checker on a file, or none.
+bool Checked(const std::string& file, const std::string& text, std::ostream& err) {
+    const CheckResult r = CheckLevelText(text);
+    for (const Finding& f : r.findings)
+        err << "velvet-levels: " << FormatFinding(file, f) << "\n";
+    return r.loaded && r.findings.empty();
+}
+
+}  // namespace
+
+std::string GeneratedName(const GenerateRequest& request, int index) {
+    return std::string(GoalWord(request.settings.goal)) + "-" + std::to_string(request.seed) + "-" +
+           std::to_string(index) + ".txt";
+}
+
+int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    fs::create_directories(request.outDir, ec);
+    if (ec || !fs::is_directory(request.outDir, ec)) {
+        err << "velvet-levels: cannot make the folder " << request.outDir << "\n";
+        return 1;
+    }
+    std::vector<sim::LevelSource> made;
+    for (int k = 1; k <= request.count; ++k) {
+        const std::string name = GeneratedName(request, k);
+        const fs::path file = fs::path(request.outDir) / name;
+        const std::optional<GeneratedLevel> level =
+            GenerateLevel(request.settings, LevelSeed(request.seed, k));
+        if (!level) {
+            err << "velvet-levels: no board keeps every square playable with these obstacles; "
+                   "ask for fewer\n";
+            return 1;
+        }
+        if (!Checked(file.string(), level->text, err)) return 1;
+        std::string error;
+        if (!sim::WriteWholeFile(file, level->text, error)) {
+            err << "velvet-levels: " << error << "\n";
+            return 1;
+        }
+        out << "wrote " << file.string() << ": " << level->summary << "\n";
+        // The file's own name is its label, which seeds its runs: the same seed tunes the same
+        // way whatever folder it is written to.
+        made.push_back({1, level->text, name});
+    }
+    if (!request.tune) return 0;
+
+    sim::RunSettings batch;
+    batch.bot = sim::BotKind::Greedy;
+    batch.runs = request.runs;
+    batch.seed = request.seed;
+    batch.threads = request.threads > 0
+                        ? request.threads
+                        : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    sim::TuneOptions options;
+    options.target = request.target;
+    const int code = sim::RunTune(made, batch, options, {}, request.outDir, out, err);
+    // The tuner changes only numbers the checker judges too (the limit, the stars): one more look.
+    for (const sim::LevelSource& level : made) {
+        const std::string file = (fs::path(request.outDir) / level.label).string();
+        const std::optional<std::string> text = sim::ReadWholeFile(file);
+        if (!text || !Checked(file, *text, err)) return 1;
+    }
+    return code;
+}
+
+}  // namespace vo::tools

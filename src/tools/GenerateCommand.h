@@ -1,0 +1,31 @@
+// `velvet-levels generate`: writes new level files from a seed, proves each with the level
+// checker, and tunes each to an aimed win rate with the simulator's tuner.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "tools/LevelGenerator.h"
+
+namespace vo::tools {
+
+struct GenerateRequest {
+    GeneratorSettings settings;
+    uint64_t seed = 1;
+    int count = 1;
+    double target = 0.6;
+    bool tune = true;
+    int runs = 400;   // of a full probe of the tuner
+    int threads = 0;  // 0: one per core
+    std::string outDir;
+};
+
+// The file name of level `index` (from 1) of a request: "collect-7-2.txt".
+std::string GeneratedName(const GenerateRequest& request, int index);
+
+// Exit codes: 0 every level written (and tuned), 1 a file that could not be written or a level
+// that failed its check, 2 a level the tuner refused.
+int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace vo::tools

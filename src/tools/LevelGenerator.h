@@ -1,0 +1,53 @@
+// New levels from a seed: a board outline that is the same mirrored left to right, obstacles at
+// the densities asked for, a goal whose counts fit the board, and a first guess at the limit and
+// the stars for the tuner to correct. Every board it makes keeps three promises that the level
+// checker cannot see on its own: the squares are one piece, every square an item can stand on
+// lies on a row or column of three such squares (so it can be part of a line), and every such
+// square can be reached by a falling item even if no block above it ever breaks.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/BoardTypes.h"
+
+namespace vo::tools {
+
+// Densities are shares of the board's squares, 0 to 1.
+struct ObstacleMix {
+    double layer = 0, layer2 = 0;  // one or two cover layers
+    double cage = 0, solid = 0, undestroyable = 0, thriving = 0;
+    bool HasLayers() const { return layer > 0 || layer2 > 0; }
+};
+
+// "NAME:DENSITY,NAME:DENSITY..." with the names layer, layer2, cage, solid, undestroyable and
+// thriving; an empty text is no obstacles. None, with a sentence in `error`, for anything else
+// or densities that leave the board no room.
+std::optional<ObstacleMix> ParseObstacles(std::string_view list, std::string& error);
+
+struct GeneratorSettings {
+    Target goal = Target::SCORE;
+    int cols = 9, rows = 9;
+    int colours = 5;
+    ObstacleMix obstacles;
+};
+
+inline constexpr int kLeastSide = 5;
+inline constexpr int kLeastColours = 4;
+
+// Why these settings cannot make a level (a board too small or too large, a colour count the
+// game does not draw, obstacles the goal does not allow); empty when they can.
+std::string SettingsProblem(const GeneratorSettings& settings);
+
+struct GeneratedLevel {
+    std::string text;     // the level file
+    std::string summary;  // what it holds, in a few words
+};
+
+// One level: the same settings and seed give the same text. None when no board that keeps the
+// promises could be found for these settings.
+std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings, uint64_t seed);
+
+}  // namespace vo::tools
