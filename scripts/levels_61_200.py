@@ -18,13 +18,14 @@ GEN = os.path.join(BUILD, "velvet-levels")
 GOALS = {"score": 0, "collect": 1, "ingredients": 2, "layers": 3}
 
 # The saw-tooth carried on from level 60: runs of five, each easy at its start and hardest at its
-# end. Over the 28 runs from 61 to 200 the easy ends fall from 72% to 58% and the peaks from 16%
-# to 12%, so the peaks keep rising slowly and the greedy bot still wins every level often.
+# end. Over the 28 runs from 61 to 200 the easy ends fall from 72% to 58% and the peaks from 17%
+# to 14%, so the peaks keep rising slowly and the greedy bot still wins even the hardest one in
+# seven runs.
 def target(n):
     run, pos = divmod(n - 61, 5)
     t = run / 27
     easy = 0.72 - 0.14 * t
-    peak = 0.16 - 0.04 * t
+    peak = 0.17 - 0.03 * t
     return round(easy + (peak - easy) * pos / 4, 2)
 
 
