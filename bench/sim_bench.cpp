@@ -2,7 +2,7 @@
 // shipped set, a score level that always plays all 30 moves) by the greedy bot, each in a world
 // of its own, on the virtual clock. `threads` workers share one batch; the counters give
 // playthroughs per second overall and per core; the parallel efficiency at N workers is the
-// per-core rate at N over the rate of one worker. The aim is 1,000 playthroughs in under 10 s on 2
+// per-core rate at N over the rate of one worker. The aim is 1,000 playthroughs in under 5 s on 2
 // cores.
 #include <benchmark/benchmark.h>
 

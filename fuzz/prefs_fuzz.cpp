@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::string problem2;
     const auto back = vo::DecodePrefs(again, problem2);
     FUZZ_CHECK(back.has_value(), "what the game writes it can read");
+    FUZZ_CHECK(problem2.empty(), "what the game writes is exactly a save");
     // Strings with broken UTF-8 are repaired on writing, so compare only the numbers exactly.
     for (const auto& [key, value] : *values) {
         if (std::holds_alternative<std::string>(value)) continue;

@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+
+#include "app/WindowOpener.h"
+#include "platform/PrintableText.h"
 
 namespace vo::app {
 
@@ -50,7 +52,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         ->type_name("WxH");
     cli.add_option("--screenshot", out.screenshot,
                    "Render without a display and save the picture as PNG after --frames frames "
-                   "(default 60)")
+                   "(default 60), at the --window size (default 720x1280)")
         ->type_name("FILE.png");
     cli.add_option("--frames", frames, "Number of frames to run, then quit")->type_name("N");
     cli.add_option("--level", level, "Open level N directly")->type_name("N");
@@ -108,12 +110,12 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         return Bad("--replay plays its own level and moves: leave out --level and --autoplay");
     if (!out.screen.empty() && out.screen != "main" && out.screen != "game")
         return Bad("--screen expects main or game, not \"" + out.screen + "\"");
-    if (!out.open.empty()) {
-        // Only a window name: letters and digits.
-        for (const char ch : out.open)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                return Bad("--open expects a window name such as MenuPlay, not \"" + out.open +
-                           "\"");
+    if (!out.open.empty() && !WindowOpener::Known(out.open)) {
+        std::string names;
+        for (const std::string& w : WindowOpener::Windows())
+            names += (names.empty() ? "" : ", ") + w;
+        return Bad("--open: there is no window \"" + Printable(Excerpt(out.open)) +
+                   "\"; the windows are " + names);
     }
     std::error_code ec;
     // A folder that does not exist yet is made at the first save; a file in its place never works.

@@ -1,5 +1,7 @@
 #include "app/WindowOpener.h"
 
+#include <algorithm>
+
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -19,9 +21,31 @@ GameObject* Window(World& world, const std::string& name) {
 
 }  // namespace
 
+const std::vector<std::string>& WindowOpener::Windows() {
+    // The windows under "CanvasGlobal" of the level screen.
+    static const std::vector<std::string> kWindows{
+        "MenuPlay",        "MenuComplete", "MenuFailed", "PreFailed", "MenuPause",
+        "MenuPreGameOver", "Settings",     "GemsShop",   "LiveShop",  "BoostShop",
+        "Reward",          "BoostInfo",    "Tutorial",   "Rate"};
+    return kWindows;
+}
+
+bool WindowOpener::Known(const std::string& window) {
+    const auto& all = Windows();
+    return std::find(all.begin(), all.end(), window) != all.end();
+}
+
 bool WindowOpener::NeedsLevel(const std::string& w) {
     return w == "MenuComplete" || w == "MenuFailed" || w == "PreFailed" || w == "MenuPause" ||
            w == "MenuPreGameOver";
+}
+
+std::vector<std::string> WindowOpener::Windows(World& world) {
+    std::vector<std::string> names;
+    if (GameObject* root = world.Find("CanvasGlobal"))
+        for (GameObject* w : root->children())
+            names.push_back(w->name);
+    return names;
 }
 
 void WindowOpener::Update() {

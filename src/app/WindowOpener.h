@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -15,10 +16,18 @@ class WindowOpener : public Component {
   public:
     std::string window;
 
+    // Every window --open can show, as the command line lists them.
+    static const std::vector<std::string>& Windows();
+    static bool Known(const std::string& window);
     // Windows that need a level in play first.
     static bool NeedsLevel(const std::string& window);
+    // Every window it can open: the windows under "CanvasGlobal" of the level screen (`world`
+    // has that screen loaded), in their order there.
+    static std::vector<std::string> Windows(World& world);
 
     void Update() override;
+    // Whether the window is on screen (for "MenuFailed": the continue offer has been turned down).
+    bool shown() const { return done_ && (window != "MenuFailed" || gaveUp_); }
 
   private:
     void Open();

@@ -1,28 +1,10 @@
 // The game: parses the command line, opens the window and runs the frame loop.
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
-#include "app/ReplayWatch.h"
-#include "app/WindowOpener.h"
-#include "art/Art.h"
-#include "board/LevelData.h"
-#include "dev/DevTools.h"
-#include "platform/ads/SimulatedAdNetworks.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "profile/ProfileKeys.h"
-#include "screens/GameScreen.h"
-#include "screens/MainScreen.h"
-#include "screens/Screens.h"
-#include "sim/LevelList.h"
-#include "sim/MovePlayer.h"
-#include "sim/ReplayPlayback.h"
+#include "app/Game.h"
 
 namespace {
 
@@ -34,147 +16,12 @@ std::filesystem::path ExeDir(const char* argv0) {
 }
 
 int Run(int argc, char** argv) {
-    using namespace vo;
-    app::CommandLine cl;
-    if (const int code = app::ParseCommandLine(argc, argv, cl); code >= 0) return code;
-
-    std::string problem;
-    const auto data =
-        app::FindDataFolder(cl, ExeDir(argc > 0 ? argv[0] : "velvet-orchard"), problem);
-    if (data.empty()) {
-        std::fprintf(stderr, "velvet-orchard: %s\n", problem.c_str());
-        return 1;
-    }
-
-    std::optional<sim::Replay> replay;
-    if (!cl.replay.empty()) {
-        std::string error;
-        const std::optional<std::string> text = sim::ReadWholeFile(cl.replay);
-        if (text) replay = sim::ReadReplay(*text, error);
-        if (!replay) {
-            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),
-                         text ? error.c_str() : "cannot be read");
-            return 2;
-        }
-        // The recorded run's world: its seed and its level.
-        cl.seed = replay->seed;
-        cl.level = replay->level;
-    }
-
-    const bool picture = !cl.screenshot.empty();
-    // A picture run is reproducible: the same flags give the same picture.
-    const uint64_t seed = cl.seed   ? *cl.seed
-                          : picture ? 1
-                                    : static_cast<uint64_t>(std::time(nullptr));
-    SdlPlatform platform(seed);
-    platform.world.log.echo = true;
-    platform.world.resources.dataDir = data;
-
-    SdlOptions options;
-    options.windowWidth = cl.windowWidth;
-    options.windowHeight = cl.windowHeight;
-    options.offscreen = picture;
-    options.fixedStep = picture ? 1.f / 60.f : 0.f;
-    // A replay runs on the clock it was recorded on, frame by frame.
-    if (replay) options.fixedStep = replay->step;
-    options.prefsFolder = cl.prefs;
-    if (!picture)  // a picture always has the size it was asked for
-        options.remember = {std::string(PrefKeys::WindowWidth), std::string(PrefKeys::WindowHeight),
-                            std::string(PrefKeys::Fullscreen)};
-    std::string error;
-    if (!platform.Start(options, error)) {
-        std::fprintf(
-            stderr,
-            "velvet-orchard: the game could not start because %s; check that a display is "
-            "available "
-            "(DISPLAY or WAYLAND_DISPLAY), or render without one with --screenshot FILE.png.\n",
-            error.c_str());
-        return 1;
-    }
-
-    // Desktop builds carry simulated ad networks; the settings file says how they behave.
-    std::vector<std::string> adProblems;
-    SimAdsConfig ads = LoadSimAdsConfig(data / "settings" / "ads.json", adProblems);
-    for (const std::string& p : adProblems)
-        platform.world.log.Write("Ads: " + p);
-    // A window opened for a picture is shown on its own, with no ad over it.
-    if (cl.offline || !cl.open.empty()) ads.reachable = false;
-    InstallSimulatedAdNetworks(platform.world, std::move(ads));
-
-    art::RegisterArt(platform.world);
-    // Sounds are made off the frame thread from here on (a picture run plays none).
-    if (!picture) platform.world.audio.PrepareAll();
-    screens::RegisterScreens(platform.world);
-    if (replay && !replay->file.empty()) {
-        sim::LevelSource level;
-        std::string error;
-        if (!sim::ReplayLevel(*replay, data, level, error)) {
-            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),
-                         error.c_str());
-            return 2;
-        }
-        platform.world.resources.SetText("Levels/" + std::to_string(level.number), level.text);
-    }
-    // A window that is reached by playing opens on level 1 unless a level is named.
-    if (app::WindowOpener::NeedsLevel(cl.open) && cl.level == 0) cl.level = 1;
-    if (cl.level > 0) {
-        const std::string level = std::to_string(cl.level);
-        const auto text = platform.world.resources.LoadText("Levels/" + level);
-        if (!text) {
-            std::error_code ec;
-            const bool there = std::filesystem::exists(data / "Levels" / (level + ".txt"), ec);
-            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s %s Levels/%s.txt.\n",
-                         level.c_str(), data.string().c_str(),
-                         there ? "cannot read its file" : "has no", level.c_str());
-            return 1;
-        }
-        // Asked for by number, a level that cannot be read is an error to stop at, with its line.
-        LevelData parsed;
-        const bool read = ReadLevelData(*text, parsed);
-        if (!read || !parsed.sized) {
-            const std::string why =
-                read ? "there is no SIZE line, so it is not a level file" : parsed.loadError;
-            std::fprintf(stderr,
-                         "velvet-orchard: level %s cannot be played: %s/Levels/%s.txt:%d: %s\n",
-                         level.c_str(), data.string().c_str(), level.c_str(), parsed.loadErrorLine,
-                         why.c_str());
-            return 1;
-        }
-        // As if the level had been chosen on the map, then the shortcut straight into it.
-        PreferenceStore& prefs = platform.world.prefs;
-        prefs.SetInt(PrefKeys::OpenLevel, cl.level);
-        prefs.SetInt(PrefKeys::LastUnlock, cl.level);
-        prefs.SetInt(PrefKeys::OpenLevelTest, cl.level);
-        prefs.Save();
-    }
-    const std::string first = cl.level > 0 || !cl.open.empty() ? screens::GameScreen::kName
-                              : cl.screen.empty()              ? screens::MainScreen::kName
-                                                               : cl.screen;
-    platform.world.LoadScreenNow(first);
-    if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
-    if (cl.dev) DevTools::Enable(platform.world, platform.prefsFolder(), cl.devPanel);
-    if (replay) {
-        // Made as the simulator makes it, so the moves come on the same frames.
-        GameObject* obj = platform.world.CreateObject("MovePlayer");
-        platform.world.DontDestroyOnLoad(obj);
-        auto* player = obj->AddComponent<sim::MovePlayer>();
-        player->thinkSeconds = replay->think;
-        player->nextMove = sim::MoveFeed(replay->moves);
-        auto* watch = obj->AddComponent<app::ReplayWatch>();
-        watch->recorded = replay->result;
-        watch->player = player;
-        watch->pace = !picture;
-    }
-    if (!cl.open.empty())
-        platform.world.CreateObject("WindowOpener")->AddComponent<app::WindowOpener>()->window =
-            cl.open;
-    platform.Run(cl.frames);
-
-    if (picture && !platform.SaveScreenshot(cl.screenshot, error)) {
-        std::fprintf(stderr, "velvet-orchard: %s.\n", error.c_str());
-        return 1;
-    }
-    return 0;
+    vo::app::CommandLine cl;
+    if (const int code = vo::app::ParseCommandLine(argc, argv, cl); code >= 0) return code;
+    vo::app::Game game;
+    if (const int code = game.Start(cl, ExeDir(argc > 0 ? argv[0] : "velvet-orchard")); code >= 0)
+        return code;
+    return game.Run();
 }
 
 }  // namespace

@@ -72,13 +72,15 @@ AnimatorState State(std::string name, float length, bool loop, Motion m, float b
 }
 
 // A resting state: it eases back to the rest values over its first moments and then leaves the
-// object alone, so whatever the game does to it in the meantime stands.
+// object alone, so whatever the game does to it in the meantime stands. Settled, the animator
+// sleeps until its next trigger.
 AnimatorState Still(std::string name) {
     constexpr float kSettle = 0.1f;
     AnimatorState s;
     s.name = std::move(name);
     s.clip.length = 1;
     s.clip.loop = true;
+    s.clip.restsAfter = kSettle;
     s.clip.sample = [](GameObject& go, float t) {
         if (t > kSettle) return;
         AnimatedLook& look = AnimatedLook::Of(go);
@@ -117,6 +119,12 @@ AnimatorTransition OnInt(std::string from, std::string to, std::string param, in
     t.intParam = std::move(param);
     t.intValue = value;
     return t;
+}
+
+// Every state of the controller changes only how its object looks.
+void OnlyLooks(AnimatorController& c) {
+    for (AnimatorState& s : c.states)
+        s.clip.onlyLooks = true;
 }
 
 std::shared_ptr<const AnimatorController> BuildItem() {
@@ -184,6 +192,7 @@ std::shared_ptr<const AnimatorController> BuildItem() {
     t.push_back(AtEnd("appear", "idle"));
     t.push_back(AtEnd("stop", "idle"));
     t.push_back(AtEnd("tip", "idle"));
+    OnlyLooks(*c);
     return c;
 }
 
@@ -204,6 +213,7 @@ std::shared_ptr<const AnimatorController> BuildExplosion() {
     c->transitions.push_back(AtEnd("explode", "idle"));
     for (int color = 0; color < 6; ++color)
         c->transitions.push_back(OnInt("idle", "explode", "color", color));
+    OnlyLooks(*c);
     return c;
 }
 
@@ -263,6 +273,7 @@ std::shared_ptr<const AnimatorController> BuildBonus() {
     fly.alpha = [](float u) { return 1 - Smooth((u - .3f) / .7f); };
     c->states.push_back(State("5secfly", 1, false, fly));
     c->transitions.push_back(OnTrigger("", "5secfly", "5secfly"));
+    OnlyLooks(*c);
     return c;
 }
 

@@ -37,13 +37,15 @@ void AddSprite(World& world, const std::string& name, int width, int height,
         name, width, height,
         [paint = std::move(paint), width, height, detail](Bitmap& out) {
             CountPainted();
-            // Designs scale with the canvas, so a renderer may ask for another size.
+            // A renderer may ask for any size: the painter maps the design onto it, so every
+            // size shows the same picture.
             if (out.width <= 0 || out.height <= 0 ||
                 out.pixels.size() !=
                     static_cast<size_t>(out.width) * static_cast<size_t>(out.height))
                 out = Bitmap(width, height);
             Painter p(std::max(1, static_cast<int>(std::lround(out.width * detail))),
-                      std::max(1, static_cast<int>(std::lround(out.height * detail))));
+                      std::max(1, static_cast<int>(std::lround(out.height * detail))),
+                      {static_cast<float>(width), static_cast<float>(height)});
             paint(p);
             p.WriteTo(out);
         },

@@ -201,7 +201,7 @@ void RegisterFruitArt(World& world) {
     for (int c = 0; c < 6; ++c) {
         const std::string name = "item_" + std::to_string(c);
         AddSprite(world, name, 160, 160, [c](Painter& p) {
-            p.Draw(FruitCache::Get(c, std::min(p.width(), p.height())).fruit, {0, 0});
+            p.Draw(FruitCache::Get(c, p).fruit, {0, 0});
         });
         AddSprite(world, name + "_h", 160, 160, [c](Painter& p) { PaintStriped(p, c, true); });
         AddSprite(world, name + "_v", 160, 160, [c](Painter& p) { PaintStriped(p, c, false); });

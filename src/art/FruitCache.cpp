@@ -13,14 +13,20 @@ constexpr size_t kKept = 2;
 thread_local std::deque<FruitCache::Entry> t_entries;
 }  // namespace
 
-const FruitCache::Entry& FruitCache::Get(int color, int size) {
+const FruitCache::Entry& FruitCache::Get(int color, const Painter& like) {
     for (const Entry& e : t_entries)
-        if (e.color == color && e.size == size) return e;
+        if (e.color == color && e.pixelWidth == like.pixelWidth() &&
+            e.pixelHeight == like.pixelHeight() && e.width == like.width() &&
+            e.height == like.height())
+            return e;
     Entry e;
     e.color = color;
-    e.size = size;
-    e.fruit = Painter(size, size);
-    e.body = Painter(size, size);
+    e.pixelWidth = like.pixelWidth();
+    e.pixelHeight = like.pixelHeight();
+    e.width = like.width();
+    e.height = like.height();
+    e.fruit = like.Blank();
+    e.body = like.Blank();
     PaintFruit(e.fruit, color, Frame::Of(e.fruit), &e.body);
     if (t_entries.size() >= kKept) t_entries.pop_front();
     t_entries.push_back(std::move(e));

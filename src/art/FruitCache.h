@@ -11,12 +11,12 @@ class FruitCache {
   public:
     struct Entry {
         int color = -1;
-        int size = 0;
+        int pixelWidth = 0, pixelHeight = 0, width = 0, height = 0;
         Painter fruit{1, 1};  // the whole picture
         Painter body{1, 1};   // the silhouette alone, for clipping stripes
     };
-    // The fruit of `color` painted on a square canvas of `size` pixels.
-    static const Entry& Get(int color, int size);
+    // The fruit of `color` painted on a canvas of the pixels and design of `like`.
+    static const Entry& Get(int color, const Painter& like);
 };
 
 }  // namespace vo::art

@@ -43,16 +43,28 @@ Paint Paint::Radial(Vec2 centre, Vec2 radii, std::initializer_list<Stop> stops) 
                 stops);
 }
 
-Painter::Painter(int width, int height)
-    : w_(std::max(width, 1)),
-      h_(std::max(height, 1)),
-      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), Px{{0, 0, 0, 0}}) {}
+Painter::Painter(int width, int height) : Painter(width, height, {float(width), float(height)}) {}
+
+Painter::Painter(int pixelWidth, int pixelHeight, Vec2 design)
+    : w_(std::max(pixelWidth, 1)),
+      h_(std::max(pixelHeight, 1)),
+      dw_(std::max(static_cast<int>(std::lround(design.x)), 1)),
+      dh_(std::max(static_cast<int>(std::lround(design.y)), 1)),
+      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), Px{{0, 0, 0, 0}}) {
+    sx_ = static_cast<float>(w_) / static_cast<float>(dw_);
+    sy_ = static_cast<float>(h_) / static_cast<float>(dh_);
+    isx_ = 1 / sx_;
+    isy_ = 1 / sy_;
+    ds_ = std::min(sx_, sy_);
+}
 
 void Painter::Draw(const Painter& src, Vec2 at, float scale, float opacity) {
     if (scale <= 0) return;
-    if (scale == 1 && at.x == std::floor(at.x) && at.y == std::floor(at.y)) {
+    const Vec2 origin{at.x * sx_, at.y * sy_};  // in this canvas's pixels
+    if (scale == 1 && src.sx_ == sx_ && src.sy_ == sy_ && origin.x == std::floor(origin.x) &&
+        origin.y == std::floor(origin.y)) {
         // Pixel-aligned: a straight composite.
-        const int ox = static_cast<int>(at.x), oy = static_cast<int>(at.y);
+        const int ox = static_cast<int>(origin.x), oy = static_cast<int>(origin.y);
         for (int y = std::max(0, oy); y < std::min(h_, oy + src.h_); ++y)
             for (int x = std::max(0, ox); x < std::min(w_, ox + src.w_); ++x) {
                 const Px& s = src.px_[src.Index(x - ox, y - oy)];
@@ -64,12 +76,15 @@ void Painter::Draw(const Painter& src, Vec2 at, float scale, float opacity) {
             }
         return;
     }
-    const Box b = Clip({at.x, at.y, at.x + src.w_ * scale, at.y + src.h_ * scale});
+    // Source pixels per pixel of this canvas, along each axis.
+    const float kx = src.sx_ * scale * isx_, ky = src.sy_ * scale * isy_;
+    const Box b =
+        ToPixels({at.x, at.y, at.x + src.size().x * scale, at.y + src.size().y * scale}, 0);
     for (int y = static_cast<int>(b.y0); y < static_cast<int>(b.y1); ++y)
         for (int x = static_cast<int>(b.x0); x < static_cast<int>(b.x1); ++x) {
             // Bilinear sample of the premultiplied source.
-            const float sx = (x + 0.5f - at.x) / scale - 0.5f,
-                        sy = (y + 0.5f - at.y) / scale - 0.5f;
+            const float sx = (x + 0.5f - origin.x) * kx - 0.5f,
+                        sy = (y + 0.5f - origin.y) * ky - 0.5f;
             int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
             if (static_cast<float>(x0) > sx) --x0;
             if (static_cast<float>(y0) > sy) --y0;
@@ -93,9 +108,18 @@ void Painter::Draw(const Painter& src, Vec2 at, float scale, float opacity) {
 }
 
 void Painter::MaskBy(const Painter& mask) {
+    const bool same = mask.w_ == w_ && mask.h_ == h_;
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
-            const float k = x < mask.w_ && y < mask.h_ ? mask.px_[mask.Index(x, y)].v[3] : 0.f;
+            int mx = x, my = y;
+            if (!same) {  // the mask's pixel under the same design point
+                const Vec2 q = At(x, y);
+                mx = static_cast<int>(q.x * mask.sx_);
+                my = static_cast<int>(q.y * mask.sy_);
+            }
+            const float k = mx >= 0 && my >= 0 && mx < mask.w_ && my < mask.h_
+                                ? mask.px_[mask.Index(mx, my)].v[3]
+                                : 0.f;
             Px& px = px_[Index(x, y)];
             for (int i = 0; i < 4; ++i)
                 px.v[i] *= k;

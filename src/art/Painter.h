@@ -2,7 +2,13 @@
 // (art/Shapes.h) with flat colours or gradients into a premultiplied float canvas, with soft
 // shadows, glows and strokes, and hands the result over as a straight-alpha Bitmap.
 //
-//   Painter p(160, 160);
+// A painter has a design size and a pixel size. Every position, length, blur and feather it is
+// given is in design units, and the painter maps them onto its pixels: a design drawn for 96 x 96
+// comes out as the same picture, scaled, on a canvas of 35 x 35 or 144 x 144 pixels. That is what
+// lets the renderer repaint a sprite at the size it is drawn at without cutting it.
+//
+//   Painter p(160, 160);                  // design and pixels alike
+//   Painter q(60, 60, {160, 160});        // the same design on 60 x 60 pixels
 //   p.Shadow(body, {0, 4}, 8, Color(0, 0, 0, 0.3f));
 //   p.Fill(body, Paint::Radial({70, 60}, 80, {{0, light}, {1, dark}}));
 //   p.WriteTo(bitmap);
@@ -74,10 +80,17 @@ inline float Coverage(float d, float feather) {
 class Painter {
   public:
     Painter(int width, int height);
-    int width() const { return w_; }
-    int height() const { return h_; }
-    Vec2 size() const { return {static_cast<float>(w_), static_cast<float>(h_)}; }
+    // A canvas of `pixelWidth` x `pixelHeight` pixels for a design of `design` units.
+    Painter(int pixelWidth, int pixelHeight, Vec2 design);
+    // An empty canvas of the same pixels and design, for layers that are masked or composited.
+    Painter Blank() const { return Painter(w_, h_, size()); }
+    // The design size: what designs lay themselves out in.
+    int width() const { return dw_; }
+    int height() const { return dh_; }
+    Vec2 size() const { return {static_cast<float>(dw_), static_cast<float>(dh_)}; }
     Vec2 centre() const { return size() * 0.5f; }
+    int pixelWidth() const { return w_; }
+    int pixelHeight() const { return h_; }
 
     // Fills a shape; `paint` is a Paint or any callable Vec2 -> Color.
     template <class S, class P>
@@ -127,10 +140,11 @@ class Painter {
     // Removes paint where the shape lies (`amount` 1 clears it fully).
     template <class S>
     void Erase(const S& shape, float amount = 1, float feather = 1) {
-        const Box b = Clip(shape.bounds().Expand(feather * 0.5f + 1));
+        feather *= ds_;
+        const Box b = ToPixels(shape.bounds(), feather * 0.5f + 1);
         for (int y = static_cast<int>(b.y0); y < static_cast<int>(b.y1); ++y)
             for (int x = static_cast<int>(b.x0); x < static_cast<int>(b.x1); ++x) {
-                const float k = Coverage(shape({x + 0.5f, y + 0.5f}), feather) * amount;
+                const float k = Coverage(shape(At(x, y)) * ds_, feather) * amount;
                 if (k <= 0) continue;
                 Px& px = px_[Index(x, y)];
                 for (int i = 0; i < 4; ++i)
@@ -140,11 +154,12 @@ class Painter {
     // Multiplies the alpha of everything painted so far by a mask in 0..1 (e.g. to cut a shape).
     template <class S>
     void KeepInside(const S& shape, float feather = 1) {
+        feather *= ds_;
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
                 Px& px = px_[Index(x, y)];
                 if (px.v[3] <= 0) continue;
-                const float k = Coverage(shape({x + 0.5f, y + 0.5f}), feather);
+                const float k = Coverage(shape(At(x, y)) * ds_, feather);
                 for (int i = 0; i < 4; ++i)
                     px.v[i] *= k;
             }
@@ -154,17 +169,19 @@ class Painter {
     template <class F>
     void FillRows(const F& colorOfRow) {
         for (int y = 0; y < h_; ++y) {
-            const Color c = colorOfRow(y + 0.5f);
+            const Color c = colorOfRow((y + 0.5f) * isy_);
             for (int x = 0; x < w_; ++x)
                 Over(px_[Index(x, y)], c, 1);
         }
     }
-    // Multiplies everything by the alpha of another canvas of the same size (clips to its shape).
+    // Multiplies everything by the alpha of another canvas of the same design (clips to its
+    // shape).
     void MaskBy(const Painter& mask);
-    // Paints another canvas on top, its top-left corner at `at`, scaled by `scale`.
+    // Paints another canvas on top, its top-left corner at `at` and its design scaled by `scale`
+    // (both in this canvas's design units).
     void Draw(const Painter& src, Vec2 at, float scale = 1, float opacity = 1);
 
-    Color Get(int x, int y) const;  // straight alpha
+    Color Get(int x, int y) const;  // straight alpha, by pixel
     void WriteTo(Bitmap& out) const;
 
   private:
@@ -175,29 +192,40 @@ class Painter {
 
     // The distance at a pixel bounds how far the edge can be, so runs of pixels wholly outside
     // are skipped and runs wholly inside are filled without asking the shape again.
+    // Shapes and paints are asked at the design point of each pixel's centre; distances come
+    // back in design units and are turned into pixels with the smaller of the two scales, so they
+    // stay a safe lower bound when a picture is stretched more one way than the other.
     template <class S, class P>
     void Scan(const S& shape, const P& paint, float feather, float opacity) {
+        feather *= ds_;
         const float edge = feather > 1 ? feather * 0.5f : 0.5f;
-        const Box b = Clip(shape.bounds().Expand(edge + 1));
+        const Box b = ToPixels(shape.bounds(), edge + 1);
         const int x0 = static_cast<int>(b.x0), x1 = static_cast<int>(b.x1);
         for (int y = static_cast<int>(b.y0); y < static_cast<int>(b.y1); ++y) {
-            const float py = y + 0.5f;
+            const float py = (y + 0.5f) * isy_;
             for (int x = x0; x < x1;) {
-                const float d = shape(Vec2{x + 0.5f, py});
+                const float d = shape(Vec2{(x + 0.5f) * isx_, py}) * ds_;
                 if (d >= edge) {
                     x += 1 + static_cast<int>((d - edge) * kSafeStep);
                 } else if (d <= -edge) {
                     const int end = std::min(x1, x + 1 + static_cast<int>((-d - edge) * kSafeStep));
                     Px* row = &px_[Index(0, y)];
                     for (; x < end; ++x)
-                        Over(row[x], paint(Vec2{x + 0.5f, py}), opacity);
+                        Over(row[x], paint(Vec2{(x + 0.5f) * isx_, py}), opacity);
                 } else {
-                    Over(px_[Index(x, y)], paint(Vec2{x + 0.5f, py}),
+                    Over(px_[Index(x, y)], paint(Vec2{(x + 0.5f) * isx_, py}),
                          Coverage(d, feather) * opacity);
                     ++x;
                 }
             }
         }
+    }
+    // The design point at the centre of pixel (x, y).
+    Vec2 At(int x, int y) const { return {(x + 0.5f) * isx_, (y + 0.5f) * isy_}; }
+    // The pixels a design box covers, grown by `margin` pixels and clipped to the canvas.
+    Box ToPixels(Box b, float margin) const {
+        return Clip(
+            {b.x0 * sx_ - margin, b.y0 * sy_ - margin, b.x1 * sx_ + margin, b.y1 * sy_ + margin});
     }
     size_t Index(int x, int y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x);
@@ -217,7 +245,11 @@ class Painter {
 
     // Some distances (ellipses, smooth blends) are close estimates; step a little short of them.
     static constexpr float kSafeStep = 0.8f;
-    int w_, h_;
+    int w_, h_;                // pixels
+    int dw_, dh_;              // design units
+    float sx_ = 1, sy_ = 1;    // pixels per design unit
+    float isx_ = 1, isy_ = 1;  // design units per pixel
+    float ds_ = 1;             // pixels per design unit for distances: the smaller scale
     std::vector<Px> px_;
 };
 

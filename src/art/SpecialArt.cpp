@@ -12,10 +12,10 @@ void PaintStriped(Painter& p, int color, bool horizontal) {
     p.Fill(Subtract(Circle{f.P(.5f, .54f), f.L(.46f)}, Circle{f.P(.5f, .54f), f.L(.22f)}),
            Paint::Radial(f.P(.5f, .54f), f.L(.46f),
                          {{0, White(.5f)}, {.7f, White(.3f)}, {1, White(0)}}));
-    const FruitCache::Entry& fruit = FruitCache::Get(color, std::min(p.width(), p.height()));
+    const FruitCache::Entry& fruit = FruitCache::Get(color, p);
     p.Draw(fruit.fruit, {0, 0});
 
-    Painter bands(p.width(), p.height());
+    Painter bands = p.Blank();
     const Vec2 c = f.P(.5f, .55f);
     const float angle = horizontal ? 0 : kPi / 2;
     for (float k : {-1.f, 1.f}) {
@@ -41,11 +41,11 @@ void PaintPackage(Painter& p, int color) {
     const Frame f = Frame::Of(p);
     // The fruit itself, wrapped: the wrap follows its outline, so every gift keeps the silhouette
     // of its fruit and the gifts differ as the fruits do.
-    const FruitCache::Entry& fruit = FruitCache::Get(color, std::min(p.width(), p.height()));
+    const FruitCache::Entry& fruit = FruitCache::Get(color, p);
     p.Draw(fruit.fruit, {0, 0});
 
     const Color ribbon = Hex(0xfff3d6), ribbonShade = Hex(0xe0b45a);
-    Painter wrap(p.width(), p.height());
+    Painter wrap = p.Blank();
     // A clear film with a cool sheen over the whole fruit.
     wrap.Fill(RoundRect{f.P(.5f, .5f), {f.L(.5f), f.L(.5f)}, 0},
               Paint::Linear(f.P(.2f, .2f), f.P(.8f, .95f),

@@ -103,7 +103,9 @@ void Item::SetAppeared() {
 Task Item::AnimIdleStart() {
     const float low = xScale - 0.05f;
     const float high = xScale;
-    const float v = Random::Range(0.02f, 0.07f);
+    const float v = Random::Range(0.02f, 0.07f);  // drawn even unseen: the draws after it stay put
+    // Unseen, the fruit rests until its task is stopped, just as long as it would have breathed.
+    if (!world().idleMotion) co_await WaitUntilStopped{};
     bool shrinking = true;
     while (true) {
         co_await WaitForFixedUpdate{};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrintableText.h"
+
 namespace vo {
 
 namespace {
@@ -27,8 +29,24 @@ std::string RemoveAll(std::string_view line, std::string_view word) {
     return out;
 }
 
+// A piece of the file in a message: a cell of a hundred megabytes is quoted by its beginning.
 std::string Quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string out = "\"";
+    out.append(Excerpt(s)).append("\"");
+    return out;
+}
+
+// The most a level can ask for: beyond these no one plays it, and the bonus and counter
+// arithmetic stays far from overflowing.
+constexpr int kMostMoves = 999;
+constexpr int kMostSeconds = 3600;
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// A text saved as UTF-16 starts with its byte-order mark, or has a NUL byte beside every letter.
+bool LooksLikeUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
 }
 
 // One pass over a level text. Every Fail() stops the load: the fields already set keep their
@@ -38,6 +56,11 @@ class LevelParser {
     explicit LevelParser(LevelData& lm) : lm_(lm) {}
 
     bool Run(std::string_view text) {
+        if (LooksLikeUtf16(text)) {
+            lineNo_ = 1;
+            return Fail("UTF-16 is not supported, save as UTF-8");
+        }
+        text = WithoutByteOrderMark(text);
         size_t start = 0;
         while (start <= text.size()) {
             size_t end = text.find('\n', start);
@@ -175,6 +198,11 @@ class LevelParser {
         if ((*v)[0] != 0 && (*v)[0] != 1)
             return Fail("LIMIT kind " + std::to_string((*v)[0]) +
                         " is neither 0 (moves) nor 1 (seconds)");
+        const bool seconds = (*v)[0] == 1;
+        const int most = seconds ? kMostSeconds : kMostMoves;
+        if ((*v)[1] < 1 || (*v)[1] > most)
+            return Fail("LIMIT " + std::to_string((*v)[1]) + (seconds ? " seconds" : " moves") +
+                        " is outside 1 to " + std::to_string(most));
         lm_.limitType = static_cast<LIMIT>((*v)[0]);
         lm_.Limit = (*v)[1];
         return true;
@@ -265,6 +293,12 @@ class LevelParser {
 };
 
 }  // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    // Some editors start a UTF-8 file with it; it is no part of the first line.
+    if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+    return text;
+}
 
 bool ReadLevelData(std::string_view text, LevelData& data) {
     data.loadError.clear();

@@ -31,6 +31,9 @@ struct LevelData {
     int limitLine = 0, starsLine = 0;
 };
 
+// The text without the UTF-8 byte-order mark some editors put at its start.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // Reads a level text over `data`, which holds the values a line left out keeps. A broken text
 // stops at the faulty line: the lines before it stay applied, loadError / loadErrorLine say why.
 [[nodiscard]] bool ReadLevelData(std::string_view text, LevelData& data);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "dev/BoardSnapshot.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "play/LevelManager.h"
 
@@ -35,25 +36,9 @@ bool LevelStateFile::Save(const LevelManager& lm) const {
     const std::string text = BoardSnapshot::Capture(lm).ToText();
     // Written aside and renamed over the old file, so a dump is never half written.
     const std::filesystem::path file = path();
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            Debug::Log("The board was not saved: " + temp.string() + " could not be written");
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        Debug::Log("The board was not saved: " + file.string() + " could not be replaced (" +
-                   ec.message() + ")");
-        std::filesystem::remove(temp, ec);
+    std::string problem;
+    if (!WriteFileAtomically(file, text, problem)) {
+        Debug::Log("The board was not saved: " + problem);
         return false;
     }
     Debug::Log("Board of level " + std::to_string(lm.currentLevel) + " saved to " + file.string());

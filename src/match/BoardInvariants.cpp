@@ -33,6 +33,20 @@ bool IsObstacle(SquareTypes t) {
            t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING;
 }
 
+// Striped items and packages clear by their colour and match with it: they must have one of
+// the level's. The name of such a kind, or "" for the others.
+std::string ColouredKind(ItemsTypes t) {
+    switch (t) {
+        case ItemsTypes::HORIZONTAL_STRIPPED:
+        case ItemsTypes::VERTICAL_STRIPPED:
+            return "striped item";
+        case ItemsTypes::PACKAGE:
+            return "package";
+        default:
+            return "";
+    }
+}
+
 // The colour a line is made of, or -1 for an item that never takes part in one.
 int LineColor(const Item* it) {
     if (!Live(it) || it->currentType == ItemsTypes::INGREDIENT) return -1;
@@ -181,6 +195,12 @@ std::vector<std::string> FindBoardViolations(const LevelManager& lm,
                               " is drawn away from its square");
             if (it->falling)
                 out.push_back("item " + ItemToken(it) + " on " + At(s) + " is still falling");
+            if (const std::string kind = ColouredKind(it->currentType);
+                !kind.empty() && (it->COLOR < 0 || it->COLOR >= lm.colorLimit))
+                out.push_back("item " + ItemToken(it) + " on " + At(s) + " is a " + kind +
+                              " of colour " + std::to_string(it->COLOR) +
+                              ", not one of the level's colours 0 to " +
+                              std::to_string(lm.colorLimit - 1));
         }
 
     if (GameObject* board = lm.GameField.Get())

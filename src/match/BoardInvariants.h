@@ -1,6 +1,7 @@
 // What must hold on a quiet board, checked from outside the rules: every square that items can
 // reach holds exactly one item, none stands where no item can be, no item is on two squares or on
-// none, no line of three is left, nothing of a cascade is still running and the input is free.
+// none, every striped item and package has one of the level's colours, no line of three is left,
+// nothing of a cascade is still running and the input is free.
 // Used by tests, the board lab and the simulator.
 //
 //   if (std::string broken = CheckQuietBoard(*LevelManager::THIS); !broken.empty()) report(broken);

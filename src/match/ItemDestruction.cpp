@@ -14,6 +14,7 @@
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/Particles.h"
+#include "platform/Random.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "ui/SoundBase.h"
@@ -202,7 +203,14 @@ void Item::FinishDestroy() {
         if (s && !s->item.Get()) {
             if (Item* made = s->GenItem(true)) {
                 made->nextType = nextType;
-                made->SetColor(COLOR);
+                // A line of colour bombs is a line too, but a stripe or a package made from it
+                // needs a colour of the level to clear and to match with: it draws one.
+                int colour = COLOR;
+                const int colours = lm ? lm->colorLimit : 0;
+                if (nextType != ItemsTypes::BOMB && colours > 0 &&
+                    (colour < 0 || colour >= colours))
+                    colour = Random::Range(0, colours);
+                made->SetColor(colour);
                 made->ChangeType();
             }
         } else if (s) {

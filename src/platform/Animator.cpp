@@ -13,15 +13,25 @@ int AnimatorController::StateIndex(std::string_view name) const {
     return -1;
 }
 
-void Animator::Awake() { world().animators.push_back(this); }
+void Animator::Awake() {
+    world().animators.push_back(this);
+    world().AddStepped(this);
+}
 
 void Animator::OnDestroy() {
     auto& list = world().animators;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    world().RemoveStepped(this);
 }
 
 void Animator::OnEnable() {
+    Wake();
     if (state_ < 0 && controller && !controller->states.empty()) Enter(0);
+}
+
+void Animator::Wake() {
+    asleep_ = false;
+    if (!listed_ && gameObject()) world().AddStepped(this);
 }
 
 int* Animator::FindParam(std::vector<Param>& list, std::string_view name, bool create) {
@@ -33,6 +43,7 @@ int* Animator::FindParam(std::vector<Param>& list, std::string_view name, bool c
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    Wake();
     *FindParam(triggers_, name, true) = 1;
     CheckTransitions(false);
 }
@@ -42,6 +53,7 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::SetInteger(std::string_view name, int v) {
+    Wake();
     *FindParam(ints_, name, true) = v;
     CheckTransitions(false);
 }
@@ -53,6 +65,7 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetBool(std::string_view name, bool v) {
+    Wake();
     *FindParam(bools_, name, true) = v ? 1 : 0;
     CheckTransitions(false);
 }
@@ -76,11 +89,12 @@ const std::string& Animator::currentState() const {
 }
 
 void Animator::Enter(int state) {
+    Wake();
     state_ = state;
     stateTime_ = 0;
     ended_ = false;
     const auto& clip = controller->states[static_cast<size_t>(state)].clip;
-    if (clip.sample) clip.sample(*gameObject(), 0);
+    if (clip.sample && (!clip.onlyLooks || world().idleMotion)) clip.sample(*gameObject(), 0);
     // Events at time 0 fire on entry.
     for (const auto& e : clip.events)
         if (e.time <= 0) gameObject()->SendMessage(e.function);
@@ -119,6 +133,10 @@ void Animator::Step(float dt) {
     const auto& clip = controller->states[static_cast<size_t>(state_)].clip;
     const float before = stateTime_;
     stateTime_ += dt * speed * clip.speed;
+    if (clip.loop && clip.restsAfter >= 0 && stateTime_ > clip.restsAfter && clip.events.empty()) {
+        asleep_ = true;  // the pose is shown; nothing changes until something wakes us
+        return;
+    }
     const float len = clip.length > 0 ? clip.length : 0.0001f;
     const int startState = state_;
     // Events crossed during this step fire in time order; a looping clip wraps.
@@ -133,16 +151,18 @@ void Animator::Step(float dt) {
         if (e.time > from && e.time <= to) gameObject()->SendMessage(e.function);
     }
     if (state_ != startState) return;
+    const bool sampled = clip.sample && (!clip.onlyLooks || world().idleMotion);
     if (clip.loop) {
         if (wrapped) {
             stateTime_ = std::fmod(stateTime_, len);
             for (const auto& e : clip.events)
-                if (e.time <= stateTime_ && state_ == startState) gameObject()->SendMessage(e.function);
+                if (e.time <= stateTime_ && state_ == startState)
+                    gameObject()->SendMessage(e.function);
         }
-        if (clip.sample) clip.sample(*gameObject(), stateTime_);
+        if (sampled) clip.sample(*gameObject(), stateTime_);
         return;
     }
-    if (clip.sample) clip.sample(*gameObject(), std::min(stateTime_, len));
+    if (sampled) clip.sample(*gameObject(), std::min(stateTime_, len));
     if (stateTime_ >= len && !ended_) {
         ended_ = true;
         CheckTransitions(true);

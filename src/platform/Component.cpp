@@ -5,11 +5,18 @@
 
 namespace vo {
 
-Component::~Component() { Invalidate(); }
+Component::~Component() {
+    if (tasks_ > 0 && go_) go_->world().scheduler.NoteOrphans(tasks_);
+    Invalidate();
+}
 
-Transform& Component::transform() const { return go_->transform; }
+Transform& Component::transform() const {
+    return go_->transform;
+}
 
-World& Component::world() const { return go_->world(); }
+World& Component::world() const {
+    return go_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return go_ && enabled_ && awoken_ && !destroyed_ && go_->activeInHierarchy();
@@ -38,7 +45,9 @@ Task Component::StartCoroutine(Task t) {
     return t;
 }
 
-void Component::StopCoroutine(Task t) { t.Stop(); }
+void Component::StopCoroutine(Task t) {
+    t.Stop();
+}
 
 void Component::StopAllCoroutines() {
     if (go_) go_->world().scheduler.StopOwnedBy(this);

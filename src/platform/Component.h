@@ -16,7 +16,7 @@ class World;
 struct Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -48,9 +48,10 @@ public:
     void StopCoroutine(Task t);
     void StopAllCoroutines();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
+    friend class Scheduler;
     GameObject* go_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -58,7 +59,11 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    // A copy of the object's activeInHierarchy, kept by the object: the frame's walk over the
+    // components then reads only the component itself.
+    bool objectActive_ = false;
     uint8_t phases_ = 0;  // which per-frame steps the class overrides
+    uint32_t tasks_ = 0;  // live tasks it owns (kept by the scheduler)
     int listIndex_[3] = {-1, -1, -1};
 };
 

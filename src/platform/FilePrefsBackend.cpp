@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/AtomicFile.h"
+
 namespace vo {
 
 namespace fs = std::filesystem;
@@ -19,37 +21,53 @@ std::string ErrnoText(int err) {
     return std::strerror(err);
 }
 
-// Reads a whole file; false with errno set when it could not be read.
-bool ReadAll(const fs::path& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// Reads a whole regular file of at most `limit` bytes; false with the reason otherwise. The file
+// is opened without waiting (a named pipe with no writer would wait forever) and looked at through
+// the open descriptor, so what is read is what was checked.
+bool ReadSave(const fs::path& path, size_t limit, std::string& out, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = "it cannot be read: " + ErrnoText(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = "it is " + KindOf(st.st_mode) + ", not a saved game";
+        ::close(fd);
+        return false;
+    }
+    if (static_cast<uintmax_t>(st.st_size) > limit) {
+        reason = "it is " + std::to_string(st.st_size) + " bytes, more than a save can be (" +
+                 std::to_string(limit) + ")";
+        ::close(fd);
+        return false;
+    }
     char buf[8192];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
+            reason = "it cannot be read: " + ErrnoText(errno);
             ::close(fd);
-            errno = err;
             return false;
         }
         out.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+        if (out.size() > limit) {  // grew while being read
+            reason = "it is more than " + std::to_string(limit) + " bytes";
+            ::close(fd);
             return false;
         }
-        done += static_cast<size_t>(n);
     }
+    ::close(fd);
     return true;
 }
 
@@ -67,7 +85,8 @@ fs::path AsideName(const fs::path& file) {
     const std::string base = file.string() + ".unreadable-" + Stamp();
     fs::path candidate = base;
     std::error_code ec;
-    for (int i = 2; fs::exists(candidate, ec) && i < 1000; ++i)
+    for (int i = 2;
+         fs::symlink_status(candidate, ec).type() != fs::file_type::not_found && i < 1000; ++i)
         candidate = base + "-" + std::to_string(i);
     return candidate;
 }
@@ -79,28 +98,41 @@ FilePrefsBackend::FilePrefsBackend(fs::path folder) : folder_(std::move(folder))
 PrefMap FilePrefsBackend::Load(std::string& problem) {
     setAside_.clear();
     const fs::path path = file();
-    std::error_code ec;
-    if (!fs::exists(path, ec) && !ec) return {};  // first run: defaults, nothing to say
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT)
+        return {};  // first run: defaults, nothing to say
 
     std::string text, reason;
-    if (!ReadAll(path, text)) {
-        reason = "it cannot be read: " + ErrnoText(errno);
-    } else if (auto values = DecodePrefs(text, reason)) {
-        return *values;
+    PrefMap values;
+    bool partly = false;
+    if (ReadSave(path, kMaxFileBytes, text, reason)) {
+        if (auto decoded = DecodePrefs(text, reason)) {
+            if (reason.empty()) return *decoded;
+            // Readable but not as the game writes it: what it holds is used, and the file is kept
+            // as it is, since the next save would otherwise drop whatever could not be read.
+            values = std::move(*decoded);
+            partly = true;
+        }
     }
 
-    // Keep the bad file for whoever wants to look at it; the next save must not overwrite it.
+    // Keep the file for whoever wants to look at it; the next save must not overwrite it.
     const fs::path aside = AsideName(path);
-    problem = "The saved progress in " + path.string() + " could not be used (" + reason + ")";
+    problem =
+        "The saved progress in " + path.string() + " could not be used as it is (" + reason + ")";
+    const std::string then = partly ? " and the game goes on with what could be read of it"
+                                    : " and the game starts from the defaults";
     if (std::rename(path.c_str(), aside.c_str()) == 0) {
         setAside_ = aside;
-        problem += "; it was kept as " + aside.filename().string() +
-                   " and the game starts from the defaults";
+        problem += "; it was kept as " + aside.filename().string() + then;
+    } else if (std::string why = ErrnoText(errno), copyProblem;
+               !text.empty() && WriteFileAtomically(aside, text, copyProblem)) {
+        // The folder forbids moving the file but not writing beside it: a copy is as good.
+        setAside_ = aside;
+        problem += "; a copy was kept as " + aside.filename().string() + then;
     } else {
-        problem += "; it could not be moved aside (" + ErrnoText(errno) +
-                   ") and the game starts from the defaults";
+        problem += "; it could not be moved aside (" + why + ")" + then;
     }
-    return {};
+    return values;
 }
 
 bool FilePrefsBackend::Store(const PrefMap& values, std::string& problem) {
@@ -111,36 +143,11 @@ bool FilePrefsBackend::Store(const PrefMap& values, std::string& problem) {
                   (ec ? ec.message() : std::string("a file of that name is in the way"));
         return false;
     }
-
-    const fs::path path = file();
-    const fs::path temp = path.string() + ".tmp";
-    const std::string text = EncodePrefs(values);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        problem = "cannot write in " + folder_.string() + ": " + ErrnoText(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int err = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {  // some file systems only report a full disk here
-        ok = false;
-        err = errno;
-    }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        problem = "cannot write " + path.string() + ": " + ErrnoText(err);
-        return false;
-    }
-    // Make the rename itself durable; a failure here leaves a complete file, so it is not an error.
-    if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    AtomicWriteOptions options;
+    options.tempName = std::string(kFileName) + ".tmp";
+    options.syncFolder = true;
+    options.streams = false;
+    return WriteFileAtomically(file(), EncodePrefs(values), problem, options);
 }
 
 }  // namespace vo

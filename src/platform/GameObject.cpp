@@ -15,16 +15,22 @@ GameObject::~GameObject() {
     for (auto* c : children_)
         delete c;
     children_.clear();
-    for (auto& c : components_)
+    for (auto& c : components_) {
+        // Its tasks outlive it until they are stopped: count them as orphans.
+        if (c->tasks_ > 0) world_->scheduler.NoteOrphans(c->tasks_);
+        c->tasks_ = 0;
         c->go_ = nullptr;
+    }
     components_.clear();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     Component* raw = c.get();
     raw->go_ = this;
+    raw->objectActive_ = activeInHierarchy_;
     raw->phases_ = phases;
     components_.push_back(std::move(c));
+    ForgetLookups();
     world_->Register(raw);
     if (!activeInHierarchy_) return;  // Awake waits for the first activation
     raw->awoken_ = true;
@@ -39,6 +45,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
 
 void GameObject::PropagateActive(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
+    for (auto& c : components_)
+        c->objectActive_ = activeInHierarchy_;
     for (auto* ch : children_)
         ch->PropagateActive(activeInHierarchy_);
 }

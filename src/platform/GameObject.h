@@ -18,6 +18,13 @@ namespace vo {
 class World;
 class GameObject;
 
+namespace detail {
+// One address per type: the key under which a GameObject keeps what GetComponent found. Not const,
+// so the linker can never fold two of them into one.
+template <class T>
+inline char kTypeKey = 0;
+}  // namespace detail
+
 struct Transform {
     Vec3 localPosition;
     float localRotation = 0;  // degrees about the axis facing the viewer
@@ -69,11 +76,21 @@ class GameObject : public Object {
         Attach(std::move(c), detail::PhasesOf<T>());
         return raw;
     }
+    // The first live component that is a T, or null. Asked every frame by many behaviours, so
+    // the answer is kept per type until the object's components change.
     template <class T>
     T* GetComponent() const {
+        const void* key = &detail::kTypeKey<std::remove_cv_t<T>>;
+        for (const Lookup& l : lookups_)
+            if (l.type == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({key, const_cast<std::remove_cv_t<T>*>(found)});
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -107,11 +124,18 @@ class GameObject : public Object {
     GameObject(World& world, std::string n);
     void Attach(std::unique_ptr<Component> c, uint8_t phases);
     void PropagateActive(bool parentActive);
+    // Called whenever a component joins, leaves or is marked destroyed.
+    void ForgetLookups() { lookups_.clear(); }
 
     World* world_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;  // owned
     std::vector<std::unique_ptr<Component>> components_;
+    struct Lookup {
+        const void* type;  // detail::kTypeKey of the type asked for
+        void* found;       // the T* found, or null
+    };
+    mutable std::vector<Lookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;

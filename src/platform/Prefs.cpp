@@ -18,6 +18,7 @@ void PreferenceStore::Attach(std::shared_ptr<PrefsBackend> backend) {
     backend_ = std::move(backend);
     std::string problem;
     values_ = backend_ ? backend_->Load(problem) : PrefMap{};
+    ++revision_;
     lastProblem_ = problem;
 }
 
@@ -43,21 +44,26 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::SetInt(std::string_view key, int v) {
+    ++revision_;
     values_.insert_or_assign(std::string(key), v);
 }
 void PreferenceStore::SetFloat(std::string_view key, float v) {
+    ++revision_;
     values_.insert_or_assign(std::string(key), v);
 }
 void PreferenceStore::SetString(std::string_view key, std::string_view v) {
+    ++revision_;
     values_.insert_or_assign(std::string(key), std::string(v));
 }
 bool PreferenceStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 void PreferenceStore::DeleteKey(std::string_view key) {
+    ++revision_;
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 void PreferenceStore::DeleteAll() {
+    ++revision_;
     values_.clear();
 }
 

@@ -9,9 +9,13 @@
 
 namespace vo {
 
-Scheduler& Scheduler::Current() { return World::Current().scheduler; }
+Scheduler& Scheduler::Current() {
+    return World::Current().scheduler;
+}
 
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler() {
+    StopAll();
+}
 
 uint32_t Scheduler::Register(std::coroutine_handle<> h, Component* owner) {
     uint32_t idx;
@@ -40,11 +44,14 @@ uint32_t Scheduler::Register(std::coroutine_handle<> h, Component* owner) {
         s.owner.Reset();
         s.owned = false;
     }
+    JoinOwner(s);
     ++live_;
     return idx;
 }
 
-Task Scheduler::HandleFor(uint32_t slot) const { return Task(slot, slots_[slot].gen); }
+Task Scheduler::HandleFor(uint32_t slot) const {
+    return Task(slot, slots_[slot].gen);
+}
 
 void Scheduler::OnRunning(uint32_t slot) {
     slots_[slot].running = true;
@@ -56,7 +63,8 @@ void Scheduler::OnFinished(uint32_t slot) {
     Release(slot);  // the frame destroys itself right after
 }
 
-bool Scheduler::Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSlot, uint32_t otherGen) {
+bool Scheduler::Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSlot,
+                        uint32_t otherGen) {
     if (!runningStack_.empty() && runningStack_.back() == slot) runningStack_.pop_back();
     Slot& s = slots_[slot];
     s.running = false;
@@ -88,6 +96,9 @@ bool Scheduler::Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSl
             s.stamp = endRuns_;
             endOfFrame_.push_back(e);
             break;
+        case 5:
+            s.wait = Wait::Stopped;  // in no list: only Stop reaches it
+            break;
         default:
             s.wait = Wait::Task;
             s.otherSlot = otherSlot;
@@ -107,8 +118,25 @@ bool Scheduler::IsRunning(uint32_t slot) const {
     return std::find(runningStack_.begin(), runningStack_.end(), slot) != runningStack_.end();
 }
 
+void Scheduler::JoinOwner(const Slot& s) {
+    if (!s.owned) return;
+    if (Component* o = s.owner.Get())
+        ++o->tasks_;
+    else
+        ++orphans_;
+}
+
+void Scheduler::LeaveOwner(const Slot& s) {
+    if (!s.owned) return;
+    if (Component* o = s.owner.Get())
+        --o->tasks_;
+    else
+        --orphans_;
+}
+
 void Scheduler::Release(uint32_t slot) {
     Slot& s = slots_[slot];
+    LeaveOwner(s);
     s.used = false;
     s.running = false;
     s.handle = {};
@@ -136,6 +164,8 @@ void Scheduler::Stop(uint32_t slot, uint32_t gen) {
 
 void Scheduler::StopOwnedBy(const Component* owner) {
     if (live_ == 0) return;
+    // Most components own no task; then only tasks whose owner has gone could be stopped here.
+    if (owner && owner->tasks_ == 0 && orphans_ == 0) return;
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         if (s.used && s.owned && (s.owner.Get() == owner || !s.owner)) Stop(i, s.gen);
@@ -149,8 +179,11 @@ void Scheduler::StopAll() {
 
 void Scheduler::Adopt(Task t, Component* owner) {
     if (IsDone(t.slot_, t.gen_)) return;
-    slots_[t.slot_].owner = owner;
-    slots_[t.slot_].owned = owner != nullptr;
+    Slot& s = slots_[t.slot_];
+    LeaveOwner(s);
+    s.owner = owner;
+    s.owned = owner != nullptr;
+    JoinOwner(s);
 }
 
 bool Scheduler::Ready(const Slot& s) const {
@@ -165,6 +198,7 @@ bool Scheduler::Ready(const Slot& s) const {
             return s.stamp < endRuns_;
         case Wait::Task:
             return IsDone(s.otherSlot, s.otherGen);
+        case Wait::Stopped:
         case Wait::None:
             break;
     }
@@ -221,7 +255,8 @@ struct FramePool {
     std::vector<void*> free[kClasses];
     ~FramePool() {
         for (auto& list : free)
-            for (void* p : list) ::operator delete(p);
+            for (void* p : list)
+                ::operator delete(p);
     }
 };
 thread_local FramePool t_pool;
@@ -236,7 +271,7 @@ void* Task::promise_type::operator new(std::size_t size) {
             list.pop_back();
             return p;
         }
-        return ::operator new(cls * kGrain);
+        return ::operator new(cls* kGrain);
     }
     return ::operator new(size);
 }
@@ -254,7 +289,9 @@ namespace {
 thread_local Component* t_pendingOwner = nullptr;
 }
 
-void Task::promise_type::Init(Component* owner) { t_pendingOwner = owner; }
+void Task::promise_type::Init(Component* owner) {
+    t_pendingOwner = owner;
+}
 
 Task Task::promise_type::get_return_object() {
     auto& sched = Scheduler::Current();
@@ -263,7 +300,9 @@ Task Task::promise_type::get_return_object() {
     return sched.HandleFor(slot);
 }
 
-void Task::promise_type::Starter::await_resume() const noexcept { Scheduler::Current().OnRunning(slot); }
+void Task::promise_type::Starter::await_resume() const noexcept {
+    Scheduler::Current().OnRunning(slot);
+}
 
 std::coroutine_handle<> Task::promise_type::Finisher::await_suspend(Handle h) const noexcept {
     const uint32_t s = slot;  // this awaiter lives in the frame that is about to go
@@ -273,7 +312,8 @@ std::coroutine_handle<> Task::promise_type::Finisher::await_suspend(Handle h) co
 }
 
 void Task::promise_type::unhandled_exception() noexcept {
-    std::fputs("velvet-orchard: a task threw an exception; the game cannot continue safely\n", stderr);
+    std::fputs("velvet-orchard: a task threw an exception; the game cannot continue safely\n",
+               stderr);
     std::abort();
 }
 
@@ -290,8 +330,12 @@ void Task::promise_type::Waiter::await_resume() const noexcept {
     if (suspended) Scheduler::Current().OnRunning(slot);
 }
 
-bool Task::IsDone() const { return Scheduler::Current().IsDone(slot_, gen_); }
+bool Task::IsDone() const {
+    return Scheduler::Current().IsDone(slot_, gen_);
+}
 
-void Task::Stop() const { Scheduler::Current().Stop(slot_, gen_); }
+void Task::Stop() const {
+    Scheduler::Current().Stop(slot_, gen_);
+}
 
 }  // namespace vo

@@ -16,7 +16,7 @@ namespace vo {
 class World;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(World& world) : world_(world) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -44,9 +44,11 @@ public:
     void OnFinished(uint32_t slot);
     bool Suspend(uint32_t slot, int kind, float seconds, uint32_t otherSlot, uint32_t otherGen);
     static Scheduler& Current();
+    // A component that owned `tasks` live tasks is gone: they wait to be stopped.
+    void NoteOrphans(uint32_t tasks) { orphans_ += tasks; }
 
-private:
-    enum class Wait : uint8_t { None, Seconds, Fixed, Frame, EndOfFrame, Task };
+  private:
+    enum class Wait : uint8_t { None, Seconds, Fixed, Frame, EndOfFrame, Task, Stopped };
     struct Slot {
         std::coroutine_handle<> handle;
         uint32_t gen = 1;
@@ -57,13 +59,17 @@ private:
         double wakeTime = 0;
         uint64_t stamp = 0;  // frame or fixed-step count when the wait began
         Ref<Component> owner;
-        bool owned = false;  // false: belongs to the world
+        bool owned = false;                    // false: belongs to the world
         uint32_t otherSlot = 0, otherGen = 0;  // the task waited for
     };
     struct Entry {
         uint32_t slot, gen;
     };
 
+    // Keep each owner's count of its live tasks (Component::tasks_) and the count of live owned
+    // tasks whose owner is gone, so StopOwnedBy can skip the walk over every slot.
+    void JoinOwner(const Slot& s);
+    void LeaveOwner(const Slot& s);
     void Release(uint32_t slot);
     void DestroySlot(uint32_t slot);
     bool Ready(const Slot& s) const;
@@ -76,6 +82,7 @@ private:
     std::vector<Entry> fixed_, frame_, endOfFrame_, scratch_, keep_;
     std::vector<uint32_t> runningStack_;
     size_t live_ = 0;
+    int64_t orphans_ = 0;  // signed: a miscount only costs a walk, never a missed stop
     uint64_t fixedSteps_ = 0, frameRuns_ = 0, endRuns_ = 0;
 };
 

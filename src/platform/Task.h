@@ -29,11 +29,14 @@ struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
 // Resumes in the next frame, after Update.
 struct NextFrame {};
+// Never resumes: the task stays alive, costing nothing, until it is stopped (or its owner is
+// deactivated or destroyed).
+struct WaitUntilStopped {};
 
 // A handle to a running or finished task. Copyable; it never owns the task (the scheduler does),
 // so dropping it does not stop the task.
 class Task {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -80,22 +83,33 @@ public:
             bool await_suspend(Handle h) const noexcept;
             void await_resume() const noexcept;
         };
-        Waiter await_transform(WaitForSeconds w) const noexcept { return {slot, 0, w.seconds, 0, 0, false}; }
-        Waiter await_transform(WaitForFixedUpdate) const noexcept { return {slot, 1, 0, 0, 0, false}; }
+        Waiter await_transform(WaitForSeconds w) const noexcept {
+            return {slot, 0, w.seconds, 0, 0, false};
+        }
+        Waiter await_transform(WaitForFixedUpdate) const noexcept {
+            return {slot, 1, 0, 0, 0, false};
+        }
         Waiter await_transform(NextFrame) const noexcept { return {slot, 2, 0, 0, 0, false}; }
-        Waiter await_transform(WaitForEndOfFrame) const noexcept { return {slot, 3, 0, 0, 0, false}; }
-        Waiter await_transform(Task t) const noexcept { return {slot, 4, 0, t.slot_, t.gen_, false}; }
+        Waiter await_transform(WaitForEndOfFrame) const noexcept {
+            return {slot, 3, 0, 0, 0, false};
+        }
+        Waiter await_transform(Task t) const noexcept {
+            return {slot, 4, 0, t.slot_, t.gen_, false};
+        }
+        Waiter await_transform(WaitUntilStopped) const noexcept {
+            return {slot, 5, 0, 0, 0, false};
+        }
 
         static void* operator new(std::size_t size);
         static void operator delete(void* p, std::size_t size) noexcept;
 
         uint32_t slot = 0;
 
-    private:
+      private:
         void Init(Component* owner);
     };
 
-private:
+  private:
     friend class Scheduler;
     Task(uint32_t slot, uint32_t gen) : slot_(slot), gen_(gen) {}
     uint32_t slot_ = 0;

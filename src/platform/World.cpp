@@ -181,7 +181,7 @@ void World::RunPhase(int phase) {
     const size_t n = list.size();  // components added during the walk wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->go_->activeInHierarchy_) continue;
+        if (!c || !c->started_ || !c->enabled_ || !c->objectActive_) continue;
         switch (phase) {
             case 0:
                 c->FixedUpdate();
@@ -290,6 +290,7 @@ void World::DestroyNow(GameObject* obj) {
             Component* c = o->components_[i].get();
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            o->ForgetLookups();
             if (c->awoken_) c->OnDestroy();
             scheduler.StopOwnedBy(c);
             Unregister(c);
@@ -305,6 +306,7 @@ void World::DestroyNow(GameObject* obj) {
         for (auto& c : o->components_)
             if (!c->destroyed_) {
                 c->destroyed_ = true;
+                o->ForgetLookups();
                 scheduler.StopOwnedBy(c.get());
                 Unregister(c.get());
             }
@@ -320,6 +322,7 @@ void World::DestroyComponentNow(Component* c) {
         c->OnDisable();
     }
     c->destroyed_ = true;
+    o->ForgetLookups();
     if (c->awoken_) c->OnDestroy();
     scheduler.StopOwnedBy(c);
     Unregister(c);
@@ -329,6 +332,7 @@ void World::DestroyComponentNow(Component* c) {
             comps.erase(it);
             break;
         }
+    o->ForgetLookups();
 }
 
 void World::FlushDestroyQueue() {
@@ -348,12 +352,54 @@ void World::FlushDestroyQueue() {
     }
 }
 
+void World::AddStepped(Animator* a) {
+    if (a->listed_ || a->destroyed_ || !a->awoken_) return;
+    if (a->order_ == 0) a->order_ = ++animatorOrder_;
+    a->listed_ = true;
+    // Back into its place in the order; usually the end, where the newest go.
+    auto at = stepped_.end();
+    while (at != stepped_.begin() && (*(at - 1) == nullptr || (*(at - 1))->order_ > a->order_))
+        --at;
+    // Slots left empty by a sleeper during a walk keep their place: step over them but not past
+    // a live one with a lower order (the search above stops there).
+    while (at != stepped_.end() && *at == nullptr)
+        ++at;
+    const size_t index = static_cast<size_t>(at - stepped_.begin());
+    if (steppingAnimators_ && index <= steppedCursor_) ++steppedCursor_;
+    stepped_.insert(at, a);
+}
+
+void World::RemoveStepped(Animator* a) {
+    if (!a->listed_) return;
+    a->listed_ = false;
+    auto it = std::find(stepped_.begin(), stepped_.end(), a);
+    if (it == stepped_.end()) return;
+    if (steppingAnimators_)
+        *it = nullptr;  // the walk tidies up
+    else
+        stepped_.erase(it);
+}
+
 void World::AnimatorPhase(float dt, float unscaledDt) {
-    const size_t n = animators.size();
-    for (size_t i = 0; i < n && i < animators.size(); ++i) {
-        Animator* a = animators[i];
-        if (a && a->isActiveAndEnabled()) a->Step(a->useUnscaledTime ? unscaledDt : dt);
+    // Animators that awake during the walk (new ones, or sleepers woken by an event) are stepped
+    // in this walk when their place is still ahead, as they would be in a list of them all;
+    // ones made during it wait for the next frame.
+    const uint64_t newest = animatorOrder_;
+    steppingAnimators_ = true;
+    for (steppedCursor_ = 0; steppedCursor_ < stepped_.size(); ++steppedCursor_) {
+        Animator* a = stepped_[steppedCursor_];
+        if (!a) continue;
+        if (a->order_ > newest) continue;
+        if (a->asleep_) {
+            RemoveStepped(a);
+            continue;
+        }
+        if (!a->enabled_ || !a->objectActive_ || a->destroyed_) continue;  // isActiveAndEnabled
+        a->Step(a->useUnscaledTime ? unscaledDt : dt);
+        if (a->asleep_ && a->listed_ && stepped_[steppedCursor_] == a) RemoveStepped(a);
     }
+    steppingAnimators_ = false;
+    stepped_.erase(std::remove(stepped_.begin(), stepped_.end(), nullptr), stepped_.end());
     tweens.Step(dt, unscaledDt);
 }
 

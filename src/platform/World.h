@@ -103,13 +103,17 @@ class World {
     RenderBackend* renderer = nullptr;
     Vec2 screenSize{720, 1280};  // logical pixels
     bool paused = false;         // the app is away (NotifyPause); game time is stopped meanwhile
+    // False where nobody looks (the simulator's runs): motion that only pleases the eye, such as a
+    // resting fruit's breathing, stands still. What the rules see, random draws included, is the
+    // same either way.
+    bool idleMotion = true;
 
     // Registries kept by the components themselves.
     std::vector<Camera*> cameras;
     Camera* mainCamera = nullptr;
     std::vector<Collider2D*> colliders;
     std::vector<Canvas*> canvases;
-    std::vector<Animator*> animators;
+    std::vector<Animator*> animators;  // every animator, asleep or not
     size_t objectCount() const { return objectCount_; }
     uint64_t frameIndex() const { return time.frameCount; }
 
@@ -117,6 +121,11 @@ class World {
     float pausedTimeScale_ = 1;  // the time scale to go back to when the app returns
     friend class GameObject;
     friend class Component;
+    friend class Animator;
+    // The animators that are stepped: awake ones, in the order they first awoke, so that their
+    // events fire in the same order whichever of them slept in between.
+    void AddStepped(Animator* a);
+    void RemoveStepped(Animator* a);
     friend struct Transform;
     void Register(Component* c);
     void Unregister(Component* c);
@@ -138,6 +147,10 @@ class World {
     std::string pendingScreen_;
     std::map<std::string, std::function<void(World&)>, std::less<>> screens_;
     std::vector<Component*> lists_[3];
+    std::vector<Animator*> stepped_;  // null: left the list during a walk
+    size_t steppedCursor_ = 0;        // the one being stepped while steppingAnimators_
+    bool steppingAnimators_ = false;
+    uint64_t animatorOrder_ = 0;
     bool listsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
     // Showing an object walks its children by index: reordering them then waits for the walk.

@@ -162,8 +162,18 @@ void BoostIcon::OnEnable() {
 }
 
 void BoostIcon::Update() {
-    if (Label* label = boostCount.Get()) label->text = std::to_string(StoredStock());
-    if (!check) ShowPlus(BoostCount() < 1);
+    const uint64_t revision = world().prefs.revision();
+    if (!stockRead_ || revision != stockRevision_ || type != stockType_) {
+        stock_ = StoredStock();
+        stockText_ = std::to_string(stock_);
+        stockRevision_ = revision;
+        stockType_ = type;
+        stockRead_ = true;
+    }
+    Label* label = boostCount.Get();
+    if (label && label->text != stockText_) label->text = stockText_;
+    // What BoostCount would read back from the label, or from the store without one.
+    if (!check) ShowPlus(stock_ < 1);
 }
 
 }  // namespace vo

@@ -14,6 +14,8 @@
 //   };
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "board/BoardTypes.h"
@@ -56,6 +58,12 @@ class BoostIcon : public Component {
     GameObject* Part(std::string_view path) const;
     void ShowPart(std::string_view path, bool show) const;
     int StoredStock() const;
+    // The stock as last read, and the store's revision then: it is read again only on a change.
+    int stock_ = 0;
+    std::string stockText_;
+    uint64_t stockRevision_ = 0;
+    BoostType stockType_ = BoostType::None;
+    bool stockRead_ = false;
 };
 
 }  // namespace vo

@@ -20,32 +20,51 @@ namespace {
 constexpr float kExplosionSeconds = 0.4f;
 constexpr int kFruitColours = 6;
 
-void Tint(GameObject& obj, float alpha) {
+// How bright a burst may get, read from the player's options once a burst, when it starts: with
+// reduced motion it glows instead of flashing.
+class BurstGlow : public Component {
+  public:
+    float peak = 1;
+};
+
+void Tint(GameObject& obj, float alpha, bool starting = false) {
     auto* r = obj.GetComponent<SpriteRenderer>();
     if (!r) return;
     const auto* a = obj.GetComponent<Animator>();
     const Color c = art::FruitColor(a ? a->GetInteger("color") : 0);
-    // With reduced motion the burst glows instead of flashing.
-    r->color =
-        c.WithAlpha(PlayerOptions::ReduceMotion() ? alpha * PlayerOptions::kCalmGlow : alpha);
+    auto* glow = obj.GetComponent<BurstGlow>();
+    if (!glow) {
+        r->color =
+            c.WithAlpha(PlayerOptions::ReduceMotion() ? alpha * PlayerOptions::kCalmGlow : alpha);
+        return;
+    }
+    if (starting) glow->peak = PlayerOptions::ReduceMotion() ? PlayerOptions::kCalmGlow : 1.f;
+    r->color = c.WithAlpha(alpha * glow->peak);
 }
 
 // Idle (invisible) until the integer "color" names a fruit colour; then one burst that ends with
-// the call back to the item; the trigger "stop" returns it to idle for the next loan.
+// the call back to the item; the trigger "stop" returns it to idle for the next loan. Hidden, it
+// rests: its animator sleeps until the next burst.
 std::shared_ptr<const AnimatorController> ExplosionController() {
     auto c = std::make_shared<AnimatorController>();
     AnimatorState idle{.name = "Idle"};
     idle.clip.loop = true;
+    idle.clip.restsAfter = 0;
     idle.clip.sample = [](GameObject& go, float) { Tint(go, 0); };
     AnimatorState burst{.name = "Explode"};
     burst.clip.length = kExplosionSeconds;
     burst.clip.events.push_back(
         {.time = kExplosionSeconds, .function = "SetAnimationDestroyingFinished"});
-    burst.clip.sample = [](GameObject& go, float t) { Tint(go, 1 - t / kExplosionSeconds); };
+    burst.clip.sample = [](GameObject& go, float t) {
+        Tint(go, 1 - t / kExplosionSeconds, t <= 0);
+    };
     AnimatorState done{.name = "Done"};
     done.clip.loop = true;
+    done.clip.restsAfter = 0;
     done.clip.sample = [](GameObject& go, float) { Tint(go, 0); };
     c->states = {idle, burst, done};
+    for (AnimatorState& s : c->states)
+        s.clip.onlyLooks = true;  // a tint and nothing else
     for (int k = 0; k < kFruitColours; ++k)
         c->transitions.push_back(
             {.from = "Idle", .to = "Explode", .intParam = "color", .intValue = k});
@@ -62,6 +81,7 @@ GameObject* MakeExplosion(World& w, GameObject* parent) {
     obj->AddComponent<SpriteRenderer>()->sprite = w.sprites.Find("explosion");
     obj->AddComponent<Animator>()->controller = controller;
     obj->AddComponent<ItemAnimEvents>();
+    obj->AddComponent<BurstGlow>();
     return obj;
 }
 

@@ -34,6 +34,7 @@ Playthrough::Playthrough(const LevelSource& level, uint64_t seed, PlayOptions op
     hp_->frameStep = options_.frameStep;
     World& w = hp_->world;
     w.MakeCurrent();
+    w.idleMotion = false;  // nobody watches a run
     // A thread plays one run after another: nothing of the last one may reach into this one.
     LevelManager::Score = 0;
     LevelManager::PreviousLevel = 0;

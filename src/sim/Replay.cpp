@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/PrintableText.h"
+
 namespace vo::sim {
 
 namespace {
@@ -108,10 +110,13 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
             r.file = std::string(rest);
         } else if (key == "SEED") {
             if (w.size() != 2 || !Number(w[1], r.seed)) return fail("SEED needs a whole number");
-        } else if (key == "STEP" || key == "THINK") {
-            float& v = key == "STEP" ? r.step : r.think;
-            if (w.size() != 2 || !Seconds(w[1], v))
-                return fail(std::string(key) + " needs seconds above 0, at most 1");
+        } else if (key == "STEP") {
+            // A frame of less than a millisecond would take the replay an age to play through.
+            if (w.size() != 2 || !Seconds(w[1], r.step) || r.step < kShortestReplayStep)
+                return fail("STEP needs seconds from 0.001 to 1");
+        } else if (key == "THINK") {
+            if (w.size() != 2 || !Seconds(w[1], r.think))
+                return fail("THINK needs seconds above 0, at most 1");
         } else if (key == "MOVE") {
             SimMove m;
             std::optional<MoveDir> d = w.size() == 4 ? MoveDirByName(w[3]) : std::nullopt;
@@ -127,7 +132,7 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
             x.won = w[1] == "won";
             r.result = x;
         } else {
-            return fail("unknown line \"" + std::string(key) + "\"");
+            return fail("unknown line \"" + Excerpt(key) + "\"");
         }
     }
     if (!header) {

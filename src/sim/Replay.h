@@ -21,6 +21,11 @@
 
 namespace vo::sim {
 
+// The shortest frame a run may be clocked on, on the command line and in a replay: below it a
+// level of a few minutes would take days of frames.
+inline constexpr double kShortestStep = 0.001;
+inline constexpr float kShortestReplayStep = static_cast<float>(kShortestStep);
+
 struct ReplayResult {
     bool won = false;
     int stars = 0, score = 0, moves = 0, movesLeft = 0;

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/AtomicFile.h"
+#include "platform/PrintableText.h"
 #include "play/LevelManager.h"
 #include "sim/Compare.h"
 #include "sim/DifficultySvg.h"
@@ -46,11 +48,16 @@ bool ParseShard(const std::string& text, int& index, int& count) {
            slash > 0 && count >= 1 && index >= 0 && index < count;
 }
 
+// One line of trouble. Its text may quote a broken file or a command line: control bytes are shown
+// escaped, never sent to the terminal.
+void Say(std::ostream& err, const std::string& line) {
+    err << "velvet-sim: " << Printable(line) << "\n";
+}
+
 bool WriteFile(const std::string& path, const std::string& text, std::ostream& err) {
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-    if (!f) {
-        err << "velvet-sim: cannot write " << path << "\n";
+    std::string problem;
+    if (!WriteFileAtomically(path, text, problem)) {
+        Say(err, problem);
         return false;
     }
     return true;
@@ -133,8 +140,10 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
         return Usage{"--runs must be a whole number from 1 to " + std::to_string(kMostRuns)};
     if (c.threads < 0 || c.threads > kMostThreads)
         return Usage{"--threads must be from 1 to " + std::to_string(kMostThreads)};
-    if (!(c.step > 0 && c.step <= kLongestStep))
-        return Usage{"--step must be above 0 and at most 0.1 seconds"};
+    if (!(c.step >= kShortestStep && c.step <= kLongestStep))
+        return Usage{
+            "--step must be from 0.001 to 0.1 seconds (a shorter frame would take "
+            "hours of frames to play one level)"};
     if (!ParseShard(c.shard, s.shardIndex, s.shardCount))
         return Usage{"bad --shard \"" + c.shard + "\": write I/N with 0 <= I < N, e.g. 0/4"};
     s.bot = *bot;
@@ -158,7 +167,7 @@ std::vector<LevelStats> Measure(const std::vector<LevelSource>& levels, RunSetti
     std::vector<LevelStats> stats;
     std::string error;
     ok = RunLevels(levels, s, stats, error);
-    if (!ok) err << "velvet-sim: " << error << "\n";
+    if (!ok) Say(err, error);
     info.bot = BotName(s.bot);
     info.runs = s.runs;
     info.seed = s.seed;
@@ -196,7 +205,7 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     const std::string path = bandsPath.empty() ? (dataDir / "difficulty.json").string() : bandsPath;
     std::optional<std::string> text = ReadWholeFile(path);
     if (!text) {
-        err << "velvet-sim: cannot read the bands file " << path << "\n";
+        Say(err, "cannot read the bands file " + path);
         return 2;
     }
     const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
@@ -220,7 +229,7 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
         }
     }
     if (bands.empty()) {
-        err << "velvet-sim: " << path << " holds no bands (levels with winRate [low, high])\n";
+        Say(err, path + " holds no bands (levels with winRate [low, high])");
         return 2;
     }
     // Only the levels asked for, when some are.
@@ -233,7 +242,7 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     std::vector<LevelSource> levels;
     std::string error;
     if (!ResolveLevels(names, dataDir, levels, error)) {
-        err << "velvet-sim: " << error << "\n";
+        Say(err, error);
         return 2;
     }
     Common cc = c;
@@ -241,7 +250,7 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     if (!runsGiven) cc.runs = 20;
     RunSettings s;
     if (std::optional<Usage> u = Settle(cc, s)) {
-        err << "velvet-sim: " << u->message << "\n";
+        Say(err, u->message);
         return 2;
     }
     BatchInfo info;
@@ -293,7 +302,7 @@ int Tune(const Common& c, double target, const std::string& starShares, const st
     options.thirdStarShare = shares->second;
     RunSettings s;
     if (std::optional<Usage> u = Settle(c, s)) {
-        err << "velvet-sim: " << u->message << "\n";
+        Say(err, u->message);
         return 2;
     }
     const std::filesystem::path found = FindDataFolder(c.data, exeDir);
@@ -301,7 +310,7 @@ int Tune(const Common& c, double target, const std::string& starShares, const st
     std::vector<LevelSource> levels;
     std::string error;
     if (!ResolveLevels(c.levels, dataDir, levels, error) || !CheckLevelsLoad(levels, error)) {
-        err << "velvet-sim: " << error << "\n";
+        Say(err, error);
         return 2;
     }
     return RunTune(levels, s, options, dataDir, outDir, out, err);
@@ -350,11 +359,14 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     tune->add_option("--out", tuneOut,
                      "Write the tuned files into this folder (default: over the old ones, each "
                      "kept as FILE.bak)");
-    tune->add_option("--stars", starShares,
-                     "A/B: the second star goes to the score that a share A of the won runs "
-                     "reaches, the third to the score of a share B (0 < B < A < 1; default "
-                     "0.5/0.167, the median and the best sixth). The first star goes to the score "
-                     "that the target share of all runs reaches, never higher than it was");
+    tune->add_option(
+        "--stars", starShares,
+        "A/B: the second star goes to the score that a share A of the won runs "
+        "reaches, the third to the score of a share B (0 < B < A < 1; default "
+        "0.5/0.167, the median and the best sixth). The first star goes to the score "
+        "that the target share of all runs reaches, never higher than it was, unless no "
+        "limit brings a score level to the target: then higher thresholds are "
+        "measured");
     tune->add_option("--threads", tc.threads, "Worker threads (default: one per core)");
     tune->add_option("--seed", tc.seed, "Seed of every probe; the same seed gives the same tune")
         ->type_name("N");
@@ -379,9 +391,9 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         for (const CLI::App* sub : app.get_subcommands({}))
             known |= sub->get_name() == argv[1];
         if (!known) {
-            err << "velvet-sim: unknown command \"" << argv[1]
-                << "\"; the commands are run, merge, check, tune and compare (see velvet-sim "
-                   "--help)\n";
+            Say(err, "unknown command \"" + Excerpt(argv[1]) +
+                         "\"; the commands are run, merge, check, tune and compare (see "
+                         "velvet-sim --help)");
             return 2;
         }
     }
@@ -395,14 +407,14 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return 0;
     } catch (const CLI::ParseError& e) {
         if (argc > 1 && argv[1][0] == '-' && dynamic_cast<const CLI::RequiredError*>(&e)) {
-            err << "velvet-sim: unknown option \"" << argv[1]
-                << "\"; give a command first: run, merge, check, tune or compare (see "
-                   "velvet-sim --help)\n";
+            Say(err, "unknown option \"" + Excerpt(argv[1]) +
+                         "\"; give a command first: run, merge, check, tune or compare (see "
+                         "velvet-sim --help)");
             return 2;
         }
         std::string what = e.what();
         if (what.empty()) what = "bad command line";
-        err << "velvet-sim: " << what << " (see velvet-sim --help)\n";
+        Say(err, what + " (see velvet-sim --help)");
         return 2;
     }
 
@@ -413,11 +425,13 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
             std::string error;
             std::pair<BatchInfo, std::vector<LevelStats>> part;
             if (!text) {
-                err << "velvet-sim: cannot read " << f << "\n";
+                Say(err, "cannot read " + f);
                 return 2;
             }
             if (!ReadReport(*text, part.first, part.second, error)) {
-                err << "velvet-sim: " << f << ": " << error << "\n";
+                std::string line = f;
+                line.append(": ").append(error);
+                Say(err, line);
                 return 2;
             }
             parts.push_back(std::move(part));
@@ -426,7 +440,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         std::vector<LevelStats> stats;
         std::string error;
         if (!MergeReports(parts, info, stats, error)) {
-            err << "velvet-sim: " << error << "\n";
+            Say(err, error);
             return 2;
         }
         PrintTable(out, info, stats);
@@ -451,7 +465,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     RunSettings s;
     if (std::optional<Usage> u = Settle(c, s)) {
-        err << "velvet-sim: " << u->message << "\n";
+        Say(err, u->message);
         return 2;
     }
     std::vector<LevelSource> levels;
@@ -459,7 +473,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (!ResolveLevels(c.levels, dataDir.empty() ? std::filesystem::path("data") : dataDir, levels,
                        error) ||
         !CheckLevelsLoad(levels, error)) {
-        err << "velvet-sim: " << error << "\n";
+        Say(err, error);
         return 2;
     }
     BatchInfo info;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/AtomicFile.h"
 #include "sim/MovePlayer.h"
 
 namespace vo::sim {
@@ -126,11 +127,11 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
                 const std::filesystem::path file =
                     std::filesystem::path(s.recordDir) /
                     ("level-" + FileLabel(level) + "-run-" + std::to_string(run) + ".replay");
-                std::ofstream f(file, std::ios::binary);
-                f << WriteReplay(MakeReplay(level, seed, s.play, moves, o));
-                if (!f) {
+                std::string problem;
+                if (!WriteFileAtomically(
+                        file, WriteReplay(MakeReplay(level, seed, s.play, moves, o)), problem)) {
                     std::lock_guard lock(errorLock);
-                    if (!writeFailed.exchange(true)) error = "cannot write " + file.string();
+                    if (!writeFailed.exchange(true)) error = problem;
                 }
             }
             seconds[j] =

@@ -27,6 +27,18 @@ int FloorTen(int score) {
     return score >= 0 ? score / 10 * 10 : -((-score + 9) / 10 * 10);
 }
 
+// The second and third stars from the scores of the won runs, above a given first.
+Stars UpperStars(int first, const std::vector<int>& won, const TuneOptions& o, const Stars& old) {
+    Stars s{first, old[1], old[2]};
+    if (!won.empty()) {
+        s[1] = FloorTen(ScoreReachedBy(won, o.secondStarShare));
+        s[2] = FloorTen(ScoreReachedBy(won, o.thirdStarShare));
+    }
+    s[1] = std::max(s[1], s[0] + 10);
+    s[2] = std::max(s[2], s[1] + 10);
+    return s;
+}
+
 class Tuner {
   public:
     Tuner(const LevelSource& level, const RunSettings& batch, const TuneOptions& options,
@@ -292,9 +304,11 @@ class Tuner {
             r_.note = Unit(bound_) + " is the most a level may have";
         else if (r_.note.empty() && best == 1 && rate > o_.target)
             r_.note = "one " + std::string(r_.timed ? "second" : "move") + " is the least there is";
-        else if (r_.note.empty())
+        else if (r_.note.empty()) {
             r_.note = "no limit in between: one " + std::string(r_.timed ? "second" : "move") +
                       " more or less is the finest step";
+            gapNote_ = true;
+        }
         return best;
     }
 
@@ -309,6 +323,12 @@ class Tuner {
         // A new first star decides wins afresh; the other two only count what was won.
         std::vector<RunRecord> after = runs;
         if (r_.starsAfter[0] != r_.starsBefore[0]) after = Batch(r_.text, 0, full_);
+        if (scoreGoal_ && Of(limit, after).Rate() > o_.target && !Holds(Of(limit, after))) {
+            RaiseFirstStar(limit, after);
+            text = TextAt(limit, r_.starsAfter);
+            if (!text) return;
+            r_.text = *text;
+        }
         r_.after.limit = limit;
         r_.after.runs = static_cast<int>(after.size());
         for (const RunRecord& rec : after) {
@@ -319,8 +339,61 @@ class Tuner {
             ++r_.starsWon[static_cast<size_t>(stars)];
         }
         r_.after.interval = WilsonInterval(r_.after.wins, r_.after.runs);
+        if (gapNote_ && Holds(r_.after)) r_.note.clear();  // the first star closed the gap
         if (r_.note.empty() && !Holds(r_.after))
             r_.note = "the new first star moved the win rate off the aim";
+    }
+
+    static Measurement Of(int limit, const std::vector<RunRecord>& runs) {
+        Measurement m;
+        m.limit = limit;
+        m.runs = static_cast<int>(runs.size());
+        for (const RunRecord& rec : runs)
+            m.wins += rec.won ? 1 : 0;
+        m.interval = WilsonInterval(m.wins, m.runs);
+        return m;
+    }
+
+    // A score level that the nearest limit lets win too often, one move less too rarely: the
+    // first star is the other knob. The runs cannot say who would still win under a higher one
+    // (a won run's score includes its bonus), so every threshold tried is measured; with the
+    // same seeds the win rate only falls as it rises, and a bisection finds it.
+    void RaiseFirstStar(int limit, std::vector<RunRecord>& after) {
+        std::vector<int> scores;
+        for (const RunRecord& rec : after)
+            scores.push_back(rec.score);
+        int lo = r_.starsAfter[0];                                  // wins too often
+        int hi = FloorTen(ScoreReachedBy(scores, o_.target)) + 10;  // too few runs end above it
+        int best = lo;
+        std::vector<RunRecord> bestRuns = after;
+        while (hi - lo > 10 && r_.batches < o_.mostBatches) {
+            const int mid = std::max(lo + 10, FloorTen(lo + (hi - lo) / 2));
+            const Stars tried{mid, std::max(r_.starsAfter[1], mid + 10),
+                              std::max(r_.starsAfter[2], mid + 20)};
+            const std::optional<std::string> text = TextAt(limit, tried);
+            if (!text) return;
+            std::vector<RunRecord> runs = Batch(*text, 0, full_);
+            const Measurement m = Of(limit, runs);
+            if (log_) {
+                char line[160];
+                std::snprintf(
+                    line, sizeof line, "  first star %-6d won %5.1f%% (%4.1f-%5.1f) of %d runs\n",
+                    mid, m.Rate() * 100, m.interval.first * 100, m.interval.second * 100, m.runs);
+                *log_ << line;
+            }
+            if (std::abs(m.Rate() - o_.target) < std::abs(Of(limit, bestRuns).Rate() - o_.target)) {
+                best = mid;
+                bestRuns = runs;
+            }
+            if (Holds(m)) break;
+            (m.Rate() > o_.target ? lo : hi) = mid;
+        }
+        if (best == r_.starsAfter[0]) return;
+        std::vector<int> won;
+        for (const RunRecord& rec : bestRuns)
+            if (rec.won) won.push_back(rec.score);
+        r_.starsAfter = UpperStars(best, won, o_, r_.starsBefore);
+        after = std::move(bestRuns);
     }
 
     const LevelSource& level_;
@@ -329,6 +402,7 @@ class Tuner {
     std::ostream* log_;
     int full_ = 1, scout_ = 1, first_ = 1, bound_ = kMostMoves;
     bool scoreGoal_ = false;
+    bool gapNote_ = false;  // the note says the limits either side of the aim are neighbours
     std::map<int, std::vector<RunRecord>> probes_;
     TuneResult r_;
 };
@@ -349,23 +423,32 @@ Stars StarsFromRuns(const std::vector<RunRecord>& runs, bool scoreGoal, const Tu
         all.push_back(r.score);
     // Never above the old first star: a won run's score includes its bonus, so the records
     // cannot tell which runs would still win under a higher one. Below it they can: a lost run
-    // on a score level wins exactly when its score reaches the new threshold.
-    int first = o.target <= 0 && !all.empty() ? *std::max_element(all.begin(), all.end()) + 10
-                                              : ScoreReachedBy(all, o.target);
-    if (old[0] > 0) first = std::min(first, old[0]);
-    first = std::max(10, FloorTen(first));
+    // on a score level wins exactly when its score reaches the new threshold. Of the thresholds
+    // up to the old one, the one whose share of runs reaching it is nearest the aim: scores
+    // come in tens, and many runs can share one.
+    const int cap = old[0] > 0 ? old[0] : INT_MAX;
+    std::vector<int> candidates;
+    for (int score : all)
+        if (score <= cap) candidates.push_back(FloorTen(score));
+    if (cap != INT_MAX) candidates.push_back(FloorTen(cap));
+    int first = candidates.empty() ? cap : candidates.front();
+    double bestGap = 2;
+    for (int t : candidates) {
+        const double share = static_cast<double>(std::count_if(
+                                 all.begin(), all.end(), [t](int score) { return score >= t; })) /
+                             static_cast<double>(std::max<size_t>(1, all.size()));
+        const double gap = std::abs(share - o.target);
+        if (gap < bestGap || (gap == bestGap && t < first)) {
+            bestGap = gap;
+            first = t;
+        }
+    }
+    first = std::max(10, first == INT_MAX ? 10 : first);
 
     std::vector<int> won;
     for (const RunRecord& r : runs)
         if (r.won || (scoreGoal && r.score >= first)) won.push_back(r.score);
-    Stars s{first, old[1], old[2]};
-    if (!won.empty()) {
-        s[1] = FloorTen(ScoreReachedBy(won, o.secondStarShare));
-        s[2] = FloorTen(ScoreReachedBy(won, o.thirdStarShare));
-    }
-    s[1] = std::max(s[1], s[0] + 10);
-    s[2] = std::max(s[2], s[1] + 10);
-    return s;
+    return UpperStars(first, won, o, old);
 }
 
 TuneResult TuneLevel(const LevelSource& level, const RunSettings& batch, const TuneOptions& options,

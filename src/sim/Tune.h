@@ -60,10 +60,11 @@ TuneResult TuneLevel(const LevelSource& level, const RunSettings& batch, const T
                      std::ostream* log = nullptr);
 
 // The star thresholds from a measurement's runs at the tuned limit. The first star goes to the
-// score that the target share of all runs reaches, but never above where it was: a won run's
-// score includes its bonus, so the runs cannot show who would still win under a higher one. The
-// second and third go to the scores that their shares of the won runs reach. Each is a multiple
-// of 10 and higher than the one before.
+// score whose share of all runs reaching it is nearest the target, but never above where it
+// was: a won run's score includes its bonus, so the runs cannot show who would still win under a
+// higher one. The second and third go to the scores that their shares of the won runs reach.
+// Each is a multiple of 10 and higher than the one before. (The tuner itself raises the first
+// star of a score level that no limit brings to the target, measuring every threshold it tries.)
 Stars StarsFromRuns(const std::vector<RunRecord>& runs, bool scoreGoal, const TuneOptions& options,
                     const Stars& old);
 

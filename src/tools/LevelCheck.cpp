@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 
+#include "platform/PrintableText.h"
 #include "play/LevelManager.h"
 #include "tools/HeadlessLevel.h"
 #include "tools/LevelFiles.h"
@@ -50,19 +51,50 @@ CheckResult CheckLevelText(std::string_view text) {
 
 namespace {
 
-std::string Printable(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (unsigned char c : s) {
-        if (c >= 0x20 && c != 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        }
+// A finding with its numbers taken out: "cell 7 (33): 3 is no square kind" and "cell 9 (38): 3 is
+// no square kind" are the same finding in two places.
+std::string Shape(const Finding& f) {
+    std::string out = f.warning ? "w:" : "e:";
+    bool inNumber = false;
+    for (const char ch : f.message) {
+        const bool digit = ch >= '0' && ch <= '9';
+        if (!digit)
+            out += ch;
+        else if (!inNumber)
+            out += '#';
+        inNumber = digit;
     }
     return out;
+}
+
+// 999999 as "999,999".
+std::string Grouped(size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// Prints a file's findings, each kind at most kShownAlike times: a generated or damaged file can
+// repeat one fault a million times, and the first few tell all there is to fix.
+void PrintFindings(const std::string& path, const std::vector<Finding>& findings,
+                   std::ostream& out) {
+    std::map<std::string, size_t> total, shown;
+    for (const Finding& f : findings)
+        ++total[Shape(f)];
+    for (const Finding& f : findings) {
+        const std::string shape = Shape(f);
+        size_t& n = shown[shape];
+        if (n == kShownAlike) continue;
+        out << FormatFinding(path, f) << '\n';
+        if (++n == kShownAlike && total[shape] > kShownAlike)
+            out << FormatFinding(path,
+                                 {f.line, f.warning,
+                                  "and " + Grouped(total[shape] - kShownAlike) + " more like this"})
+                << '\n';
+    }
 }
 
 }  // namespace
@@ -92,10 +124,9 @@ int RunCheck(const std::vector<std::string>& paths, std::ostream& out) {
         }
         const CheckResult r = CheckLevelText(file.text);
         if (!r.loaded) ++failed;
-        for (const Finding& f : r.findings) {
+        for (const Finding& f : r.findings)
             if (f.warning) ++warnings;
-            out << FormatFinding(p.path, f) << '\n';
-        }
+        PrintFindings(p.path, r.findings, out);
         if (!r.loaded) continue;
         const auto [first, fresh] = boards.emplace(r.board, p.path);
         if (!fresh) {

@@ -3,6 +3,7 @@
 // unplayable or surprising ("FILE:LINE: warning: message").
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct CheckResult {
 // "FILE:LINE: message" or "FILE:LINE: warning: message", with any control character of the
 // file's own text shown as an escape so a broken file cannot drive the terminal.
 std::string FormatFinding(const std::string& file, const Finding& f);
+
+// How many findings of one kind a file's report shows before it counts the rest.
+inline constexpr size_t kShownAlike = 3;
 
 // The whole command: every file of `paths` (files or folders). Findings and a summary go to
 // `out`. Returns 0 when every file loaded, 1 otherwise. A file with the same board and goal as one

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "board/LevelData.h"
+
 namespace vo::tools {
 
 namespace {
@@ -68,6 +70,7 @@ const char* LineKindName(LineKind kind) {
 }
 
 LevelLines::LevelLines(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     int number = 0;
     size_t pos = 0;
     while (pos <= text.size()) {

@@ -61,9 +61,10 @@ std::string ExitLine(const LevelManager& lm) {
         any = any || exit;
         line += exit ? "v " : "  ";
     }
-    while (line.back() == ' ')
+    if (!any) return {};
+    while (!line.empty() && line.back() == ' ')
         line.pop_back();
-    return any ? line + "\n" : std::string();
+    return line + "\n";
 }
 
 std::string ColumnHeader(int cols) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/Square.h"
+#include "platform/PrintableText.h"
 #include "play/LevelManager.h"
 
 namespace vo::tools {
@@ -110,10 +111,6 @@ class Warnings {
                 Warn(itemsLine, slot + " names fruit " + std::to_string(what) +
                                     ", beyond the colour limit " + std::to_string(lm_.colorLimit) +
                                     ": no such item ever appears");
-            if (!collect && what != i + 1)
-                Warn(itemsLine, slot + " holds ingredient " + std::to_string(what) +
-                                    ": the game drops ingredient 1 only from the first slot and "
-                                    "ingredient 2 only from the second, so it never appears");
         }
         if (!collect) IngredientExit();
     }
@@ -127,11 +124,7 @@ class Warnings {
     }
 
     void LimitAndStars() {
-        const int limitLine = LineOf(LineKind::Limit);
-        if (lm_.Limit <= 0)
-            Warn(limitLine, "a limit of " + std::to_string(lm_.Limit) +
-                                (lm_.limitType == LIMIT::TIME ? " seconds" : " moves") +
-                                ": the level is over before it starts");
+        // The loader itself refuses a limit outside what a level can use.
         if (lm_.colorLimit < 2)
             Warn(LineOf(LineKind::ColorLimit),
                  "COLOR LIMIT " + std::to_string(lm_.colorLimit) +
@@ -212,7 +205,7 @@ class Warnings {
             "cell " + std::to_string(t.index + 1) + " (" + t.text.substr(0, 2) + ")";
         const char block = t.text[0], obstacle = t.text[1];
         if (t.text.size() > 2)
-            Warn(line, "cell " + std::to_string(t.index + 1) + " \"" + t.text +
+            Warn(line, "cell " + std::to_string(t.index + 1) + " \"" + Excerpt(t.text) +
                            "\": only the first two characters count");
         if (block != '0' && block != '1' && block != '2' && block != '5')
             Warn(line, where + ": " + block +

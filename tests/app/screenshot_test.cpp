@@ -1,4 +1,5 @@
-// The game binary from the outside: a picture run saves a real 720 x 1280 picture of each screen,
+// The game binary from the outside: a picture run saves a real picture of each screen (720 x 1280,
+// or the size of the window asked for),
 // and wrong use ends with a clear line and the documented exit code, never a crash.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -110,6 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--dev-panel", "--screen", "game"},
                       std::vector<std::string>{"--open", "MenuPlay"}));
 
+TEST_F(BinaryTest, ThePictureHasTheWindowSizeAskedFor) {
+    ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0) << IMG_GetError();
+    for (const auto& [size, w, h] : {std::tuple{"360x640", 360, 640}, {"1280x720", 1280, 720}}) {
+        const std::string png = (dir / "shot.png").string();
+        const Outcome out = Run({"--screenshot", png, "--frames", "2", "--window", size, "--data",
+                                 kData, "--prefs", (dir / "prefs").string()});
+        ASSERT_EQ(out.exitCode, 0) << out.err;
+        SDL_Surface* picture = IMG_Load(png.c_str());
+        ASSERT_NE(picture, nullptr) << IMG_GetError();
+        EXPECT_EQ(picture->w, w) << size;
+        EXPECT_EQ(picture->h, h) << size;
+        SDL_FreeSurface(picture);
+    }
+    IMG_Quit();
+}
+
 TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
     struct Case {
         std::vector<std::string> args;
@@ -124,7 +142,7 @@ TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
         {{"--window", "800by600"}, 2, "--window expects WIDTHxHEIGHT"},
         {{"--level", "0"}, 2, "--level expects a level number"},
         {{"--screen", "board"}, 2, "--screen expects main or game"},
-        {{"--open", "../MenuPlay"}, 2, "--open expects a window name"},
+        {{"--open", "../MenuPlay"}, 2, "there is no window"},
         {{"--data", (dir / "missing").string()}, 1, "pass --data"},
     };
     for (const Case& c : cases) {
@@ -140,3 +158,29 @@ TEST_F(BinaryTest, WrongUseExitsWithOneClearLine) {
 }
 
 }  // namespace
+
+// "OpenLevelTest" is only the shortcut of a run started with --level. One left in the save by
+// such a run killed before its level began must not send the next start into that level: the
+// start looks exactly as one from the same save without it.
+TEST_F(BinaryTest, AStaleLevelShortcutInTheSaveIsIgnored) {
+    auto start = [&](const std::string& name, int shortcut) {
+        const fs::path prefs = dir / name;
+        fs::create_directories(prefs);
+        std::ofstream(prefs / "prefs.json")
+            << R"({"format": "velvet-orchard-prefs", "version": 1, "int": {"Lauched": 1,
+                   "Coins": 50, "Lifes": 5, "OpenLevel": 3, "LastUnlock": 3,
+                   "Level.001.StarsCount": 2, "Level.002.StarsCount": 1, "OpenLevelTest": )"
+            << shortcut << R"(}, "float": {}, "string": {}})";
+        const fs::path png = dir / (name + ".png");
+        const Outcome out = Run({"--prefs", prefs.string(), "--screen", "game", "--screenshot",
+                                 png.string(), "--frames", "30", "--data", kData});
+        EXPECT_EQ(out.exitCode, 0) << out.err;
+        std::ifstream in(png, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    const std::string map = start("plain", 0);
+    ASSERT_FALSE(map.empty());
+    EXPECT_TRUE(start("stale", 3) == map) << "the start with a stale shortcut went elsewhere";
+}

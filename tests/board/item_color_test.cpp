@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -224,12 +225,13 @@ void PrintTo(const IngredientCase& c, std::ostream* os) {
 
 class IngredientSeeding : public ::testing::TestWithParam<IngredientCase> {};
 
-// With a limit of 0 every eligible new item becomes an ingredient until the target count is on the
-// board. The board fills column by column from the left, each from the bottom up.
+// With a limit of 1 (a draw from 0 ... 0) every eligible new item becomes an ingredient until the
+// target count is on the board. The board fills column by column from the left, each from the
+// bottom up.
 TEST_P(IngredientSeeding, SeedsUntilTheTargetCountIsOnTheBoard) {
     const IngredientCase& c = GetParam();
     BoardFixture f;
-    const std::string header = std::string("MODE 2\nLIMIT 0/0\nCOLOR LIMIT 4\nCOLLECT COUNT ") +
+    const std::string header = std::string("MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT ") +
                                c.count + "\nCOLLECT ITEMS " + c.slots + "\n";
     ASSERT_TRUE(f.Build(LevelText(c.cells, header)));
     f.Fill();
@@ -264,7 +266,7 @@ TEST(IngredientSeeding, NoNewOneUntilOneLeaves) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(
         LevelText("10 10 10\n10 10 10\n10 10 10",
-                  "MODE 2\nLIMIT 0/0\nCOLOR LIMIT 4\nCOLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n")));
+                  "MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n")));
     f.Fill();
     ASSERT_EQ(Mask(f.Colours()), "i--\ni--\n---");
     f.Remove(f.At(1, 1));
@@ -282,7 +284,7 @@ TEST(IngredientSeeding, NoNewOneUntilOneLeaves) {
 TEST(IngredientSeeding, RecolouringForTheColourBoostNeverMakesOne) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10 10\n10 10",
-                                  "MODE 2\nLIMIT 0/0\nCOLOR LIMIT 4\nCOLLECT COUNT 3/0\n"
+                                  "MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 3/0\n"
                                   "COLLECT ITEMS 1/0\n")));
     f.Place("01\n23");
     for (uint64_t seed = 1; seed <= 10; ++seed) {
@@ -410,7 +412,8 @@ struct MidFrameFill : Component {
         done = true;
         for (int c = 0; c < lm->maxCols; ++c)
             for (int r = lm->maxRows - 1; r >= 0; --r)
-                if (Square* s = lm->GetSquare(c, r); s && s->CanGoInto() && !s->item) s->GenItem(false);
+                if (Square* s = lm->GetSquare(c, r); s && s->CanGoInto() && !s->item)
+                    s->GenItem(false);
     }
 };
 }  // namespace
@@ -426,4 +429,25 @@ TEST(ItemStartUp, RestingSizeIsTheGivenOneNotThePopInFrame) {
         EXPECT_GT(it->transform().localScale.x, 0.5f);
         EXPECT_LT(it->transform().localScale.x, 0.65f);
     }
+}
+
+// Where nobody looks (the simulator's worlds) a fruit does not breathe, but it still draws its
+// breathing speed, so every draw after it is the one the watched game makes.
+TEST(ItemIdle, UnwatchedAFruitRestsAndTheDrawsStayTheSame) {
+    auto run = [](bool watched) {
+        test::BoardFixture f;
+        f.hp.world.idleMotion = watched;
+        EXPECT_TRUE(f.Build(test::LevelText("10 10 10\n10 10 10\n10 10 10")));
+        f.Fill();
+        f.hp.Advance(3.0);
+        float spread = 0;
+        for (Item* it : f.lm->GetItems())
+            spread = std::max(spread, std::fabs(it->transform().localScale.x - 0.6f));
+        return std::pair{f.hp.world.random.State(), spread};
+    };
+    const auto [watchedDraws, watchedSpread] = run(true);
+    const auto [unwatchedDraws, unwatchedSpread] = run(false);
+    EXPECT_EQ(unwatchedDraws, watchedDraws);
+    EXPECT_GT(watchedSpread, 0.01f) << "watched, the fruits breathe";
+    EXPECT_EQ(unwatchedSpread, 0.f);
 }

@@ -110,8 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "mode 0 size 4x3 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10 20 10 10 / "
                  "04 33 43 57 / 10 50 99 10"},
-        GoodCase{"NegativeLimitAndStarsParse", "LIMIT 1/-5\nSTARS -1/0/+7\nSIZE 1/1\n",
-                 "mode 0 size 1x1 limit 1/-5 colours 5 stars -1/0/7 count 0/0 collect 0/0 ingr 0/0 "
+        GoodCase{"SignedStarsParse", "LIMIT 1/+5\nSTARS -1/0/+7\nSIZE 1/1\n",
+                 "mode 0 size 1x1 limit 1/5 colours 5 stars -1/0/7 count 0/0 collect 0/0 ingr 0/0 "
+                 "| 10"},
+        // A UTF-8 byte-order mark is no part of the first line.
+        GoodCase{"ByteOrderMarkIsSkipped", "\xEF\xBB\xBFSIZE 1/1\nLIMIT 1/60\n",
+                 "mode 0 size 1x1 limit 1/60 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -149,6 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BlankPieceDoesNotParse", "LIMIT 0/ /25\n", 1, "not a whole number"},
         BadCase{"ModeTakesOneNumber", "MODE 1/2\n", 1, "not a whole number"},
         BadCase{"ModeWithoutNumber", "MODE\n", 1, "MODE needs a number"},
+        // What a level can use: the limit arithmetic never nears an int's range.
+        BadCase{"NegativeLimit", "LIMIT 1/-5\n", 1, "LIMIT -5 seconds is outside 1 to 3600"},
+        BadCase{"LimitOfZeroMoves", "LIMIT 0/0\n", 1, "LIMIT 0 moves is outside 1 to 999"},
+        BadCase{"LimitNearlyAnInt", "LIMIT 1/2147483647\n", 1, "outside 1 to 3600"},
+        BadCase{"MovesPast999", "LIMIT 0/1000\n", 1, "LIMIT 1000 moves is outside 1 to 999"},
+        // Only the byte-order mark of a UTF-16 text: the NUL bytes after it end a C string.
+        BadCase{"Utf16LittleEndian", "\xFF\xFEM", 1, "UTF-16 is not supported, save as UTF-8"},
+        BadCase{"Utf16BigEndian", "\xFE\xFF", 1, "UTF-16 is not supported"},
         BadCase{"NumberOverflowsInt", "\nSTARS 1/2/99999999999\n", 2, "too large"},
         BadCase{"SizeTooFewValues", "SIZE 9\n", 1, "SIZE needs columns/rows"},
         BadCase{"LimitTooFewValues", "LIMIT 25\n", 1, "LIMIT needs"},

@@ -15,7 +15,9 @@ struct ProgramRun {
 };
 
 // `args` excludes the program; stdin is /dev/null; killed after `timeoutSeconds`.
+// `fileBytes` > 0 lets the program's files grow to at most that many bytes, as a disk that fills
+// up would (its writes past it fail; what it prints still comes through).
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      double timeoutSeconds = 60);
+                      double timeoutSeconds = 60, long fileBytes = 0);
 
 }  // namespace vo::testing

@@ -45,6 +45,23 @@ class BadFiles {
         Write("data/Levels/5.txt", "this is not a level at all\n");
         Write("data/Levels/6.txt", "MODE 0\nSIZE 2/2\nLIMIT 0/5\n10 1\n");
         fs::create_directories(root / "nolevels");
+        // Text encodings and numbers a level cannot use.
+        const std::string level = "MODE 0\nSIZE 2/2\nLIMIT 0/5\nCOLOR LIMIT 4\nSTARS 1/2/3\n";
+        Write("utf16.txt", std::string("\xff\xfeM\0O\0D\0E\0 \0"
+                                       "0\0\n\0",
+                                       16));
+        Write("limit-overflows.txt", "MODE 0\nSIZE 2/2\nLIMIT 1/2147483647\n10 10\n10 10\n");
+        Write("moves-1000.txt", "MODE 0\nSIZE 2/2\nLIMIT 0/1000\n10 10\n10 10\n");
+        // A cell of control bytes: whoever quotes it must not pass them to the terminal.
+        Write("control-bytes.txt", std::string("MODE 0\r\0\x1b[2J7\nSIZE 2/2\n", 23));
+        // A cell of two megabytes: the message quotes its beginning only.
+        Write("huge-cell.txt", level + "1" + std::string(2 << 20, 'x') + " 10\n10 10\n");
+        Write("tiny-step.replay",
+              "VELVET-REPLAY 1\nLEVEL 1\nSEED 1\nSTEP 1e-30\nTHINK 0.3\nMOVE 0 0 right\n");
+        // Folders that stand for a full disk: each output must leave nothing in its own.
+        for (const char* name : {"full-shot", "full-json", "full-svg", "full-record",
+                                 "full-merge-json", "full-merge-svg"})
+            fs::create_directories(root / name);
         unreadableBites = ::access((root / "unreadable.txt").c_str(), R_OK) != 0;  // not as root
     }
     ~BadFiles() {
@@ -67,7 +84,22 @@ struct Case {
     const char* program;
     std::vector<std::string> args;  // "@" stands for the folder of broken files
     const char* says;               // part of the one message the program must give
+    // A full disk: the program's files may grow to this many bytes only, and `folder` (under @)
+    // must be left empty, not even a temporary file in it.
+    long fileBytes = 0;
+    const char* folder = nullptr;
 };
+
+// The shard report that merge reads, made by the simulator itself.
+const std::string& Shard() {
+    static const std::string path = [] {
+        const std::string file = (Files().root / "shard.json").string();
+        RunProgram(std::string(VO_BINARY_DIR) + "/velvet-sim",
+                   {"run", "1", "--runs", "1", "--threads", "1", "--json", file});
+        return file;
+    }();
+    return path;
+}
 
 std::ostream& operator<<(std::ostream& os, const Case& c) {
     os << c.program;
@@ -77,6 +109,7 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 }
 
 std::string Expand(const std::string& arg) {
+    if (arg == "@shard") return Shard();
     std::string out = arg;
     for (size_t at = out.find('@'); at != std::string::npos; at = out.find('@', at + 1))
         out.replace(at, 1, Files().root.string());
@@ -107,7 +140,8 @@ TEST_P(BadInputTest, OneClearMessageAndAFailingExit) {
     if (needsUnreadable && !Files().unreadableBites)
         GTEST_SKIP() << "running with rights that read any file";
 
-    const ProgramRun run = RunProgram(std::string(VO_BINARY_DIR) + "/" + c.program, args);
+    const ProgramRun run =
+        RunProgram(std::string(VO_BINARY_DIR) + "/" + c.program, args, 60, c.fileBytes);
     const std::string said = run.err + run.out;
     EXPECT_FALSE(run.timedOut) << c << " hung";
     EXPECT_EQ(run.signal, 0) << c << " was ended by a signal:\n" << said;
@@ -117,6 +151,20 @@ TEST_P(BadInputTest, OneClearMessageAndAFailingExit) {
     for (const char* crash : {"Sanitizer", "terminate called", "what():", "Segmentation", "Aborted",
                               "stack-buffer", "#0 0x", "runtime error"})
         EXPECT_EQ(said.find(crash), std::string::npos) << c << " crashed:\n" << said;
+    // Bytes of a broken file are quoted escaped, and a quote stays short.
+    for (const char raw : {'\0', '\r', '\x1b'})
+        EXPECT_EQ(run.err.find(raw), std::string::npos) << c << " printed a raw control byte";
+    EXPECT_LT(run.err.size(), 2000u) << c << " said too much";
+    if (c.folder) {
+        // Said once, and nothing left behind.
+        size_t lines = 0;
+        for (size_t at = said.find(c.says); at != std::string::npos; at = said.find(c.says, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << c << ":\n" << said;
+        const fs::path folder = Expand(c.folder);
+        for (const auto& entry : fs::directory_iterator(folder))
+            ADD_FAILURE() << c << " left " << entry.path() << " behind";
+    }
 }
 
 // velvet-orchard: the flags are checked before any window opens; level files after.
@@ -145,7 +193,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-orchard", {"--level", "99999999999"}, "--level expects a level number"},
         Case{"velvet-orchard", {"--screen", "credits"}, "--screen expects main or game"},
         Case{"velvet-orchard", {"--screen"}, "--screen"},
-        Case{"velvet-orchard", {"--open", "../MenuPlay"}, "--open expects a window name"},
+        Case{"velvet-orchard", {"--open", "../MenuPlay"}, "there is no window \"../MenuPlay\""},
+        Case{"velvet-orchard", {"--open", "Bogus"}, "the windows are MenuPlay, MenuComplete"},
+        // The picture on a full disk, and on a device that is always full.
+        Case{"velvet-orchard",
+             {"--screenshot", "@/full-shot/shot.png", "--frames", "2", "--prefs", "@/prefs-shot"},
+             "full-shot/shot.png: File too large",
+             64,
+             "@/full-shot"},
+        Case{"velvet-orchard",
+             {"--screenshot", "/dev/full", "--frames", "2", "--prefs", "@/prefs-dev-full"},
+             "cannot write /dev/full: No space left on device"},
+        Case{"velvet-orchard", {"--replay", "@/tiny-step.replay"}, "STEP needs seconds from 0.001"},
         Case{"velvet-orchard", {"--open"}, "--open"},
         Case{"velvet-orchard", {"--replay"}, "--replay"},
         Case{"velvet-orchard", {"--replay", "@/missing.txt"}, "missing.txt"},
@@ -197,6 +256,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-levels", {"check", "@/unreadable.txt"}, "cannot read"},
         Case{"velvet-levels", {"check", "@/folder"}, "no level files"},
         Case{"velvet-levels", {"check", "@/data/Levels"}, "1.txt"},
+        Case{"velvet-levels", {"check", "@/utf16.txt"}, "UTF-16 is not supported, save as UTF-8"},
+        Case{"velvet-levels", {"show", "@/utf16.txt"}, "UTF-16 is not supported, save as UTF-8"},
+        Case{"velvet-levels",
+             {"check", "@/limit-overflows.txt"},
+             "LIMIT 2147483647 seconds is outside 1 to 3600"},
+        Case{
+            "velvet-levels", {"check", "@/moves-1000.txt"}, "LIMIT 1000 moves is outside 1 to 999"},
+        Case{"velvet-levels",
+             {"check", "@/control-bytes.txt"},
+             "MODE: \"0\\x0d\\x00\\x1b[2J7\" is not a whole number"},
+        Case{"velvet-levels", {"check", "@/huge-cell.txt"}, "xxxxxxxx...\" is not two digits"},
         Case{"velvet-levels", {"show"}, "FILE"},
         Case{"velvet-levels", {"show", "@/missing.txt"}, "missing.txt"},
         Case{"velvet-levels", {"show", "@/empty.txt"}, "empty"},
@@ -246,6 +316,51 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-sim", {"run", "@/binary.txt"}, "binary.txt"},
         Case{"velvet-sim", {"run", "@/folder"}, "folder"},
         Case{"velvet-sim", {"run", "@/unreadable.txt"}, "unreadable.txt"},
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1", "--step", "1e-30"},
+             "--step must be from 0.001"},
+        Case{"velvet-sim", {"run", "1", "--runs", "1", "--step", "0"}, "--step must be from 0.001"},
+        Case{"velvet-sim", {"run", "@/utf16.txt"}, "UTF-16 is not supported, save as UTF-8"},
+        Case{"velvet-sim", {"run", "@/limit-overflows.txt"}, "outside 1 to 3600"},
+        Case{"velvet-sim",
+             {"run", "@/control-bytes.txt"},
+             "MODE: \"0\\x0d\\x00\\x1b[2J7\" is not a whole number"},
+        Case{"velvet-sim", {"run", "@/huge-cell.txt"}, "xxxxxxxx...\" is not two digits"},
+        // Every output on a full disk, and on a device that is always full.
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1", "--json", "/dev/full"},
+             "cannot write /dev/full: No space left on device"},
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1", "--svg", "/dev/full"},
+             "cannot write /dev/full: No space left on device"},
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1", "--json", "@/full-json/r.json"},
+             "full-json/r.json: File too large",
+             64,
+             "@/full-json"},
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1", "--svg", "@/full-svg/r.svg"},
+             "full-svg/r.svg: File too large",
+             64,
+             "@/full-svg"},
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1", "--record", "@/full-record"},
+             "full-record/level-1-run-",
+             64,
+             "@/full-record"},
+        Case{"velvet-sim",
+             {"merge", "@shard", "--json", "/dev/full"},
+             "cannot write /dev/full: No space left on device"},
+        Case{"velvet-sim",
+             {"merge", "@shard", "--json", "@/full-merge-json/m.json"},
+             "full-merge-json/m.json: File too large",
+             64,
+             "@/full-merge-json"},
+        Case{"velvet-sim",
+             {"merge", "@shard", "--svg", "@/full-merge-svg/m.svg"},
+             "full-merge-svg/m.svg: File too large",
+             64,
+             "@/full-merge-svg"},
         Case{"velvet-sim", {"run", "1", "--data", "@/missing"}, "missing"},
         Case{"velvet-sim", {"run", "1", "--data", "@/nolevels"}, "nolevels"},
         Case{"velvet-sim", {"run", "1", "--runs", "1", "--json", "@/folder"}, "folder"},
@@ -258,3 +373,136 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-sim", {"merge", "@/folder"}, "folder"},
         Case{"velvet-sim", {"check", "--bands", "@/missing.json"}, "missing.json"},
         Case{"velvet-sim", {"check", "--bands", "@/binary.txt"}, "binary.txt"}));
+
+// The saved progress in every shape it should not have: the game starts all the same, says so in
+// one line, keeps the file aside and goes on with whatever of it could be read. Nothing hangs on a
+// pipe or reads a device forever.
+namespace {
+
+const char* const kGoodSave =
+    R"({"format": "velvet-orchard-prefs", "version": 1, "int": {"Lauched": 1, "Coins": 205,
+        "Lifes": 3, "Level.001.StarsCount": 3, "Level.002.StarsCount": 2},
+        "float": {}, "string": {}})";
+
+struct SaveCase {
+    const char* name;
+    // Puts the save in place in the folder; the bytes it wrote, or "" for a special file.
+    std::string (*make)(const fs::path& file);
+    int coins;  // the coins the game goes on with: 205 read, 5 given on a first launch
+    bool keptAside = true;
+};
+
+std::string WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return bytes;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+class DamagedSaveTest : public ::testing::TestWithParam<SaveCase> {};
+
+}  // namespace
+
+TEST_P(DamagedSaveTest, TheGameStartsWithOneLineAndKeepsTheFile) {
+    const SaveCase& c = GetParam();
+    if (!Built("velvet-orchard")) GTEST_SKIP() << "velvet-orchard is not built";
+    const fs::path folder = Files().root / ("save-" + std::string(c.name));
+    fs::create_directories(folder);
+    const fs::path file = folder / "prefs.json";
+    const std::string bytes = c.make(file);
+
+    const ProgramRun run =
+        RunProgram(std::string(VO_BINARY_DIR) + "/velvet-orchard",
+                   {"--prefs", folder.string(), "--screenshot", (folder / "shot.png").string(),
+                    "--frames", "2", "--screen", "game"},
+                   60);
+    EXPECT_FALSE(run.timedOut) << c.name << " hung the start";
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    size_t lines = 0;
+    for (size_t at = run.err.find("could not be used"); at != std::string::npos;
+         at = run.err.find("could not be used", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << run.err;
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+
+    // The old file is kept beside the new save, byte for byte when it was a file.
+    fs::path aside;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0)
+            aside = entry.path();
+    if (c.keptAside) {
+        ASSERT_FALSE(aside.empty()) << run.err;
+        if (!bytes.empty()) {
+            std::ifstream in(aside, std::ios::binary);
+            std::ostringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), bytes);
+        }
+    }
+    // The new save is a plain file with what could be read.
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream saved;
+    saved << in.rdbuf();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << saved.str();
+    EXPECT_NE(saved.str().find("\"Coins\": " + std::to_string(c.coins)), std::string::npos)
+        << saved.str();
+    if (c.coins == 205) {
+        EXPECT_NE(saved.str().find("\"Level.002.StarsCount\": 2"), std::string::npos)
+            << saved.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSaveTest,
+    ::testing::Values(
+        // A section of the wrong type: the other sections are still read.
+        SaveCase{"IntSectionIsAList",
+                 [](const fs::path& f) {
+                     return WriteBytes(f, R"({"format": "velvet-orchard-prefs", "version": 1,
+                         "int": [205, 3], "float": {}, "string": {"DateOfExit": ""}})");
+                 },
+                 5},
+        SaveCase{"FloatSectionIsAText",
+                 [](const fs::path& f) {
+                     return WriteBytes(f, Replace(kGoodSave, R"("float": {})", R"("float": "x")"));
+                 },
+                 205},
+        SaveCase{"CoinsAreAText",
+                 [](const fs::path& f) {
+                     return WriteBytes(f, Replace(kGoodSave, R"("Lifes": 3)", R"("Lifes": "3")"));
+                 },
+                 205},
+        SaveCase{"UnknownFormatVersion",
+                 [](const fs::path& f) {
+                     return WriteBytes(f, Replace(kGoodSave, R"("version": 1)", R"("version": 2)"));
+                 },
+                 205},
+        SaveCase{"LargerThanASave",
+                 [](const fs::path& f) {
+                     return WriteBytes(
+                         f, Replace(kGoodSave, R"("string": {})",
+                                    R"("string": {"x": ")" + std::string(2 << 20, 'x') + "\"}"));
+                 },
+                 5},
+        SaveCase{"NamedPipe",
+                 [](const fs::path& f) {
+                     ::mkfifo(f.c_str(), 0600);
+                     return std::string();
+                 },
+                 5},
+        SaveCase{"LinkToDevZero",
+                 [](const fs::path& f) {
+                     fs::create_symlink("/dev/zero", f);
+                     return std::string();
+                 },
+                 5},
+        SaveCase{"LinkToDevUrandom",
+                 [](const fs::path& f) {
+                     fs::create_symlink("/dev/urandom", f);
+                     return std::string();
+                 },
+                 5}),
+    [](const auto& info) { return std::string(info.param.name); });

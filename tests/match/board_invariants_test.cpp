@@ -72,7 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"CascadeRunning", [](LabRun& r) { r.lm().cascadesRunning = 1; },
                  "a cascade is still running"},
         Breakage{"InputLocked", [](LabRun& r) { r.lm().SetDragBlocked(true); },
-                 "the input is still locked"}),
+                 "the input is still locked"},
+        Breakage{"StripedWithoutColour",
+                 [](LabRun& r) {
+                     r.At(0, 0)->currentType = ItemsTypes::HORIZONTAL_STRIPPED;
+                     r.At(0, 0)->COLOR = kBombColor;
+                 },
+                 "item ?h on (0, 0) is a striped item of colour 555, not one of the level's "
+                 "colours 0 to 4"},
+        Breakage{"PackageBeyondTheColours",
+                 [](LabRun& r) {
+                     r.At(2, 0)->currentType = ItemsTypes::PACKAGE;
+                     r.At(2, 0)->COLOR = 7;
+                 },
+                 "item 7p on (2, 0) is a package of colour 7"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A board of only colour bombs: bombs are all of one "colour" and line up like any other, and the
+// striped items their lines of four leave must come out with a colour of the level.
+TEST(InvariantsHold, AfterLinesOfColourBombs) {
+    for (const char* swap : {"SWAP 0 0 right", "SWAP 1 1 down", "SWAP 2 2 right"}) {
+        for (bool refill : {false, true}) {
+            LabCase c{.items = {"B B B B", "B B B B", "B B B B", "B B B B"}, .swaps = {swap}};
+            c.refill = refill;
+            LabRun run = c.Run();
+            for (const std::string& row : run.Board())
+                EXPECT_EQ(row.find('?'), std::string::npos) << swap << "\n" << DrawBoard(run.lm());
+            EXPECT_EQ(CheckQuietBoard(run.lm(), {.refill = refill}), "") << swap;
+        }
+    }
+}
 
 }  // namespace

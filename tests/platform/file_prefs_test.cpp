@@ -125,6 +125,89 @@ INSTANTIATE_TEST_SUITE_P(
         std::string(R"({"some": "other program's settings"})"),                   // foreign
         std::string(R"({"format": {"a": 1}, "int": {"Gems": 5}})")));  // found by fuzzing: threw
 
+// Files that are ours but not as the game writes them: what can be read is used, and the file is
+// kept aside before a save could replace it and lose the rest.
+struct NotQuiteASave {
+    const char* name;
+    std::string bytes;
+    PrefMap readable;
+    const char* reason;
+};
+
+class NotQuiteASaveTest : public FilePrefsTest,
+                          public ::testing::WithParamInterface<NotQuiteASave> {};
+
+TEST_P(NotQuiteASaveTest, IsKeptAsideAndWhatCanBeReadIsUsed) {
+    const NotQuiteASave& c = GetParam();
+    WriteFile(c.bytes);
+    FilePrefsBackend prefs(dir);
+    std::string problem;
+    EXPECT_EQ(prefs.Load(problem), c.readable);
+    EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+    EXPECT_NE(problem.find("what could be read"), std::string::npos) << problem;
+    ASSERT_FALSE(prefs.setAside().empty()) << problem;
+    EXPECT_EQ(Read(prefs.setAside()), c.bytes);
+    ASSERT_TRUE(prefs.Store(c.readable, problem)) << problem;
+    EXPECT_EQ(Read(prefs.setAside()), c.bytes) << "the save did not touch the copy";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotQuiteASaveTest,
+    ::testing::Values(
+        NotQuiteASave{"IntSectionIsAList",
+                      R"({"format": "velvet-orchard-prefs", "version": 1, "int": [205],
+                          "string": {"DateOfExit": "x"}})",
+                      {{"DateOfExit", std::string("x")}},
+                      "its \"int\" section is array, not an object"},
+        NotQuiteASave{"ValueOfTheWrongType",
+                      R"({"format": "velvet-orchard-prefs", "version": 1,
+                          "int": {"Coins": 205, "Lifes": "3"}})",
+                      {{"Coins", 205}},
+                      "the value of \"Lifes\" in the \"int\" section is not a whole number"},
+        NotQuiteASave{"UnknownVersion",
+                      R"({"format": "velvet-orchard-prefs", "version": 2, "int": {"Coins": 205}})",
+                      {{"Coins", 205}},
+                      "its format version is 2, not 1"},
+        NotQuiteASave{"UnknownSection",
+                      R"({"format": "velvet-orchard-prefs", "version": 1, "int": {"Coins": 205},
+                          "bool": {"Rated": true}})",
+                      {{"Coins", 205}},
+                      "unknown section \"bool\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a regular file of a save's size is read: a pipe with no writer, a device or a huge file is
+// kept aside at once, and the game starts from the defaults.
+TEST_F(FilePrefsTest, SpecialAndHugeFilesAreNotRead) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "a named pipe"},
+        {"zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "a device"},
+        {"huge",
+         [](const fs::path& f) {
+             std::ofstream(f) << std::string(FilePrefsBackend::kMaxFileBytes + 1, ' ');
+         },
+         "more than a save can be"},
+    };
+    for (const Case& c : cases) {
+        const fs::path sub = dir / c.name;
+        fs::create_directories(sub);
+        c.make(sub / "prefs.json");
+        FilePrefsBackend prefs(sub);
+        std::string problem;
+        EXPECT_TRUE(prefs.Load(problem).empty()) << c.name;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        EXPECT_FALSE(prefs.setAside().empty()) << problem;
+        ASSERT_TRUE(prefs.Store(Sample(), problem)) << problem;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sub / "prefs.json"))) << c.name;
+        EXPECT_EQ(FilePrefsBackend(sub).Load(problem), Sample()) << c.name;
+    }
+}
+
 TEST_F(FilePrefsTest, UnwritableFolderReportsTheFailure) {
     // A folder path that is really a file: no save can happen, whoever runs the test.
     std::ofstream(dir / "blocker") << "x";

@@ -1,7 +1,10 @@
 // Random ranges, preferences, date text, curves, tweens and the animator on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <map>
+#include <utility>
 
 #include "platform/Animator.h"
 #include "platform/Curve.h"
@@ -13,10 +16,12 @@ using namespace vo;
 TEST(RandomTest, IntRangeExcludesUpperBoundFloatRangeIncludesBoth) {
     Rng rng(42);
     std::map<int, int> seen;
-    for (int i = 0; i < 20000; ++i) seen[rng.Range(0, 5)]++;
+    for (int i = 0; i < 20000; ++i)
+        seen[rng.Range(0, 5)]++;
     EXPECT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen.count(5), 0u);
-    for (auto& [v, n] : seen) EXPECT_GT(n, 3500) << v;  // roughly uniform
+    for (auto& [v, n] : seen)
+        EXPECT_GT(n, 3500) << v;  // roughly uniform
     EXPECT_EQ(rng.Range(3, 3), 3) << "an empty range answers its start";
     float lo = 1, hi = 0;
     for (int i = 0; i < 200000; ++i) {
@@ -41,16 +46,37 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_TRUE(differs);
 }
 
+// A replay recorded on one machine plays on any other: the draws are pinned bit for bit, float
+// draws too (a fused multiply-add on ARM rounds a + (b - a) * u differently from x86).
+TEST(RandomTest, DrawsAreTheSameBitsOnEveryMachine) {
+    Rng rng(2026);
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](uint32_t bits) {
+        for (int i = 0; i < 4; ++i)
+            hash = (hash ^ ((bits >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    };
+    const std::pair<float, float> ranges[] = {
+        {-1.f, 1.f}, {0.02f, 0.07f}, {-2.f, 0.5f}, {0.4f, 0.6f}};
+    for (int i = 0; i < 4000; ++i) {
+        mix(static_cast<uint32_t>(rng.Range(-7, 1000)));
+        const auto [a, b] = ranges[i % 4];
+        mix(std::bit_cast<uint32_t>(rng.Range(a, b)));
+    }
+    EXPECT_EQ(hash, 17741997820814823287ull);
+}
+
 TEST(PrefsTest, TypedValuesSurviveTheTextForm) {
     PrefMap m{{"Gems", 120}, {"Volume", 0.5f}, {"DateOfExit", std::string("2026-06-01 12:00:00")}};
     std::string problem;
     auto back = DecodePrefs(EncodePrefs(m), problem);
     ASSERT_TRUE(back) << problem;
+    EXPECT_EQ(problem, "") << "what the game writes is exactly a save";
     EXPECT_EQ(*back, m);
 }
 
 TEST(PrefsTest, GarbageIsRefusedWithAReason) {
-    for (std::string bad : {"", "{", "\x01\x02\xff", "[1,2]", R"({"format":"other"})", "{\"format\":"}) {
+    for (std::string bad :
+         {"", "{", "\x01\x02\xff", "[1,2]", R"({"format":"other"})", "{\"format\":"}) {
         std::string problem;
         EXPECT_FALSE(DecodePrefs(bad, problem)) << bad;
         EXPECT_FALSE(problem.empty());
@@ -63,6 +89,7 @@ TEST(PrefsTest, WrongTypedEntriesAreSkippedNotFatal) {
         R"({"format":"velvet-orchard-prefs","int":{"a":1,"b":"x","c":99999999999},"string":{"s":5,"t":"ok"}})",
         problem);
     ASSERT_TRUE(m);
+    EXPECT_FALSE(problem.empty()) << "a file with wrong-typed values is not quite a save";
     EXPECT_EQ(m->size(), 2u);
     EXPECT_EQ(std::get<int>(m->at("a")), 1);
     EXPECT_EQ(std::get<std::string>(m->at("t")), "ok");
@@ -77,7 +104,8 @@ TEST(PrefsTest, StoreSurvivesAPlatformRestartAndReportsFailedSaves) {
     }
     HeadlessPlatform again(1, backend);
     EXPECT_EQ(again.world.prefs.GetInt("Lifes"), 4);
-    EXPECT_EQ(again.world.prefs.GetString("Lifes", "def"), "def") << "a typed read of another type gives the default";
+    EXPECT_EQ(again.world.prefs.GetString("Lifes", "def"), "def")
+        << "a typed read of another type gives the default";
     backend->failWrites = true;
     again.world.prefs.SetInt("Lifes", 3);
     EXPECT_FALSE(again.world.prefs.Save());
@@ -91,9 +119,10 @@ TEST(DateTimeTest, TextFormRoundTripsAndRejectsEverythingElse) {
     EXPECT_EQ(DateTime::Parse(d.ToString()), d);
     EXPECT_EQ(d.AddSeconds(3).ToString(), "2024-03-01 00:00:01");
     EXPECT_EQ(DateTime::FromCivil(1, 1, 1).ToString(), "0001-01-01 00:00:00");
-    for (const char* bad : {"", "garbage", "2023-02-29 10:00:00", "2024-13-01 00:00:00", "2024-01-01 24:00:00",
-                            "2024-01-01T00:00:00", "24-01-01 00:00:00", "2024-01-01 00:00:00 ", "2024-0a-01 00:00:00",
-                            "12/31/2024 11:59:00 PM"})
+    for (const char* bad :
+         {"", "garbage", "2023-02-29 10:00:00", "2024-13-01 00:00:00", "2024-01-01 24:00:00",
+          "2024-01-01T00:00:00", "24-01-01 00:00:00", "2024-01-01 00:00:00 ", "2024-0a-01 00:00:00",
+          "12/31/2024 11:59:00 PM"})
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
 }
 
@@ -153,7 +182,8 @@ TEST(AnimatorTest, TriggersIntegersClipEndAndEventsAtTheirTimes) {
     auto ctrl = std::make_shared<AnimatorController>();
     AnimationClip appear{.length = 0.25f, .events = {{0.25f, "SetAppeared"}}};
     AnimationClip idle{.length = 1, .loop = true};
-    AnimationClip destroy{.length = 0.5f, .events = {{0.1f, "Early"}, {0.5f, "SetAnimationDestroyingFinished"}}};
+    AnimationClip destroy{.length = 0.5f,
+                          .events = {{0.1f, "Early"}, {0.5f, "SetAnimationDestroyingFinished"}}};
     ctrl->states = {{"appear", appear}, {"idle", idle}, {"destroy", destroy}, {"red", idle}};
     ctrl->transitions = {{.from = "appear", .to = "idle", .atEnd = true},
                          {.to = "destroy", .trigger = "destroy"},

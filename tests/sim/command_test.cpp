@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "SimFixture.h"
+#include "common/Emulator.h"
 #include "sim/LevelList.h"
 #include "sim/SimCli.h"
 #include "sim/SimReport.h"
@@ -119,8 +120,9 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
 }
 
 int Spawn(const std::vector<std::string>& args, pid_t& pid) {
+    const std::vector<std::string> words = vo::testing::UnderEmulator(args);
     std::vector<char*> argv;
-    for (const std::string& a : args)
+    for (const std::string& a : words)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);

@@ -179,6 +179,33 @@ TEST(Tune, LandsWhereTheRunsSayAndTheSameOnAnyThreads) {
     EXPECT_EQ(again.runsSpent, r.runsSpent);
 }
 
+TEST(Tune, AScoreLevelBetweenTwoLimitsGetsItsFirstStarMoved) {
+    // A 6 x 6 score level: its win rate jumps from 20% at 6 moves to 48% at 7 and 80% at 8.
+    std::string text =
+        "MODE 0\nSIZE 6/6\nLIMIT 0/8\nCOLOR LIMIT 4\nSTARS 400/600/800\n"
+        "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
+    for (int r = 0; r < 6; ++r)
+        text += "10 10 10 10 10 10\n";
+    RunSettings s = Batch(60);
+    s.seed = 1;
+    for (const double target : {0.35, 0.62}) {
+        const TuneResult r = TuneLevel({1, text, "score6.txt"}, s, {.target = target});
+        ASSERT_EQ(r.refusal, "");
+        EXPECT_EQ(r.limitAfter, 7) << target;
+        // 0.35: 48% at 7 moves is too many wins, so the first star goes up, tried with runs of
+        // its own; 0.62: too few, so it comes down to where the runs say.
+        if (target < 0.5) {
+            EXPECT_GT(r.starsAfter[0], 400);
+        } else {
+            EXPECT_LT(r.starsAfter[0], 400);
+        }
+        EXPECT_LE(r.after.interval.first, target) << target;
+        EXPECT_GE(r.after.interval.second, target) << target;
+        EXPECT_EQ(r.note, "") << target;
+        EXPECT_NE(r.text.find("STARS " + std::to_string(r.starsAfter[0]) + "/"), std::string::npos);
+    }
+}
+
 TEST(Tune, KeepsToItsBudgetOfBatches) {
     // Three batches leave no room for a second probe: the first, at full strength, is the answer.
     TuneOptions o;

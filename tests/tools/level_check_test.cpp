@@ -74,6 +74,49 @@ TEST(LevelCheck, CleanLevelHasNothingToSay) {
     EXPECT_TRUE(r.findings.empty()) << Dump(r);
 }
 
+// Some editors start a UTF-8 file with a byte-order mark: it is no part of the first line.
+TEST(LevelCheck, ByteOrderMarkIsSkipped) {
+    const CheckResult r = CheckLevelText("\xEF\xBB\xBF" + kHeaders + kRows);
+    EXPECT_TRUE(r.loaded);
+    EXPECT_TRUE(r.findings.empty()) << Dump(r);
+}
+
+// Either ingredient slot may name either ingredient: the game drops the one the slot names.
+TEST(LevelCheck, SecondIngredientInTheFirstSlotIsFine) {
+    const std::string kIngredient2First =
+        Replace(Replace(Replace(kHeaders, "MODE 0", "MODE 2"), "COUNT 0/0", "COUNT 2/0"),
+                "ITEMS 0/0", "ITEMS 2/0");
+    const CheckResult r = CheckLevelText(kIngredient2First + kRows);
+    EXPECT_TRUE(r.loaded);
+    EXPECT_TRUE(r.findings.empty()) << Dump(r);
+}
+
+// A file made by a broken generator: a cell of a megabyte and a line repeated a hundred thousand
+// times give a report of a few short lines.
+TEST(LevelCheck, HugeCellsAreQuotedShortAndRepeatsCollapse) {
+    TempFolder dir;
+    std::string repeated;
+    for (int i = 0; i < 100000; ++i)
+        repeated += "LIMIT 0/30\n";
+    const std::string path =
+        dir.Write("generated.txt", kHeaders + "10" + std::string(1 << 20, '0') + " 10 10 10\n" +
+                                       repeated + kRows.substr(12));
+    std::string out;
+    EXPECT_EQ(RunTool({"check", path}, &out), 0);
+    EXPECT_LT(out.size(), 2000u) << out.substr(0, 2000);
+    EXPECT_NE(out.find(":8: warning: cell 1 \"1000000000000000000000000000000000000000...\": only "
+                       "the first two characters count"),
+              std::string::npos)
+        << out.substr(0, 2000);
+    EXPECT_NE(out.find(":11: warning: LIMIT again: it replaces line 3\n"), std::string::npos)
+        << out.substr(0, 2000);
+    EXPECT_NE(out.find(":11: warning: and 99,997 more like this\n"), std::string::npos)
+        << out.substr(0, 2000);
+    EXPECT_EQ(out.find(":12: warning: LIMIT again"), std::string::npos) << out.substr(0, 2000);
+    EXPECT_NE(out.find("checked 1 file: 0 errors, 100001 warnings"), std::string::npos)
+        << out.substr(0, 2000);
+}
+
 struct BadInput {
     const char* name;
     std::string text;
@@ -118,7 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"HeaderTooShort", "MODE 0\nSIZE 4/3\nLIMIT 0\n", 3},
         BadInput{"TokenOfOneCharacter", kHeaders + "10 1 10 10\n", 8},
         BadInput{"MoreCellsThanTheBoard", kHeaders + kRows + "10\n", 11},
-        BadInput{"SurplusCollectValues", "MODE 1\nCOLLECT COUNT 1/2/3\n", 2}),
+        BadInput{"SurplusCollectValues", "MODE 1\nCOLLECT COUNT 1/2/3\n", 2},
+        // Limits a level cannot use; past an int's range the bonus arithmetic would overflow.
+        BadInput{"LimitOfZero", Replace(kHeaders, "LIMIT 0/20", "LIMIT 1/0") + kRows, 3},
+        BadInput{"LimitPastAnHour", Replace(kHeaders, "LIMIT 0/20", "LIMIT 1/3601") + kRows, 3},
+        BadInput{"LimitNearlyAnInt", Replace(kHeaders, "LIMIT 0/20", "LIMIT 1/2147483647") + kRows,
+                 3},
+        BadInput{"MovesPast999", Replace(kHeaders, "LIMIT 0/20", "LIMIT 0/1000") + kRows, 3},
+        BadInput{"Utf16", std::string("\xff\xfeM\0O\0D\0E\0", 10), 1}),
     [](const testing::TestParamInfo<BadInput>& i) { return std::string(i.param.name); });
 
 struct WarningCase {
@@ -159,11 +209,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "COLLECT ITEMS 2/0\n" + Replace(kCollect, "COLLECT ITEMS 0/0\n", "") + kRows, 1,
                     "put MODE first"},
         WarningCase{
-            "IngredientInTheWrongSlot",
-            Replace(Replace(kIngredient, "COUNT 0/0", "COUNT 2/0"), "ITEMS 0/0", "ITEMS 2/0") +
-                kRows,
-            7, "never appears"},
-        WarningCase{
             "IngredientWithoutExit",
             Replace(Replace(kIngredient, "COUNT 0/0", "COUNT 1/0"), "ITEMS 0/0", "ITEMS 1/0") +
                 "10 10 10 10\n10 10 10 10\n00 00 00 00\n",
@@ -178,8 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
                     2, "bigger than the screen"},
         WarningCase{"BoardTallerThanTheScreen", Replace(kHeaders, "SIZE 4/3", "SIZE 4/12") + kRows,
                     2, "bigger than the screen"},
-        WarningCase{"LimitOfZero", Replace(kHeaders, "LIMIT 0/20", "LIMIT 1/0") + kRows, 3,
-                    "0 seconds"},
         WarningCase{"NoPlayableSquare", kHeaders + "00 14 16 17\n00 00 00 00\n14 14 14 14\n", 2,
                     "no square an item can rest on"},
         WarningCase{"BlocksWithoutLayers", kBlocks + kRows, 1, "without cover layers"},

@@ -80,3 +80,17 @@ TEST(LevelShow, ABrokenFileIsReportedNotDrawn) {
 }
 
 }  // namespace
+
+// A board wider than five columns without an ingredient exit has no exit line under it; that
+// line's trailing blanks once ran past the start of the text.
+TEST(LevelShow, AWideBoardWithoutExitsHasNoExitLine) {
+    TempFolder dir;
+    const std::string path = dir.Write("wide.txt",
+                                       "MODE 0\nSIZE 7/2\nLIMIT 0/20\nCOLOR LIMIT 5\n"
+                                       "STARS 100/200/300\n10 10 10 10 10 10 10\n"
+                                       "10 10 10 10 10 10 10\n");
+    std::ostringstream out;
+    EXPECT_EQ(RunShow(path, out), 0);
+    EXPECT_NE(out.str().find("   1 . . . . . . .\n\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find(" v"), std::string::npos) << out.str();
+}

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
+#include "platform/AtomicFile.h"
 #include "platform/FilePrefsBackend.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -25,6 +27,34 @@ void DefaultWindowSize(int& w, int& h) {
     h = std::min(kLogicalHeight, static_cast<int>(usable.h * 0.92));
     h = std::max(h, 320);
     w = h * kLogicalWidth / kLogicalHeight;
+}
+
+// The PNG bytes of a picture, made in memory so the file is written whole or not at all.
+bool EncodePng(SDL_Surface* picture, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
+        // Only asked where the end is; the encoder writes straight through.
+        auto* bytes = static_cast<std::string*>(ctx->hidden.unknown.data1);
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(bytes->size())
+                                                              : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return IMG_SavePNG_RW(picture, rw, 1) == 0 && !out.empty();
 }
 
 // A remembered size outside these bounds is a damaged or hand-edited value, not a window.
@@ -338,7 +368,39 @@ void SdlPlatform::Run(long frames) {
     NotifyQuitOnce();
 }
 
+void SdlPlatform::DrawFrames(bool on) {
+    if (renderer_) renderer_->rasterize = on;
+}
+
 bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
+    // Drawn in full even between frames that are not.
+    const bool drawing = renderer_->rasterize;
+    renderer_->rasterize = true;
+    struct Restore {
+        SdlRenderer& r;
+        bool on;
+        ~Restore() { r.rasterize = on; }
+    } restore{*renderer_, drawing};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer_, &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) {
+        // The software renderer draws straight into the window's pixels: the picture is the
+        // window as a player would see it, at its size, letterbox bars and all.
+        renderer_->Invalidate();
+        renderer_->Render(world);
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        SDL_Surface* picture =
+            shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+        if (!picture) {
+            error = std::string("the picture could not be drawn (") + SDL_GetError() + ")";
+            return false;
+        }
+        const bool saved = IMG_SavePNG(picture, path.c_str()) == 0;
+        if (!saved)
+            error = "the picture could not be saved to " + path + " (" + IMG_GetError() + ")";
+        SDL_FreeSurface(picture);
+        return saved;
+    }
     SDL_Texture* target =
         SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                           kLogicalWidth, kLogicalHeight);
@@ -354,10 +416,12 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
         renderer_->Invalidate();  // the window did not get that picture
     }
     if (!ok) error = std::string("the picture could not be drawn (") + SDL_GetError() + ")";
-    if (ok && IMG_SavePNG(picture, path.c_str()) != 0) {
+    std::string png;
+    if (ok && !EncodePng(picture, png)) {
         ok = false;
-        error = "the picture could not be saved to " + path + " (" + IMG_GetError() + ")";
+        error = "the picture could not be encoded as PNG (" + std::string(IMG_GetError()) + ")";
     }
+    if (ok && !WriteFileAtomically(path, png, error)) ok = false;
     if (picture) SDL_FreeSurface(picture);
     if (target) SDL_DestroyTexture(target);
     return ok;

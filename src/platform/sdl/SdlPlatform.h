@@ -61,8 +61,12 @@ class SdlPlatform : public SystemBackend {
     bool fullscreen() const { return fullscreen_; }
     SDL_Window* window() const { return window_; }
     SdlRenderer* renderer() const { return renderer_.get(); }
-    // Draws the current state once more into a 720 x 1280 picture and saves it as PNG.
+    // Draws the current state once more and saves it as PNG: the window's own pixels at its size
+    // with the software renderer (offscreen), a 720 x 1280 picture of the screen otherwise.
     bool SaveScreenshot(const std::string& path, std::string& error);
+    // False: frames run and make every picture they need, but draw no pixel until it is true
+    // again; a screenshot is still drawn in full. For offscreen runs that look at few frames.
+    void DrawFrames(bool on);
     // The folder the preference file is kept in; empty when this run keeps no files.
     const std::filesystem::path& prefsFolder() const { return prefsFolder_; }
 

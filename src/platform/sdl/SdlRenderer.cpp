@@ -97,6 +97,7 @@ void SdlRenderer::Render(World& world) {
                 break;
         }
     }
+    if (!rasterize) draw = false;  // the frame is written down, its textures made; no pixel
     drew_ = draw;
     if (draw) {
         SDL_Rect damage{};
@@ -235,6 +236,25 @@ bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) co
     return true;
 }
 
+SDL_FPoint SdlRenderer::TurnedCopyShift() const {
+    // SDL's software renderer (up to 2.26 at least) places a turned or flipped copy as if the
+    // letterbox margin were scaled with the screen: in a window wider or taller than the portrait
+    // screen such a copy (the board frame's corners and edges) lands short of its place by the
+    // margin times (1 - scale), partly outside the screen. It is asked for that much further on.
+    SDL_version v{};
+    SDL_GetVersion(&v);
+    SDL_RendererInfo info{};
+    if (SDL_VERSIONNUM(v.major, v.minor, v.patch) > SDL_VERSIONNUM(2, 26, 5) ||
+        SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        SDL_GetRenderTarget(renderer_) != nullptr)
+        return {0, 0};
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return {static_cast<float>(viewport.x) * (1 - sx), static_cast<float>(viewport.y) * (1 - sy)};
+}
+
 void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const SDL_Color bg = frame.background;
@@ -253,6 +273,7 @@ void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
     }
+    const SDL_FPoint turnedShift = TurnedCopyShift();
     for (const Command& c : frame.commands) {
         if (clip) {
             const Box b = Bounds(c);
@@ -276,9 +297,12 @@ void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
                         c.texture, c.color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 if (c.kind == Command::Kind::Copy)
                     SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
-                else
-                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                else {
+                    const SDL_FRect dst{c.dst.x + turnedShift.x, c.dst.y + turnedShift.y, c.dst.w,
+                                        c.dst.h};
+                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &dst, c.angle, nullptr,
                                       static_cast<SDL_RendererFlip>(c.flip));
+                }
                 break;
             }
         }

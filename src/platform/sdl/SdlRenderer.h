@@ -53,6 +53,10 @@ class SdlRenderer : public RenderBackend {
     uint64_t partialFrames() const { return partialFrames_; }
 
     TextCache& text() { return text_; }
+
+    // False: a frame is walked and written down and every texture it needs is made as usual,
+    // but no pixel is drawn (offscreen runs of many frames that look at only a few of them).
+    bool rasterize = true;
     SpriteTextures& sprites() { return sprites_; }
 
   private:
@@ -91,6 +95,8 @@ class SdlRenderer : public RenderBackend {
     bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
     // Draws a frame, all of it or only what falls in `clip`.
     void Execute(const Frame& frame, const SDL_Rect* clip);
+    // Where a turned copy must be asked for to land where it belongs (see the .cpp).
+    SDL_FPoint TurnedCopyShift() const;
     void ExecuteRounded(const Command& c);
 
     struct Item {

@@ -7,9 +7,12 @@
 namespace vo {
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& s : slots_)
+    for (auto& s : slots_) {
         for (Fit& f : s.fits)
             SDL_DestroyTexture(f.t.texture);
+        for (Texture& t : s.halves)
+            SDL_DestroyTexture(t.texture);
+    }
     SDL_DestroyTexture(dot_);
     for (SDL_Texture* t : retired_)
         SDL_DestroyTexture(t);
@@ -40,7 +43,35 @@ SDL_Texture* SpriteTextures::Upload(const Bitmap& bitmap) {
     return t;
 }
 
-SpriteTextures::Texture SpriteTextures::Paint(const SpriteInfo& info, int w, int h) {
+namespace {
+
+// Half the size, each pixel the mean of four (in premultiplied colour, so edges keep their hue).
+Bitmap Halved(const Bitmap& in) {
+    Bitmap out(std::max(1, in.width / 2), std::max(1, in.height / 2));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            uint32_t sum[4] = {0, 0, 0, 0};
+            for (int j = 0; j < 2; ++j)
+                for (int i = 0; i < 2; ++i) {
+                    const uint32_t px = in.At(std::min(in.width - 1, 2 * x + i),
+                                              std::min(in.height - 1, 2 * y + j));
+                    const uint32_t a = px >> 24;
+                    sum[3] += a;
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += ((px >> (16 - 8 * k)) & 0xFF) * a;
+                }
+            const uint32_t a = sum[3];
+            uint32_t px = ((a + 2) / 4) << 24;
+            for (int k = 0; k < 3; ++k)
+                px |= (a ? std::min<uint32_t>(255, (sum[k] + a / 2) / a) : 0) << (16 - 8 * k);
+            out.At(x, y) = px;
+        }
+    return out;
+}
+
+}  // namespace
+
+SpriteTextures::Texture SpriteTextures::Paint(const SpriteInfo& info, int w, int h, Bitmap* keep) {
     Bitmap bitmap(w, h);
     info.painter(bitmap);
     ++paints_;
@@ -48,7 +79,19 @@ SpriteTextures::Texture SpriteTextures::Paint(const SpriteInfo& info, int w, int
     const bool sane = bitmap.width > 0 && bitmap.height > 0 &&
                       bitmap.pixels.size() == size_t(bitmap.width) * size_t(bitmap.height);
     if (!sane) return {};
-    return {Upload(bitmap), bitmap.width, bitmap.height, paints_};
+    const Texture t{Upload(bitmap), bitmap.width, bitmap.height, ++serials_};
+    if (keep) *keep = std::move(bitmap);
+    return t;
+}
+
+const SpriteTextures::Texture* SpriteTextures::Smaller(const Slot& slot, const Texture& whole,
+                                                       int w, int h) const {
+    // The smallest picture no more than a tenth smaller than asked: scaled down by less than
+    // half, or up a little, never thinned by a large step.
+    const Texture* pick = &whole;
+    for (const Texture& t : slot.halves)
+        if (t.texture && t.width * 10 >= w * 9 && t.height * 10 >= h * 9) pick = &t;
+    return pick;
 }
 
 void SpriteTextures::Drop(Texture& t) {
@@ -77,6 +120,9 @@ const SpriteTextures::Texture* SpriteTextures::Get(const SpriteStore& store, Spr
     if (slot.version != version) {
         for (Fit& f : slot.fits)
             Drop(f.t);
+        for (Texture& t : slot.halves)
+            Drop(t);
+        slot.halves.clear();
         slot.tally = {};
         slot.version = version;
         // First at its own size: a sprite first seen while it pops in from nothing or stretched
@@ -84,14 +130,29 @@ const SpriteTextures::Texture* SpriteTextures::Get(const SpriteStore& store, Spr
         Fit& first = slot.fits[0];
         first.keyW = info->width;
         first.keyH = info->height;
-        first.t = Paint(*info, first.keyW, first.keyH);
+        Bitmap whole;
+        first.t = Paint(*info, first.keyW, first.keyH, &whole);
         first.lastUse = uses_;
         if (!first.t.texture) return nullptr;
+        for (Bitmap half = Halved(whole);
+             slot.halves.size() < 3 && half.width >= 8 && half.height >= 8 && whole.width >= 16;
+             half = Halved(half))
+            slot.halves.push_back({Upload(half), half.width, half.height, ++serials_});
     }
     // A picture within a sixth of the asked size serves as it is (a fruit that breathes, a
     // button pressed in); the nearest one stands in for any other size.
     auto within = [](int have, int want) {
         return std::abs(have - want) <= std::max(1, have * kNearPercent / 100);
+    };
+    // Otherwise the picture that stands in best: the one scaled by the smallest factor along its
+    // worse axis, a picture blown up counting double (it blurs), so a small square badge of a
+    // button's picture never stands in for the whole button.
+    auto misfit = [w, h](const Fit& f) {
+        auto axis = [](int have, int want) {
+            const float k = std::log(static_cast<float>(have) / static_cast<float>(want));
+            return k < 0 ? -2 * k : k;
+        };
+        return std::max(axis(f.keyW, w), axis(f.keyH, h));
     };
     Fit* best = nullptr;
     for (Fit& f : slot.fits) {
@@ -100,8 +161,7 @@ const SpriteTextures::Texture* SpriteTextures::Get(const SpriteStore& store, Spr
             f.lastUse = uses_;
             return &f.t;
         }
-        if (!best || std::abs(f.keyW * f.keyH - w * h) < std::abs(best->keyW * best->keyH - w * h))
-            best = &f;
+        if (!best || misfit(f) < misfit(*best)) best = &f;
     }
     // A picture stretched far beyond its own size (a dimmed backdrop) is meant to be: it keeps
     // its small texture rather than a screenful of paint.
@@ -109,6 +169,7 @@ const SpriteTextures::Texture* SpriteTextures::Get(const SpriteStore& store, Spr
         if (best) best->lastUse = uses_;
         return best ? &best->t : nullptr;
     }
+    const bool ownSize = best && best->keyW == info->width && best->keyH == info->height;
     auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
     // A size drawn often enough gets its own picture, in place of the one used least lately.
     Tally* tally = nullptr;
@@ -141,7 +202,7 @@ const SpriteTextures::Texture* SpriteTextures::Get(const SpriteStore& store, Spr
     }
     if (!best) return nullptr;
     best->lastUse = uses_;
-    return &best->t;
+    return ownSize ? Smaller(slot, best->t, w, h) : &best->t;
 }
 
 SDL_Texture* SpriteTextures::SoftDot() {

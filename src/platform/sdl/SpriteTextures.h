@@ -71,10 +71,15 @@ class SpriteTextures {
     };
     struct Slot {
         std::array<Fit, 2> fits;
+        // The picture at its own size halved, and halved again: until a sprite drawn smaller has
+        // its own picture, it is scaled down from the nearest of these, which keeps its thin
+        // edges (scaling the whole picture down in one step drops pixels).
+        std::vector<Texture> halves;
         std::array<Tally, 3> tally;
         uint64_t version = 0;
     };
-    Texture Paint(const SpriteInfo& info, int w, int h);
+    Texture Paint(const SpriteInfo& info, int w, int h, Bitmap* keep = nullptr);
+    const Texture* Smaller(const Slot& slot, const Texture& whole, int w, int h) const;
     void Drop(Texture& t);
     SDL_Texture* Upload(const Bitmap& bitmap);
 
@@ -85,6 +90,7 @@ class SpriteTextures {
     std::vector<SDL_Texture*> retired_;
     SDL_Texture* dot_ = nullptr;
     size_t paints_ = 0;
+    uint64_t serials_ = 0;
     uint64_t uses_ = 0;
     bool fittedThisFrame_ = false;
 };

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the web page and the wasm32 tests, runs the tests under node and the browser test in
+# Debian's headless chromium (puppeteer-core from npm drives it; no browser is downloaded), and
+# writes how long each step took. Screenshots and figures go to build/web-test-output/.
+# As root it installs the Debian packages it needs; otherwise it prints the line to run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake emscripten libstb-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core librsvg2-bin googletest
+          chromium)
+# A node installed otherwise, with its own npm, serves as well as Debian's.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  else
+    echo "The web tests need some Debian packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+jobs=${WEB_TEST_JOBS:-$(( $(nproc) < 5 ? $(nproc) : 5 ))}
+out=build/web-test-output
+mkdir -p "$out"
+log=$out/timings.txt
+: >"$log"
+step() {  # step NAME COMMAND...: runs it, notes its seconds
+  local name=$1; shift
+  local t0=$SECONDS
+  "$@"
+  echo "$name: $((SECONDS - t0)) s" | tee -a "$log"
+}
+
+step "configure and build the page" bash -c "cmake --preset web >/dev/null && cmake --build --preset web -j $jobs >/dev/null"
+step "configure and build the wasm32 tests" bash -c "cmake --preset web-tests >/dev/null && cmake --build --preset web-tests -j $jobs >/dev/null"
+step "run the wasm32 tests under node" ctest --preset web-tests -j "$jobs"
+if [[ ! -d tests/web/node_modules/puppeteer-core ]]; then
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+fi
+step "run the browser test" node --test --test-reporter=spec tests/web/browser_test.mjs
+echo "jobs: $jobs on $(nproc) cores" >>"$log"
+echo
+echo "Figures: $out/figures.json; screenshots: $out/*.png; timings: $log"
+cat "$out/figures.json"

@@ -1,0 +1,45 @@
+// What the web renderer draws with: textured quads and flat triangles in logical pixels (720 x
+// 1280, y down), on WebGL 2 where the browser has it and on a 2D canvas where it has not. The
+// renderer decides what and in which order; a surface only knows how.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/Math.h"
+
+namespace vo {
+
+struct Quad {
+    Vec2 corners[4];  // top-left, top-right, bottom-right, bottom-left of the picture, on screen
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the part of the texture drawn
+};
+
+class Surface {
+  public:
+    virtual ~Surface() = default;
+    // The texture id of a straight-alpha bitmap; 0 when none could be made.
+    virtual int Upload(const Bitmap& bitmap) = 0;
+    virtual void Destroy(int texture) = 0;
+    // Starts a frame: the canvas is `pixelW` x `pixelH` device pixels and the logical screen is
+    // shown in the box at (`boxX`, `boxY`) of size `boxW` x `boxH` (device pixels, y down).
+    virtual void Begin(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH,
+                       Color background) = 0;
+    virtual void Draw(int texture, const Quad& quad, Color tint) = 0;
+    // A filled fan around points[0] (a rounded panel), in one colour.
+    virtual void Fan(const std::vector<Vec2>& points, Color color) = 0;
+    virtual void End() = 0;
+    virtual const char* name() const = 0;
+    // Frames actually drawn (a frame the same as the one on screen is not drawn again).
+    virtual long framesDrawn() const { return -1; }
+};
+
+// WebGL 2 on the page's canvas; null with the reason when the browser offers none.
+std::unique_ptr<Surface> MakeWebGlSurface(const char* canvas, std::string& problem);
+// The 2D canvas, which every browser has: tints other than fading are not drawn.
+std::unique_ptr<Surface> MakeCanvas2dSurface(const char* canvas);
+
+}  // namespace vo

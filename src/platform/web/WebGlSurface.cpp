@@ -1,0 +1,317 @@
+// The WebGL 2 surface: one shader, one vertex buffer, quads batched until the texture changes.
+// A frame is recorded first and drawn at its end, and only when it differs from the one on
+// screen: a still screen then costs the browser no new frame (WebGL shows the last drawing until
+// the page draws again), and the phone's GPU rests. Textures are deleted after the frame, so an
+// id drawn earlier in the frame is never reused by a picture made later in it.
+// Textures are premultiplied on upload so linear filtering leaves no dark fringe at the edges of
+// the painters' soft shapes; blending is then (one, one minus source alpha).
+#include <GLES3/gl3.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "platform/web/Surface.h"
+
+namespace vo {
+
+namespace {
+
+const char* kVertexShader = R"(#version 300 es
+in vec2 position;
+in vec2 uv;
+in vec4 tint;
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+    vUv = uv;
+    vTint = tint;
+    gl_Position = vec4(position.x / 360.0 - 1.0, 1.0 - position.y / 640.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vTint;
+uniform sampler2D picture;
+out vec4 colour;
+void main() { colour = texture(picture, vUv) * vTint; }
+)";
+
+struct Vertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+};
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
+}
+
+class WebGlSurface : public Surface {
+  public:
+    bool Open(const char* canvas, std::string& problem) {
+        EmscriptenWebGLContextAttributes attrs;
+        emscripten_webgl_init_context_attributes(&attrs);
+        attrs.majorVersion = 2;
+        attrs.minorVersion = 0;
+        attrs.alpha = false;
+        attrs.depth = false;
+        attrs.stencil = false;
+        attrs.antialias = false;
+        attrs.premultipliedAlpha = true;
+        attrs.preserveDrawingBuffer = false;
+        attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
+        context_ = emscripten_webgl_create_context(canvas, &attrs);
+        if (context_ <= 0) {
+            problem = "the browser offers no WebGL 2";
+            return false;
+        }
+        emscripten_webgl_make_context_current(context_);
+        program_ = Link(problem);
+        if (!program_) return false;
+        glUseProgram(program_);
+        glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        const GLint pos = glGetAttribLocation(program_, "position");
+        const GLint uv = glGetAttribLocation(program_, "uv");
+        const GLint tint = glGetAttribLocation(program_, "tint");
+        glEnableVertexAttribArray(pos);
+        glEnableVertexAttribArray(uv);
+        glEnableVertexAttribArray(tint);
+        glVertexAttribPointer(pos, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+        glVertexAttribPointer(uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, u)));
+        glVertexAttribPointer(tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, r)));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        // Flat shapes sample one white texel.
+        Bitmap white(1, 1);
+        white.pixels[0] = 0xFFFFFFFF;
+        white_ = Upload(white);
+        return true;
+    }
+
+    ~WebGlSurface() override {
+        if (context_ > 0) emscripten_webgl_destroy_context(context_);
+    }
+
+    int Upload(const Bitmap& bitmap) override {
+        if (bitmap.width <= 0 || bitmap.height <= 0) return 0;
+        changed_ = true;
+        staging_.resize(bitmap.pixels.size() * 4);
+        for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+            const uint32_t px = bitmap.pixels[i];
+            const uint32_t a = px >> 24;
+            // Premultiplied, rounded: a * c / 255.
+            auto pre = [a](uint32_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
+            staging_[i * 4 + 0] = pre((px >> 16) & 0xFF);
+            staging_[i * 4 + 1] = pre((px >> 8) & 0xFF);
+            staging_[i * 4 + 2] = pre(px & 0xFF);
+            staging_[i * 4 + 3] = static_cast<uint8_t>(a);
+        }
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, staging_.data());
+        bound_ = static_cast<int>(t);
+        return static_cast<int>(t);
+    }
+
+    void Destroy(int texture) override {
+        if (texture <= 0) return;
+        changed_ = true;
+        doomed_.push_back(static_cast<GLuint>(texture));
+    }
+
+    void Begin(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH,
+               Color bg) override {
+        View view;
+        view.pixelW = pixelW;
+        view.pixelH = pixelH;
+        view.w = static_cast<int>(std::lround(boxW));
+        view.h = static_cast<int>(std::lround(boxH));
+        view.x = static_cast<int>(std::lround(boxX));
+        view.y = pixelH - static_cast<int>(std::lround(boxY)) - view.h;  // GL counts from below
+        view.bg = {Byte(bg.r), Byte(bg.g), Byte(bg.b)};
+        if (!(view == view_)) changed_ = true;
+        view_ = view;
+        vertices_.clear();
+        batches_.clear();
+    }
+
+    void Draw(int texture, const Quad& q, Color tint) override {
+        if (texture <= 0 || tint.a <= 0) return;
+        Use(texture);
+        const Vertex c = Tinted(tint);
+        auto at = [&](Vec2 p, float u, float v) {
+            Vertex out = c;
+            out.x = p.x;
+            out.y = p.y;
+            out.u = u;
+            out.v = v;
+            vertices_.push_back(out);
+        };
+        at(q.corners[0], q.u0, q.v0);
+        at(q.corners[1], q.u1, q.v0);
+        at(q.corners[2], q.u1, q.v1);
+        at(q.corners[0], q.u0, q.v0);
+        at(q.corners[2], q.u1, q.v1);
+        at(q.corners[3], q.u0, q.v1);
+    }
+
+    void Fan(const std::vector<Vec2>& points, Color color) override {
+        if (points.size() < 3 || color.a <= 0) return;
+        Use(white_);
+        Vertex c = Tinted(color);
+        c.u = c.v = 0.5f;
+        const size_t ring = points.size() - 1;
+        for (size_t i = 0; i < ring; ++i)
+            for (const Vec2& p : {points[0], points[1 + i], points[1 + (i + 1) % ring]}) {
+                Vertex v = c;
+                v.x = p.x;
+                v.y = p.y;
+                vertices_.push_back(v);
+            }
+    }
+
+    void End() override {
+        const bool same = !changed_ && batches_ == shownBatches_ &&
+                          vertices_.size() == shown_.size() &&
+                          std::equal(vertices_.begin(), vertices_.end(), shown_.begin(),
+                                     [](const Vertex& a, const Vertex& b) {
+                                         return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+                                     });
+        if (!same) Submit();
+        for (GLuint t : doomed_) {
+            glDeleteTextures(1, &t);
+            if (bound_ == static_cast<int>(t)) bound_ = 0;
+        }
+        doomed_.clear();
+        changed_ = false;
+        std::swap(vertices_, shown_);
+        std::swap(batches_, shownBatches_);
+    }
+    const char* name() const override { return "WebGL 2"; }
+    long framesDrawn() const override { return drawn_; }
+
+  private:
+    static Vertex Tinted(Color t) {
+        const float a = Clamp01(t.a);
+        return {0, 0, 0, 0, Byte(t.r * a), Byte(t.g * a), Byte(t.b * a), Byte(a)};
+    }
+
+    void Use(int texture) {
+        const auto first = static_cast<uint32_t>(vertices_.size());
+        if (!batches_.empty() && batches_.back().texture == texture) return;
+        if (!batches_.empty() && batches_.back().first == first) batches_.pop_back();
+        batches_.push_back({texture, first});
+    }
+
+    void Submit() {
+        ++drawn_;
+        glViewport(0, 0, view_.pixelW, view_.pixelH);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);  // the letterbox bars
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(view_.x, view_.y, view_.w, view_.h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(view_.x, view_.y, view_.w, view_.h);
+        glClearColor(view_.bg[0] / 255.f, view_.bg[1] / 255.f, view_.bg[2] / 255.f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (vertices_.empty()) return;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                     vertices_.data(), GL_STREAM_DRAW);
+        for (size_t i = 0; i < batches_.size(); ++i) {
+            const uint32_t end = i + 1 < batches_.size() ? batches_[i + 1].first
+                                                         : static_cast<uint32_t>(vertices_.size());
+            const Batch& b = batches_[i];
+            if (end <= b.first || b.texture <= 0) continue;
+            if (bound_ != b.texture) {
+                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
+                bound_ = b.texture;
+            }
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first),
+                         static_cast<GLsizei>(end - b.first));
+        }
+    }
+
+    static GLuint Compile(GLenum kind, const char* source, std::string& problem) {
+        const GLuint s = glCreateShader(kind);
+        glShaderSource(s, 1, &source, nullptr);
+        glCompileShader(s);
+        GLint ok = 0;
+        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            char log[512] = {};
+            glGetShaderInfoLog(s, sizeof log, nullptr, log);
+            problem = std::string("a shader did not compile (") + log + ")";
+            glDeleteShader(s);
+            return 0;
+        }
+        return s;
+    }
+
+    GLuint Link(std::string& problem) {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, problem);
+        const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, problem) : 0;
+        if (!fs) return 0;
+        const GLuint p = glCreateProgram();
+        glAttachShader(p, vs);
+        glAttachShader(p, fs);
+        glLinkProgram(p);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            problem = "the shader program did not link";
+            return 0;
+        }
+        return p;
+    }
+
+    struct Batch {
+        int texture = 0;
+        uint32_t first = 0;  // its first vertex
+        bool operator==(const Batch&) const = default;
+    };
+    struct View {
+        int pixelW = 0, pixelH = 0, x = 0, y = 0, w = 0, h = 0;
+        std::array<uint8_t, 3> bg{};
+        bool operator==(const View&) const = default;
+    };
+
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    GLuint program_ = 0, vao_ = 0, buffer_ = 0;
+    int white_ = 0, bound_ = 0;
+    std::vector<Vertex> vertices_, shown_;
+    std::vector<Batch> batches_, shownBatches_;
+    std::vector<GLuint> doomed_;
+    View view_;
+    bool changed_ = true;
+    long drawn_ = 0;
+    std::vector<uint8_t> staging_;
+};
+
+}  // namespace
+
+std::unique_ptr<Surface> MakeWebGlSurface(const char* canvas, std::string& problem) {
+    auto s = std::make_unique<WebGlSurface>();
+    if (!s->Open(canvas, problem)) return nullptr;
+    return s;
+}
+
+}  // namespace vo
