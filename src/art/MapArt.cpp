@@ -16,10 +16,30 @@ struct Meadow {
     float stripes;  // strength of the mown stripes
 };
 
-const Meadow kMeadows[3] = {
+// One ground per section of the map, so each stretch of the orchard has its own season and
+// light: spring greens first, then summer, a golden and an autumn run, misty and dusky dales,
+// and a warm gold for the last sections.
+const Meadow kMeadows[kMapGroundKinds] = {
     {Hex(0x8ccf5a), Hex(0x62ad44), Hex(0x4a9634), Hex(0xfff6c8), Hex(0xffffff), .06f},
     {Hex(0x84c85e), Hex(0x5aa446), Hex(0x458c34), Hex(0xffd84a), Hex(0xfff2b0), .10f},
     {Hex(0x90cf64), Hex(0x66ae4a), Hex(0x4c9638), Hex(0xffb8d4), Hex(0xffe4ee), .03f},
+    {Hex(0x98d46c), Hex(0x6cb450), Hex(0x52983c), Hex(0xff8aa8), Hex(0xffd0dc), .05f},  // cherry
+    {Hex(0x7cc46a), Hex(0x52a052), Hex(0x3e8a40), Hex(0xb894ff), Hex(0xe4d8ff), .08f},  // plum
+    {Hex(0xa2cf5c), Hex(0x78b044), Hex(0x5e9634), Hex(0xfff08a), Hex(0xffffff), .07f},  // quince
+    {Hex(0x78b858), Hex(0x4e9440), Hex(0x3a7a32), Hex(0xd8b0ff), Hex(0xffe6a8), .04f},  // fig
+    {Hex(0xa8d468), Hex(0x80b24c), Hex(0x64963a), Hex(0xffb070), Hex(0xffe0c0), .09f},  // peach
+    {Hex(0xb4d26a), Hex(0x8ab24a), Hex(0x6e9438), Hex(0xffa040), Hex(0xfff0c8), .06f},  // apricot
+    {Hex(0x9cd86a), Hex(0x70b84c), Hex(0x56a03a), Hex(0xfff45a), Hex(0xffffd0), .05f},  // lemon
+    {Hex(0x86c064), Hex(0x5c9c4c), Hex(0x46843c), Hex(0xe0507a), Hex(0x8a6aff), .07f},  // berry
+    {Hex(0xb8c466), Hex(0x92a44c), Hex(0x76883a), Hex(0xe8a048), Hex(0xfff0d0), .08f},  // walnut
+    {Hex(0x8cbc5e), Hex(0x648e48), Hex(0x4c7838), Hex(0xd8c08a), Hex(0xfff4e0), .05f},  // hazel
+    {Hex(0x74b47a), Hex(0x4c9262), Hex(0x3a7c50), Hex(0xb070d8), Hex(0xe8d0ff), .03f},  // mulberry
+    {Hex(0xc4bc62), Hex(0xa0984a), Hex(0x847c3a), Hex(0xe07a3a), Hex(0xffd898), .09f},  // chestnut
+    {Hex(0x7eaa6e), Hex(0x5a8858), Hex(0x447048), Hex(0x9a7aff), Hex(0xd8c8ff), .06f},  // damson
+    {Hex(0x94c872), Hex(0x6ca656), Hex(0x548c44), Hex(0xffffff), Hex(0xf4f0d8), .04f},  // elder
+    {Hex(0xa6d87e), Hex(0x7cba5e), Hex(0x60a048), Hex(0xd6ff6a), Hex(0xffffc0), .10f},  // lime
+    {Hex(0xc8cc62), Hex(0xa4ac46), Hex(0x889036), Hex(0xffc83a), Hex(0xfff0a0), .07f},  // honey
+    {Hex(0xd4c86a), Hex(0xb4a84c), Hex(0x968a3a), Hex(0xffd84a), Hex(0xff9a4a), .08f},  // gold
 };
 
 // Noise that repeats over the canvas height, so the bottom row of a section matches the top row
@@ -72,7 +92,7 @@ void Stone(Painter& p) {
 }
 
 // A canopy of blended circles over a tapering trunk, with fruit of one kind.
-enum class Fruit { Apple, Pear, Blossom };
+enum class Fruit { Apple, Pear, Blossom, Plum, Lemon, Autumn };
 
 void Tree(Painter& p, Fruit fruit) {
     const float w = static_cast<float>(p.width());
@@ -81,16 +101,25 @@ void Tree(Painter& p, Fruit fruit) {
     p.Fill(Taper{foot, foot - Vec2{0, 74}, 10, 6},
            Paint::Linear(foot - Vec2{10, 0}, foot + Vec2{10, 0},
                          {{0, Hex(0x9a6a40)}, {1, Hex(0x5e3a1e)}}));
-    const Color leaf = fruit == Fruit::Blossom ? Hex(0xf4a6c4) : Hex(0x4aa83a);
-    const Color leafDark = fruit == Fruit::Blossom ? Hex(0xd9709a) : Hex(0x2e7a28);
-    const Color leafLight = fruit == Fruit::Blossom ? Hex(0xffdcea) : Hex(0x86d45a);
+    // Blossom and autumn trees wear their own canopy; the fruit trees share the green one.
+    const Color leaf = fruit == Fruit::Blossom  ? Hex(0xf4a6c4)
+                       : fruit == Fruit::Autumn ? Hex(0xe8902a)
+                                                : Hex(0x4aa83a);
+    const Color leafDark = fruit == Fruit::Blossom  ? Hex(0xd9709a)
+                           : fruit == Fruit::Autumn ? Hex(0xb05418)
+                                                    : Hex(0x2e7a28);
+    const Color leafLight = fruit == Fruit::Blossom  ? Hex(0xffdcea)
+                            : fruit == Fruit::Autumn ? Hex(0xffd070)
+                                                     : Hex(0x86d45a);
     const auto canopy = Blend(Blend(Circle{{w / 2, 62}, 42}, Circle{{w / 2 - 36, 84}, 32}, 14),
                               Blend(Circle{{w / 2 + 36, 84}, 32}, Circle{{w / 2, 96}, 34}, 14), 14);
     p.Shadow(canopy, {4, 8}, 14, Black(.22f));
     p.Fill(Grow(canopy, 3), leafDark);
     p.Fill(canopy,
            Paint::Radial({w / 2 - 18, 46}, 90, {{0, leafLight}, {.5f, leaf}, {1, leafDark}}));
-    Scatter s(fruit == Fruit::Apple ? 3u : fruit == Fruit::Pear ? 5u : 8u);
+    Scatter s(fruit == Fruit::Apple  ? 3u
+              : fruit == Fruit::Pear ? 5u
+                                     : 8u + static_cast<uint32_t>(fruit));
     for (int i = 0; i < 9; ++i) {
         const Vec2 at{w / 2 + s.Range(-52, 52), s.Range(44, 110)};
         if (canopy(at) > -6) continue;
@@ -109,6 +138,20 @@ void Tree(Painter& p, Fruit fruit) {
                 for (int k = 0; k < 5; ++k)
                     p.Fill(Circle{Polar(at, 4.5f, k * 2 * kPi / 5), 3.6f}, Hex(0xfff4f8));
                 p.Fill(Circle{at, 2.4f}, Hex(0xffc23a));
+                break;
+            case Fruit::Plum:
+                p.Fill(Ellipse{at, {6.5f, 7.5f}, 0.3f},
+                       Paint::Radial(at - Vec2{2, 2}, 9, {{0, Hex(0xc890ff)}, {1, Hex(0x5a2a9a)}}));
+                p.Fill(Circle{at - Vec2{2, 2.5f}, 1.6f}, White(.55f));
+                break;
+            case Fruit::Lemon:
+                p.Fill(
+                    Ellipse{at, {8, 5.5f}, 0.5f},
+                    Paint::Radial(at - Vec2{2, 2}, 10, {{0, Hex(0xfffaa0)}, {1, Hex(0xf0c814)}}));
+                break;
+            case Fruit::Autumn:
+                p.Fill(Circle{at, 4.5f},
+                       Paint::Radial(at - Vec2{1, 1}, 6, {{0, Hex(0xc88a50)}, {1, Hex(0x6a3a1a)}}));
                 break;
         }
     }
@@ -130,8 +173,15 @@ void Bush(Painter& p) {
     }
 }
 
-void Flowers(Painter& p) {
-    static const Color kPetals[] = {Hex(0xff6a8a), Hex(0xffd23a), Hex(0xffffff), Hex(0xa47aff)};
+// A clump of flowers in one of a few mixes of petal colours, so sections can bloom differently.
+void Flowers(Painter& p, int mix) {
+    static const Color kMixes[4][4] = {
+        {Hex(0xff6a8a), Hex(0xffd23a), Hex(0xffffff), Hex(0xa47aff)},
+        {Hex(0xffffff), Hex(0xfff4c0), Hex(0xffe060), Hex(0xffffff)},  // white and cream
+        {Hex(0x7a8aff), Hex(0xa47aff), Hex(0x5ac8ff), Hex(0xffffff)},  // blue and violet
+        {Hex(0xff8a2a), Hex(0xffd23a), Hex(0xe8402a), Hex(0xffb060)},  // fire
+    };
+    const Color* kPetals = kMixes[mix];
     Scatter s(23);
     p.Fill(Ellipse{{45, 52}, {36, 6}}, Black(.14f), 6);
     for (int i = 0; i < 6; ++i) {
@@ -149,7 +199,7 @@ void Flowers(Painter& p) {
 }  // namespace
 
 void RegisterMapGroundArt(World& world) {
-    for (int kind = 0; kind < 3; ++kind)
+    for (int kind = 0; kind < kMapGroundKinds; ++kind)
         AddSprite(
             world, "map_section_" + std::to_string(kind), 720, 1600,
             [kind](Painter& p) { MeadowGround(p, kind); }, 100, 0.5f);
@@ -157,8 +207,14 @@ void RegisterMapGroundArt(World& world) {
     AddSprite(world, "map_tree_apple", 150, 172, [](Painter& p) { Tree(p, Fruit::Apple); });
     AddSprite(world, "map_tree_pear", 150, 172, [](Painter& p) { Tree(p, Fruit::Pear); });
     AddSprite(world, "map_tree_cherry", 150, 172, [](Painter& p) { Tree(p, Fruit::Blossom); });
+    AddSprite(world, "map_tree_plum", 150, 172, [](Painter& p) { Tree(p, Fruit::Plum); });
+    AddSprite(world, "map_tree_lemon", 150, 172, [](Painter& p) { Tree(p, Fruit::Lemon); });
+    AddSprite(world, "map_tree_autumn", 150, 172, [](Painter& p) { Tree(p, Fruit::Autumn); });
     AddSprite(world, "map_bush", 110, 80, Bush);
-    AddSprite(world, "map_flowers", 90, 60, Flowers);
+    AddSprite(world, "map_flowers", 90, 60, [](Painter& p) { Flowers(p, 0); });
+    AddSprite(world, "map_flowers_white", 90, 60, [](Painter& p) { Flowers(p, 1); });
+    AddSprite(world, "map_flowers_blue", 90, 60, [](Painter& p) { Flowers(p, 2); });
+    AddSprite(world, "map_flowers_fire", 90, 60, [](Painter& p) { Flowers(p, 3); });
 }
 
 void RegisterMapArt(World& world) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/MapArt.h"
 #include "map/LevelFiles.h"
 #include "map/LevelsMap.h"
 #include "map/MapCamera.h"
@@ -30,7 +31,6 @@ constexpr float kRise = 1.45f;      // from one level to the next
 constexpr float kSwing = 1.8f;      // how far the path winds to either side
 constexpr float kMarkerScale = 0.86f;
 constexpr float kStoneGap = 0.19f;  // between the stepping stones of the path
-constexpr int kGroundKinds = 3;     // section pictures, used in turn
 
 // Placement of decorations: a fixed sequence, so the map looks the same on every start and the
 // game's own random draws are left alone.
@@ -143,10 +143,42 @@ void LayPath(World& world, const Path& path, const std::vector<GameObject*>& sec
     }
 }
 
+// What grows in each section: three trees and two small plants, drawn at random from the
+// section's list (the first tree twice as often). The orchard changes as the player climbs, in
+// step with the section names and grounds.
+struct Planting {
+    std::array<const char*, 3> trees;
+    std::array<const char*, 2> small;
+};
+
+constexpr std::array<Planting, art::kMapGroundKinds> kPlantings = {{
+    {{"map_tree_apple", "map_tree_pear", "map_tree_cherry"}, {"map_bush", "map_flowers"}},
+    {{"map_tree_apple", "map_tree_apple", "map_tree_pear"}, {"map_bush", "map_flowers"}},
+    {{"map_tree_pear", "map_tree_pear", "map_tree_apple"}, {"map_bush", "map_flowers_white"}},
+    {{"map_tree_cherry", "map_tree_cherry", "map_tree_apple"}, {"map_flowers", "map_flowers"}},
+    {{"map_tree_plum", "map_tree_plum", "map_tree_pear"}, {"map_bush", "map_flowers_blue"}},
+    {{"map_tree_lemon", "map_tree_pear", "map_tree_apple"}, {"map_bush", "map_flowers_white"}},
+    {{"map_tree_plum", "map_tree_apple", "map_tree_cherry"}, {"map_bush", "map_flowers_blue"}},
+    {{"map_tree_apple", "map_tree_cherry", "map_tree_lemon"}, {"map_flowers_fire", "map_bush"}},
+    {{"map_tree_lemon", "map_tree_apple", "map_tree_autumn"}, {"map_flowers_fire", "map_bush"}},
+    {{"map_tree_lemon", "map_tree_lemon", "map_tree_pear"}, {"map_flowers_white", "map_bush"}},
+    {{"map_tree_cherry", "map_tree_plum", "map_tree_apple"}, {"map_bush", "map_bush"}},
+    {{"map_tree_autumn", "map_tree_autumn", "map_tree_pear"}, {"map_bush", "map_flowers_fire"}},
+    {{"map_tree_autumn", "map_tree_apple", "map_tree_pear"}, {"map_bush", "map_flowers_white"}},
+    {{"map_tree_plum", "map_tree_cherry", "map_tree_plum"}, {"map_flowers_blue", "map_bush"}},
+    {{"map_tree_autumn", "map_tree_autumn", "map_tree_apple"}, {"map_flowers_fire", "map_bush"}},
+    {{"map_tree_plum", "map_tree_plum", "map_tree_autumn"}, {"map_flowers_blue", "map_flowers"}},
+    {{"map_tree_cherry", "map_tree_pear", "map_tree_apple"},
+     {"map_flowers_white", "map_flowers_white"}},
+    {{"map_tree_lemon", "map_tree_pear", "map_tree_pear"}, {"map_bush", "map_flowers_white"}},
+    {{"map_tree_lemon", "map_tree_autumn", "map_tree_apple"}, {"map_flowers_fire", "map_flowers"}},
+    {{"map_tree_lemon", "map_tree_cherry", "map_tree_autumn"}, {"map_flowers_fire", "map_flowers"}},
+}};
+
 void Decorate(World& world, GameObject* section, int index, const Path& path) {
-    static constexpr std::array<const char*, 6> kKinds = {"map_tree_apple",  "map_tree_pear",
-                                                          "map_tree_cherry", "map_bush",
-                                                          "map_flowers",     "map_tree_apple"};
+    const Planting& plants = kPlantings[static_cast<size_t>(index % art::kMapGroundKinds)];
+    const std::array<const char*, 6> kKinds = {plants.trees[0], plants.trees[1], plants.trees[2],
+                                               plants.small[0], plants.small[1], plants.trees[0]};
     // Everything near the path is kept clear: the curve, sampled.
     std::vector<Vec2> clear;
     const int first = index * kLevelsPerSection;
@@ -193,10 +225,11 @@ int MapSectionCount(int levels) {
 }
 
 std::string MapSectionName(int section) {
-    static constexpr std::array<const char*, 12> kNames = {
-        "Blossom Meadow", "Apple Lane",  "Pear Grove", "Cherry Hill",
-        "Plum Brook",     "Quince Rise", "Fig Hollow", "Peach Terrace",
-        "Apricot Ridge",  "Lemon Glade", "Berry Dell", "Walnut Way"};
+    static constexpr std::array<const char*, 20> kNames = {
+        "Blossom Meadow", "Apple Lane", "Pear Grove",     "Cherry Hill",    "Plum Brook",
+        "Quince Rise",    "Fig Hollow", "Peach Terrace",  "Apricot Ridge",  "Lemon Glade",
+        "Berry Dell",     "Walnut Way", "Hazel Copse",    "Mulberry Marsh", "Chestnut Green",
+        "Damson Dale",    "Elder Bank", "Lime Tree Walk", "Honey Orchard",  "Golden Crown"};
     const int n = static_cast<int>(kNames.size());
     const int s = std::max(0, section);
     std::string name = kNames[static_cast<size_t>(s % n)];
@@ -229,7 +262,7 @@ LevelsMap* BuildLevelsMap(World& world, GameObject* parent) {
     for (int k = 0; k < sectionCount; ++k) {
         GameObject* s = world.CreateObject("Section" + std::to_string(k), sectionsRoot);
         s->transform.localPosition = {0, static_cast<float>(k) * kSectionHeight, 0};
-        AddPicture(world, s, "Ground", "map_section_" + std::to_string(k % kGroundKinds),
+        AddPicture(world, s, "Ground", "map_section_" + std::to_string(k % art::kMapGroundKinds),
                    {0, kSectionHeight / 2, 1}, 0);
         sections.push_back(s);
         sectionRefs.emplace_back(s);

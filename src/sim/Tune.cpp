@@ -179,6 +179,20 @@ class Tuner {
         return best;
     }
 
+    // The runs at `hi` foretell the rate at `lo` only where a run plays the same moves under
+    // either limit. Not always so: ingredients come in more often as the moves run out, so
+    // their runs differ with the limit, and a search that trusted them would creep up one move
+    // a probe. There the line between the two probes is the better guide.
+    bool Foretells(int lo, int hi) const {
+        const std::vector<RunRecord>& runs = probes_.at(hi);
+        int won = 0;
+        for (const RunRecord& rec : runs)
+            if (rec.won && hi - rec.movesLeft <= lo) ++won;
+        const double rate = static_cast<double>(won) / static_cast<double>(runs.size());
+        const Measurement m = Measure(lo);
+        return rate >= m.interval.first && rate <= m.interval.second;
+    }
+
     // Where the line through two probes meets the aim, drawn in log-odds: a win rate climbs
     // from 0 to 1 along an S, and a straight line through two points of an S overshoots.
     std::optional<double> Secant(int a, int b) const {
@@ -204,7 +218,8 @@ class Tuner {
             if (*hi - *lo <= 1) return std::nullopt;
             // On a timed level the seconds a won run had left say less: the clock also ran
             // through cascades it would not have waited for under a shorter limit.
-            if (!scoreGoal_ && !r_.timed) return Predict(*hi, *lo + 1, *hi - 1);
+            if (!scoreGoal_ && !r_.timed && Foretells(*lo, *hi))
+                return Predict(*hi, *lo + 1, *hi - 1);
             const std::optional<double> x = Secant(*lo, *hi);
             return Round(x ? *x : (*lo + *hi) / 2.0, *lo + 1, *hi - 1);
         }

@@ -31,6 +31,17 @@ CheckResult CheckLevelText(std::string_view text) {
              lm.loadError.empty() ? "the level could not be loaded" : lm.loadError});
         return result;
     }
+    {
+        const LevelManager& lm = level.level();
+        result.outline = std::to_string(static_cast<int>(lm.target)) + " " +
+                         std::to_string(lm.maxCols) + "x" + std::to_string(lm.maxRows) + " ";
+        result.board = result.outline;
+        for (const SquareBlocks& cell : lm.levelSquaresFile) {
+            result.outline += cell.block == SquareTypes::NONE ? ' ' : '#';
+            result.board += static_cast<char>('a' + static_cast<int>(cell.block));
+            result.board += static_cast<char>('a' + static_cast<int>(cell.obstacle));
+        }
+    }
     level.Build();
     AddLevelWarnings(level.level(), lines, result.findings);
     std::stable_sort(result.findings.begin(), result.findings.end(),
@@ -97,6 +108,7 @@ std::string FormatFinding(const std::string& file, const Finding& f) {
 
 int RunCheck(const std::vector<std::string>& paths, std::ostream& out) {
     int files = 0, failed = 0, warnings = 0;
+    std::map<std::string, std::string> boards;  // board and goal -> the first file with it
     for (const LevelPath& p : ExpandLevelPaths(paths)) {
         ++files;
         if (!p.problem.empty()) {
@@ -115,6 +127,13 @@ int RunCheck(const std::vector<std::string>& paths, std::ostream& out) {
         for (const Finding& f : r.findings)
             if (f.warning) ++warnings;
         PrintFindings(p.path, r.findings, out);
+        if (!r.loaded) continue;
+        const auto [first, fresh] = boards.emplace(r.board, p.path);
+        if (!fresh) {
+            ++warnings;
+            out << FormatFinding(p.path, {0, true, "the same board and goal as " + first->second})
+                << '\n';
+        }
     }
     out << "checked " << files << (files == 1 ? " file: " : " files: ") << failed
         << (failed == 1 ? " error, " : " errors, ") << warnings

@@ -20,6 +20,10 @@ struct Finding {
 struct CheckResult {
     bool loaded = false;  // the loader read the whole text
     std::vector<Finding> findings;
+    // The goal and the size with where the holes are (`outline`), or with every cell's code
+    // (`board`), each as one text. Two levels of one board and goal play alike, so a folder
+    // check points out the second; a new level should not even share its outline and goal.
+    std::string outline, board;
 };
 
 // Everything the checker has to say about one level text.
@@ -33,7 +37,8 @@ std::string FormatFinding(const std::string& file, const Finding& f);
 inline constexpr size_t kShownAlike = 3;
 
 // The whole command: every file of `paths` (files or folders). Findings and a summary go to
-// `out`. Returns 0 when every file loaded, 1 otherwise.
+// `out`. Returns 0 when every file loaded, 1 otherwise. A file with the same board and goal as one
+// before it is warned about.
 int RunCheck(const std::vector<std::string>& paths, std::ostream& out);
 
 }  // namespace vo::tools

@@ -2,6 +2,7 @@
 // read from names and files, and the section view that keeps camera, pages and character in step.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "map/LevelFiles.h"
@@ -69,13 +70,13 @@ TEST_P(MapCountTest, EverySectionCanBeReachedAndShowsItsMarkers) {
     EXPECT_EQ(s->_currentPage, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelCounts, MapCountTest, ::testing::Values(0, 1, 7, 23, 60, 71));
+INSTANTIATE_TEST_SUITE_P(LevelCounts, MapCountTest, ::testing::Values(0, 1, 7, 23, 60, 71, 200));
 
 TEST(MapLayoutTest, TheShippedLevelsAllGetAMarkerWithTheirGoal) {
     MapDevice d(0, {});
     d.world().resources.dataDir = std::string(VO_SOURCE_DIR) + "/data";
     const int shipped = CountLevelFiles(d.world().resources);
-    ASSERT_GE(shipped, 60);
+    ASSERT_GE(shipped, 200);
     d.Build();
     EXPECT_EQ(d.map->Count, shipped);
     d.hp->Advance(0.2);  // the badges read their files
@@ -144,7 +145,12 @@ TEST(MapLayoutTest, NamesGiveTheNumbers) {
     EXPECT_EQ(MapTargetIcon::NumberInName("Level"), 0);
     EXPECT_EQ(MapTargetIcon::NumberInName("Orchard"), 0);
     EXPECT_EQ(screens::MapSectionName(0), "Blossom Meadow");
-    EXPECT_EQ(screens::MapSectionName(12), "Blossom Meadow 2") << "names run on past the list";
+    EXPECT_EQ(screens::MapSectionName(19), "Golden Crown");
+    EXPECT_EQ(screens::MapSectionName(20), "Blossom Meadow 2") << "names run on past the list";
+    std::set<std::string> names;
+    for (int s = 0; s < 20; ++s)
+        names.insert(screens::MapSectionName(s));
+    EXPECT_EQ(names.size(), 20u) << "each of the twenty sections has a name of its own";
 
     MapDevice d(23);
     d.Build();

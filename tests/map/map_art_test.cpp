@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "art/Art.h"
+#include "art/MapArt.h"
 #include "platform/World.h"
 
 using namespace vo;
@@ -15,17 +17,14 @@ using namespace vo;
 namespace {
 
 std::vector<std::string> MapSpriteNames() {
-    std::vector<std::string> names = {"map_path_stone",   "map_tree_apple",
-                                      "map_tree_pear",    "map_tree_cherry",
-                                      "map_bush",         "map_flowers",
-                                      "map_marker_open",  "map_marker_current",
-                                      "map_marker_shade", "map_lock",
-                                      "map_star",         "map_goal_score",
-                                      "map_goal_collect", "map_goal_ingredient",
-                                      "map_goal_blocks",  "map_goal_time",
-                                      "map_character",    "map_arrow",
-                                      "map_dot",          "map_dot_selected",
-                                      "map_page_card"};
+    std::vector<std::string> names = {
+        "map_path_stone",  "map_tree_apple",     "map_tree_pear",    "map_tree_cherry",
+        "map_bush",        "map_flowers",        "map_tree_plum",    "map_tree_lemon",
+        "map_tree_autumn", "map_flowers_white",  "map_flowers_blue", "map_flowers_fire",
+        "map_marker_open", "map_marker_current", "map_marker_shade", "map_lock",
+        "map_star",        "map_goal_score",     "map_goal_collect", "map_goal_ingredient",
+        "map_goal_blocks", "map_goal_time",      "map_character",    "map_arrow",
+        "map_dot",         "map_dot_selected",   "map_page_card"};
     for (int i = 0; i <= 3; ++i)
         names.push_back("map_stars_" + std::to_string(i));
     for (int i = 0; i <= 9; ++i)
@@ -80,7 +79,8 @@ TEST(MapArtTest, SectionGroundsStackWithoutASeam) {
             }
         return sum / (3.0 * b.width);
     };
-    for (int kind = 0; kind < 3; ++kind) {
+    std::vector<std::array<double, 3>> means;
+    for (int kind = 0; kind < art::kMapGroundKinds; ++kind) {
         const Bitmap b = Paint(w, "map_section_" + std::to_string(kind));
         ASSERT_EQ(b.width, 720);
         ASSERT_EQ(b.height, 1600);
@@ -91,5 +91,18 @@ TEST(MapArtTest, SectionGroundsStackWithoutASeam) {
         const double seam = rowDifference(b, b.height - 1, 0);
         const double inside = rowDifference(b, b.height / 2, b.height / 2 + 1);
         EXPECT_LT(seam, inside * 2 + 1.5) << "section " << kind;
+        std::array<double, 3> mean{};
+        for (uint32_t px : b.pixels)
+            for (int c = 0; c < 3; ++c)
+                mean[size_t(c)] += static_cast<double>((px >> (8 * c)) & 0xFF) / b.pixels.size();
+        means.push_back(mean);
     }
+    // Every section has a ground of its own: no two alike in their overall colour.
+    for (size_t i = 0; i < means.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            double d = 0;
+            for (int c = 0; c < 3; ++c)
+                d += std::abs(means[i][size_t(c)] - means[j][size_t(c)]);
+            EXPECT_GT(d, 3.0) << "sections " << j << " and " << i << " look alike";
+        }
 }

@@ -348,3 +348,32 @@ TEST(States, ALevelThatCannotBeLoadedGoesBackToTheMap) {
 }
 
 }  // namespace
+
+// The shipped game: level 60 leads on to 61, and the win of the last shipped level keeps the
+// player on the map with that level open, as the win of any level without a successor does.
+TEST(States, TheShippedLastLevelsWinStaysOnTheMap) {
+    int last = 0;
+    {
+        LevelWorld probe;
+        while (probe.hp.world.resources.LoadText("Levels/" + std::to_string(last + 1)))
+            ++last;
+    }
+    ASSERT_GE(last, 200);
+    for (const int level : {60, last}) {
+        LevelWorld w;
+        ASSERT_TRUE(w.StartLevel(level)) << level;
+        // Won the quick way whatever the level's goal: its last move made with the first star.
+        w.lm->target = Target::SCORE;
+        w.lm->limitType = LIMIT::MOVES;
+        w.lm->Limit = 0;
+        w.lm->PopupScore(w.lm->star1 - LevelManager::Score, {}, 0);
+        w.lm->CheckWinLose();
+        ASSERT_TRUE(w.RunUntilState(GameState::Win, 60)) << level;
+        w.hp.Advance(0.5);
+        Tap(w, "CanvasGlobal/MenuComplete/Image/Next");
+        w.hp.Advance(1.5);
+        const bool lastOne = level == last;
+        EXPECT_EQ(w.hp.world.prefs.GetInt(PrefKeys::OpenLevel), lastOne ? level : level + 1);
+        EXPECT_EQ(w.Shown("MenuPlay"), !lastOne) << level;
+    }
+}

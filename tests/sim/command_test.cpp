@@ -5,6 +5,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "SimFixture.h"
@@ -192,6 +196,32 @@ TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
     r = Sim({"check", "--bands", bad, "--data", kData, "--runs", "2"});
     EXPECT_EQ(r.code, 1) << r.out << r.err;
     EXPECT_NE(r.out.find("OUTSIDE"), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped level has a band, so `velvet-sim check` (which checks the levels with a band)
+// leaves none out, and no band lets the greedy bot's win rate sink under a tenth.
+TEST(SimBands, EveryShippedLevelHasABandAndEveryBandKeepsItWinnable) {
+    std::ifstream in(std::string(VO_SOURCE_DIR) + "/data/difficulty.json");
+    const nlohmann::json bands = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(bands.is_discarded());
+    std::set<int> banded;
+    for (const nlohmann::json& b : bands.at("levels")) {
+        const int n = b.at("level").get<int>();
+        banded.insert(n);
+        EXPECT_GE(b.at("target").get<double>(), 0.1) << "level " << n;
+        EXPECT_GE(b.at("measured").get<double>(), 0.1) << "level " << n;
+    }
+    int shipped = 0;
+    while (std::filesystem::exists(std::string(VO_SOURCE_DIR) + "/data/Levels/" +
+                                   std::to_string(shipped + 1) + ".txt"))
+        ++shipped;
+    ASSERT_GE(shipped, 200);
+    for (int n = 1; n <= shipped; ++n)
+        EXPECT_TRUE(banded.count(n)) << "level " << n << " has no band";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // velvet-levels check: load errors, warnings, file handling, exit codes and the shipped levels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -309,6 +311,43 @@ TEST(LevelTool, ShippedLevelsAreClean) {
     std::string out;
     EXPECT_EQ(RunTool({"check", VO_SOURCE_DIR "/data/Levels"}, &out), 0) << out;
     EXPECT_NE(out.find(" 0 errors, 0 warnings"), std::string::npos) << out;
+}
+
+TEST(LevelCheck, AFolderPointsOutASecondLevelOfTheSameBoardAndGoal) {
+    TempFolder dir;
+    dir.Write("1.txt", kHeaders + kRows);
+    dir.Write("2.txt", Replace(kHeaders, "LIMIT 0/20", "LIMIT 1/60") + kRows);  // only the limit
+    dir.Write("3.txt",
+              Replace(Replace(Replace(kHeaders, "MODE 0", "MODE 1"), "COUNT 0/0", "COUNT 5/0"),
+                      "ITEMS 0/0", "ITEMS 2/0") +
+                  kRows);  // another goal
+    dir.Write("4.txt", kHeaders + Replace(kRows, "10 10 10 10\n", "10 13 13 10\n"));  // cages
+    std::string out;
+    EXPECT_EQ(RunTool({"check", dir.path().string()}, &out), 0) << out;
+    EXPECT_NE(
+        out.find("2.txt: warning: the same board and goal as " + (dir.path() / "1.txt").string()),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("checked 4 files: 0 errors, 1 warning\n"), std::string::npos) << out;
+}
+
+// The levels after the first sixty were drawn so that each has an outline of its own for its
+// goal: a player who meets the same shape again should be meeting another goal on it.
+TEST(LevelTool, LevelsAfterTheSixtiethEachHaveAnOutlineOfTheirOwn) {
+    std::map<std::string, int> seen;
+    int levels = 0;
+    for (const LevelPath& p : ExpandLevelPaths({VO_SOURCE_DIR "/data/Levels"})) {
+        const CheckResult r = CheckLevelText(ReadLevelFile(p.path).text);
+        ASSERT_TRUE(r.loaded) << p.path;
+        const int n = std::stoi(std::filesystem::path(p.path).stem().string());
+        ++levels;
+        const auto [first, fresh] = seen.emplace(r.outline, n);
+        if (n > 60) {
+            EXPECT_TRUE(fresh) << "level " << n << " has the outline and goal of level "
+                               << first->second;
+        }
+    }
+    EXPECT_GE(levels, 200);
 }
 
 }  // namespace

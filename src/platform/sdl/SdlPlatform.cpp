@@ -395,11 +395,12 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
             error = std::string("the picture could not be drawn (") + SDL_GetError() + ")";
             return false;
         }
-        const bool saved = IMG_SavePNG(picture, path.c_str()) == 0;
+        std::string png;
+        bool saved = EncodePng(picture, png);
         if (!saved)
-            error = "the picture could not be saved to " + path + " (" + IMG_GetError() + ")";
+            error = "the picture could not be encoded as PNG (" + std::string(IMG_GetError()) + ")";
         SDL_FreeSurface(picture);
-        return saved;
+        return saved && WriteFileAtomically(path, png, error);
     }
     SDL_Texture* target =
         SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
