@@ -78,15 +78,8 @@ TEST_P(EveryShippedLevel, play) {
     const ProgramRun run =
         RunProgram(Program("velvet-levels"),
                    {"play", "--replay", replays[0].string(), "--data", kData.string()});
-    // What this guards is the sanitizer build: no report, no signal. A playback that ends
-    // otherwise than recorded exits 1 and is a fault of its own, named here but not counted:
-    // some recorded runs (levels 33 and 49 of batch seed 1) do not play back alike yet.
-    ProgramRun ended = run;
-    if (run.exitCode == 1 && run.out.find("\"asRecorded\": false") != std::string::npos) {
-        std::printf("level %s: %s", level.c_str(), run.err.c_str());
-        ended.exitCode = 0;
-    }
-    EXPECT_TRUE(Clean(ended));
+    // Besides the sanitizer build's reports, the playback must end as the run was recorded.
+    EXPECT_TRUE(Clean(run));
     EXPECT_NE(run.out.find("\"asRecorded\""), std::string::npos) << run.out;
     std::error_code ec;
     fs::remove_all(dir, ec);
