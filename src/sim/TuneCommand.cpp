@@ -1,16 +1,12 @@
 #include "sim/TuneCommand.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <ostream>
 
 #include "board/LevelData.h"
+#include "platform/AtomicFile.h"
 #include "sim/LevelList.h"
 
 namespace vo::sim {
@@ -72,37 +68,6 @@ std::optional<std::pair<double, double>> ParseStarShares(const std::string& text
     const std::optional<double> b = Share(std::string_view(text).substr(slash + 1));
     if (!a || !b || !(*a > *b)) return std::nullopt;
     return std::pair{*a, *b};
-}
-
-bool WriteWholeFile(const fs::path& file, const std::string& text, std::string& error) {
-    const fs::path temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = true;
-    for (size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    int why = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {  // some file systems report a full disk only here
-        ok = false;
-        why = errno;
-    }
-    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
-        ok = false;
-        why = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        error = "cannot write " + file.string() + ": " + std::strerror(why ? why : EIO);
-    }
-    return ok;
 }
 
 int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
@@ -172,12 +137,12 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             code = code == 2 ? 2 : 1;
             continue;
         }
-        if (inPlace && !WriteWholeFile(bak, level.text, error)) {
+        if (inPlace && !WriteFileAtomically(bak, level.text, error)) {
             err << "velvet-sim: " << error << "; " << sources[i].string() << " left as it was\n";
             code = code == 2 ? 2 : 1;
             continue;
         }
-        if (!WriteWholeFile(targets[i], r.text, error)) {
+        if (!WriteFileAtomically(targets[i], r.text, error)) {
             err << "velvet-sim: " << error << "\n";
             code = code == 2 ? 2 : 1;
             continue;

@@ -25,8 +25,4 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             const TuneOptions& options, const std::filesystem::path& dataDir,
             const std::string& outDir, std::ostream& out, std::ostream& err);
 
-// Writes a whole file through a temporary one beside it and a rename, so a reader sees the old
-// text or the new one and never a part. False with a sentence in `error`.
-bool WriteWholeFile(const std::filesystem::path& file, const std::string& text, std::string& error);
-
 }  // namespace vo::sim

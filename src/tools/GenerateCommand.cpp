@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "sim/LevelList.h"
 #include "sim/TuneCommand.h"
 #include "tools/LevelCheck.h"
@@ -71,7 +72,7 @@ int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
         }
         if (!Checked(file.string(), level->text, err)) return 1;
         std::string error;
-        if (!sim::WriteWholeFile(file, level->text, error)) {
+        if (!WriteFileAtomically(file, level->text, error)) {
             err << "velvet-levels: " << error << "\n";
             return 1;
         }
