@@ -15,20 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* GoalName(Target t) {
-    switch (t) {
-        case Target::SCORE:
-            return "score";
-        case Target::COLLECT:
-            return "collect";
-        case Target::INGREDIENT:
-            return "ingredients";
-        case Target::BLOCKS:
-            return "layers";
-    }
-    return "?";
-}
-
 std::string Limit(int limit, bool timed) {
     return std::to_string(limit) + (timed ? " s" : limit == 1 ? " move" : " moves");
 }
@@ -60,6 +46,20 @@ std::optional<double> Share(std::string_view s) {
 }
 
 }  // namespace
+
+const char* GoalName(Target t) {
+    switch (t) {
+        case Target::SCORE:
+            return "score";
+        case Target::COLLECT:
+            return "collect";
+        case Target::INGREDIENT:
+            return "ingredients";
+        case Target::BLOCKS:
+            return "layers";
+    }
+    return "?";
+}
 
 std::optional<std::pair<double, double>> ParseStarShares(const std::string& text) {
     const size_t slash = text.find('/');

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardTypes.h"
 #include "sim/Playthrough.h"
 #include "sim/SimRunner.h"
 #include "sim/Tune.h"
@@ -21,6 +22,9 @@ std::optional<std::pair<double, double>> ParseStarShares(const std::string& text
 
 // Exit codes: 0 every level tuned and written, 1 a file that could not be written, 2 a level that
 // cannot be tuned (one line on `err` for it; the other levels are still tuned).
+// The goal as a designer names it: "score", "collect", "ingredients" or "layers".
+const char* GoalName(Target t);
+
 int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             const TuneOptions& options, const std::filesystem::path& dataDir,
             const std::string& outDir, std::ostream& out, std::ostream& err);

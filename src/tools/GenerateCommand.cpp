@@ -16,20 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* GoalWord(Target t) {
-    switch (t) {
-        case Target::SCORE:
-            return "score";
-        case Target::COLLECT:
-            return "collect";
-        case Target::INGREDIENT:
-            return "ingredients";
-        case Target::BLOCKS:
-            return "layers";
-    }
-    return "level";
-}
-
 uint64_t LevelSeed(uint64_t seed, int index) {
     uint64_t z = seed ^ (0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(index));
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -48,8 +34,8 @@ bool Checked(const std::string& file, const std::string& text, std::ostream& err
 }  // namespace
 
 std::string GeneratedName(const GenerateRequest& request, int index) {
-    return std::string(GoalWord(request.settings.goal)) + "-" + std::to_string(request.seed) + "-" +
-           std::to_string(index) + ".txt";
+    return std::string(sim::GoalName(request.settings.goal)) + "-" + std::to_string(request.seed) +
+           "-" + std::to_string(index) + ".txt";
 }
 
 int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream& err) {
