@@ -23,18 +23,22 @@ namespace vo {
 
 namespace {
 
-Vec3 PointerOnBoard() {
+Vec3 OnBoard(Vec3 screen) {
     Camera* cam = Camera::main();
     if (!cam) return Vec3::Zero();
-    return cam->ScreenToWorldPoint(Input::mousePosition());
+    return cam->ScreenToWorldPoint(screen);
+}
+
+Vec3 PointerOnBoard() {
+    return OnBoard(Input::mousePosition());
 }
 
 // The item under the pointer. First the item colliders that take the point, nearest centre first
 // and none more than a square away (items never overlap, and a collider shrunk to nothing by an
 // animation can claim the whole plane); then, when none does, the item of the square under the
 // point, since at rest every item stands on its square.
-Item* ItemUnderPointer(World& world, const LevelManager& lm) {
-    const Vec2 p = PointerOnBoard().xy();
+Item* ItemUnderPointer(World& world, const LevelManager& lm, Vec3 screen) {
+    const Vec2 p = OnBoard(screen).xy();
     const Square* first = lm.GetSquare(0, 0, false);
     const Square* next = lm.GetSquare(lm.maxCols > 1 ? 1 : 0, lm.maxCols > 1 ? 0 : 1, false);
     float cell = lm.squareWidth;
@@ -96,9 +100,26 @@ void LevelManager::UpdateInput() {
     OnDeveloperKeys.Invoke();
     if (GameStatus != GameState::Playing) return;
 
-    if (Input::GetMouseButtonDown(0)) {
+    if (Input::GetMouseButtonDown(0)) PressOnBoard();
+    // Not an else: a flick presses and releases within one frame, and its release must still
+    // end the drag it began.
+    if (Input::GetMouseButtonUp(0) && GameStatus == GameState::Playing) {
+        Item* item = ItemUnderPointer(world(), *this, Input::mousePosition());
+        TapSwap::Of(*this)->OnRelease(item);  // before the drag state below is reset
+        // The drag ends for whichever item the press took, wherever the pointer went since.
+        for (Item* it : GetItems())
+            if (it) it->dragThis = false;
+        if (item) {
+            item->dragThis = false;
+            item->switchDirection = Vec3::Zero();
+        }
+    }
+}
+
+void LevelManager::PressOnBoard() {
+    {
         OnStartPlay.Invoke();
-        Item* item = ItemUnderPointer(world(), *this);
+        Item* item = ItemUnderPointer(world(), *this, Input::pressPosition());
         if (!item) {
             TapSwap::Of(*this)->Clear();  // a press beside the board lets a chosen fruit go
             return;
@@ -140,15 +161,10 @@ void LevelManager::UpdateInput() {
         if (TapSwap::Of(*this)->OnPress(item)) return;
         if (IsCage(item->square.Get())) return;
         item->dragThis = true;
-        item->mousePos = item->GetMousePosition();
+        item->mousePos = OnBoard(Input::pressPosition());
         item->deltaPos = Vec3::Zero();
-    } else if (Input::GetMouseButtonUp(0)) {
-        Item* item = ItemUnderPointer(world(), *this);
-        TapSwap::Of(*this)->OnRelease(item);  // before the drag state below is reset
-        if (item) {
-            item->dragThis = false;
-            item->switchDirection = Vec3::Zero();
-        }
+        // Released already: the whole drag is known, so it is read now, before the release.
+        if (Input::GetMouseButtonUp(0)) item->DragStep();
     }
 }
 

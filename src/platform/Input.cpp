@@ -13,7 +13,7 @@ void InputState::BeginFrame() {
             case InputEvent::PointerDown:
                 pointerDown = true;
                 pointerHeld = true;
-                pointerPosition = e.position;
+                pointerPosition = pressPosition = e.position;
                 break;
             case InputEvent::PointerMove:
                 pointerPosition = e.position;
@@ -36,16 +36,39 @@ void InputState::BeginFrame() {
     queue_.clear();
 }
 
-static InputState& In() { return World::Current().input; }
-bool Input::GetMouseButtonDown(int b) { return b == 0 && In().pointerDown; }
-bool Input::GetMouseButton(int b) { return b == 0 && In().pointerHeld; }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && In().pointerUp; }
-Vec3 Input::mousePosition() { return {In().pointerPosition.x, In().pointerPosition.y, 0}; }
-bool Input::GetKeyDown(Key k) { return In().KeyDown(k); }
-bool Input::GetKeyUp(Key k) { return In().KeyUp(k); }
-bool Input::GetKey(Key k) { return In().KeyHeld(k); }
+static InputState& In() {
+    return World::Current().input;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b == 0 && In().pointerDown;
+}
+bool Input::GetMouseButton(int b) {
+    return b == 0 && In().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b == 0 && In().pointerUp;
+}
+Vec3 Input::mousePosition() {
+    return {In().pointerPosition.x, In().pointerPosition.y, 0};
+}
+Vec3 Input::pressPosition() {
+    return {In().pressPosition.x, In().pressPosition.y, 0};
+}
+bool Input::GetKeyDown(Key k) {
+    return In().KeyDown(k);
+}
+bool Input::GetKeyUp(Key k) {
+    return In().KeyUp(k);
+}
+bool Input::GetKey(Key k) {
+    return In().KeyHeld(k);
+}
 
-int Screen::width() { return static_cast<int>(World::Current().screenSize.x); }
-int Screen::height() { return static_cast<int>(World::Current().screenSize.y); }
+int Screen::width() {
+    return static_cast<int>(World::Current().screenSize.x);
+}
+int Screen::height() {
+    return static_cast<int>(World::Current().screenSize.y);
+}
 
 }  // namespace vo

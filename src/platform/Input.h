@@ -86,6 +86,9 @@ class InputState {
     bool pointerHeld = false;  // held now
     bool pointerUp = false;    // released during this frame
     Vec2 pointerPosition{360, 640};
+    // Where the last press of this frame came down: a flick can press, move and release before
+    // one frame runs, and the press belongs where it began.
+    Vec2 pressPosition{360, 640};
     bool KeyDown(Key k) const { return down_[static_cast<int>(k)]; }
     bool KeyUp(Key k) const { return up_[static_cast<int>(k)]; }
     bool KeyHeld(Key k) const { return held_[static_cast<int>(k)]; }
@@ -106,6 +109,7 @@ class Input {
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static Vec3 mousePosition();
+    static Vec3 pressPosition();
     static bool GetKeyDown(Key k);
     static bool GetKeyUp(Key k);
     static bool GetKey(Key k);

@@ -150,8 +150,8 @@ class LevelManager : public Component {
 
     // ---- level play: settings and state ----
     std::vector<GemProduct> gemsProducts;  // the coin shop's packs, one per pack button
-    int FailedCost = 0;  // coins of a continue; the game's layout sets the price
-    int stars = 0;       // stars earned so far in this level
+    int FailedCost = 0;                    // coins of a continue; the game's layout sets the price
+    int stars = 0;                         // stars earned so far in this level
     // The sorting layer of pieces flying to a goal panel: in front of the board.
     static constexpr int kUiLayer = 1;
 
@@ -287,6 +287,7 @@ class LevelManager : public Component {
     void Update() override;
     // The pointer and back-key part of the per-frame step.
     void UpdateInput();
+    void PressOnBoard();
     // Leaves the level screen for the start screen one frame later.
     Task GoHome();
 

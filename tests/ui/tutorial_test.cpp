@@ -89,6 +89,48 @@ TEST(Tutorial, OnLevelOnePointsAtTheHintedMoveAndEndsOnThePlayersSwap) {
     EXPECT_FALSE(OverlayShown(w));
 }
 
+// A flick: press, move and release all arrive before one frame runs.
+void Flick(LevelWorld& w, Vec2 from, Vec2 to) {
+    w.hp.PointerDown(from);
+    w.hp.PointerMove((from + to) * 0.5f);
+    w.hp.PointerUp(to);
+    w.hp.Step();
+}
+
+struct HintDrag {
+    Vec2 from, to;
+};
+
+HintDrag Hint() {
+    AI* ai = AI::THIS;
+    EXPECT_TRUE(ai->FindPossibleMove() && ai->tipItem);
+    Camera* camera = Camera::main();
+    const Vec3 at = ai->tipItem->transform().position();
+    return {camera->WorldToScreenPoint(at).xy(),
+            camera->WorldToScreenPoint(at + ai->vDirection).xy()};
+}
+
+// A flick within one frame on the shown pair swaps it (and ends the highlight) for exactly one
+// move, and leaves no drag behind that a later press could set off as a second swap.
+TEST(Tutorial, AFlickWithinOneFrameSwapsOnceForOneMove) {
+    LevelWorld w(3);
+    ASSERT_TRUE(w.StartLevel(1));
+    ASSERT_TRUE(w.hp.RunUntil([&] { return OverlayShown(w); }, 5));
+    const int moves = w.lm->Limit;
+    const HintDrag d = Hint();
+    Flick(w, d.from, d.to);
+    EXPECT_FALSE(OverlayShown(w));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.lm->Limit, moves - 1) << "the flick made no swap";
+    for (Item* it : w.lm->GetItems())
+        EXPECT_FALSE(it->dragThis) << "a drag outlived its release";
+
+    // An ordinary drag afterwards costs one move more.
+    ASSERT_TRUE(w.PlayHint());
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.lm->Limit, moves - 2);
+}
+
 TEST(Tutorial, OtherLevelsShowNoHighlight) {
     LevelWorld w(3);
     ASSERT_TRUE(w.StartLevel(2));
