@@ -101,6 +101,29 @@ TEST(Swipe, SwapWithoutALineGoesBackAndCostsNothing) {
     EXPECT_EQ(CheckQuietBoard(run.lm(), {.refill = false}), "");
 }
 
+// A flick: press, move and release all arrive before one frame runs. With a line it swaps for
+// one move; without one it slides back for none; either way no drag outlives it to fire later.
+TEST(Swipe, FlickWithinOneFrameSwapsLikeADrag) {
+    for (const bool line : {true, false}) {
+        SCOPED_TRACE(line ? "with a line" : "without a line");
+        const Rows board = line ? Rows{"0 1 0", "2 0 3", "1 2 1"} : kNoLines.items;
+        LabRun run = LabCase{.items = board}.Run();
+        const Vec2 from = run.lab->ScreenPointOf(1, 1), to = run.lab->ScreenPointOf(1, 0);
+        run.hp().PointerDown(from);
+        run.hp().PointerMove((from + to) * 0.5f);
+        run.hp().PointerUp(to);
+        run.hp().Step();
+        EXPECT_TRUE(run.lm().DragBlocked()) << "the flick started no swap";
+        run.hp().Advance(0.6);
+        EXPECT_EQ(run.lm().Limit, line ? 19 : 20);
+        if (!line) {
+            EXPECT_EQ(run.Board(), board);
+        }
+        for (Item* it : run.lm().GetItems())
+            EXPECT_FALSE(it && it->dragThis) << "a drag outlived its release";
+    }
+}
+
 TEST(Swipe, ColourBombWithAPlainItemClearsItsColour) {
     LabRun run =
         LabCase{.items = {"B 1 2 1", "3 4 1 3", "1 2 3 4"}, .swaps = {"SWAP 0 0 right"}}.Run();
