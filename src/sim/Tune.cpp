@@ -360,6 +360,7 @@ class Tuner {
     // same seeds the win rate only falls as it rises, and a bisection finds it.
     void RaiseFirstStar(int limit, std::vector<RunRecord>& after) {
         std::vector<int> scores;
+        scores.reserve(after.size());
         for (const RunRecord& rec : after)
             scores.push_back(rec.score);
         int lo = r_.starsAfter[0];                                  // wins too often
@@ -419,6 +420,7 @@ int ScoreReachedBy(std::vector<int> scores, double share) {
 Stars StarsFromRuns(const std::vector<RunRecord>& runs, bool scoreGoal, const TuneOptions& o,
                     const Stars& old) {
     std::vector<int> all;
+    all.reserve(runs.size());
     for (const RunRecord& r : runs)
         all.push_back(r.score);
     // Never above the old first star: a won run's score includes its bonus, so the records

@@ -232,6 +232,7 @@ std::vector<std::pair<int, int>> Places(const Board& b, Draw& d) {
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t x, size_t y) { return key[x] < key[y]; });
     std::vector<std::pair<int, int>> sorted;
+    sorted.reserve(order.size());
     for (size_t i : order)
         sorted.push_back(out[i]);
     return sorted;
