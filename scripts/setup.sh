@@ -2,6 +2,7 @@
 # Installs the Debian packages Velvet Orchard needs to build, test and run.
 # As root it installs what is missing; otherwise it prints the one line to run and exits 1.
 set -euo pipefail
+. "$(dirname "$0")/lib/packages.sh"
 
 packages=(
   build-essential cmake pkg-config
@@ -15,24 +16,4 @@ if [[ "${1:-}" == "--tools" ]]; then
   packages+=("${tools[@]}")
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
-if [[ ${#missing[@]} -eq 0 ]]; then
-  exit 0
-fi
-
-if [[ $(id -u) -eq 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-else
-  echo "Velvet Orchard needs some Debian packages. Install them with:"
-  echo "  sudo apt-get install -y ${missing[*]}"
-  exit 1
-fi
+need_packages "Velvet Orchard" "${packages[@]}"

@@ -5,27 +5,13 @@
 # As root it installs the Debian packages it needs; otherwise it prints the line to run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/packages.sh
 
 packages=(cmake emscripten libstb-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core librsvg2-bin googletest
           chromium)
 # A node installed otherwise, with its own npm, serves as well as Debian's.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
-  else
-    echo "The web tests need some Debian packages. Install them with:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-fi
+need_packages "The web tests" "${packages[@]}"
 
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 jobs=${WEB_TEST_JOBS:-$(( $(nproc) < 5 ? $(nproc) : 5 ))}

@@ -7,6 +7,7 @@
 # keeps working offline; localhost is).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/packages.sh
 
 serve=1 port=8080 host=127.0.0.1
 while [[ $# -gt 0 ]]; do
@@ -22,22 +23,7 @@ done
 
 packages=(cmake emscripten libstb-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core librsvg2-bin)
 command -v node >/dev/null || packages+=(nodejs)  # any node serves the page
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
-  else
-    echo "The web build needs some Debian packages. Install them with:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-fi
+need_packages "The web build" "${packages[@]}"
 
 # Debian's emscripten runs its JavaScript optimizer with Debian's acorn, found through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
