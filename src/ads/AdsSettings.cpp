@@ -11,7 +11,7 @@
 #include "ads/GameCodes.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "ui/AppLinks.h"
+#include "profile/AppLinks.h"
 
 namespace vo {
 

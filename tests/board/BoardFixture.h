@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "art/Art.h"
+#include "board/BoardTemplates.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "common/BoardWorld.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
-#include "screens/BoardTemplates.h"
 
 namespace vo::test {
 

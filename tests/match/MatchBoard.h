@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "art/Art.h"
+#include "board/BoardTemplates.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "common/BoardWorld.h"
@@ -26,7 +27,6 @@
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
-#include "screens/BoardTemplates.h"
 #include "ui/SoundBase.h"
 
 namespace vo::test {
