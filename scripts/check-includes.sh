@@ -37,9 +37,10 @@ check() {
         if (p ~ /^platform\/sdl\//) return "sdl"
         if (p ~ /^platform\/web\//) return "web"
         if (p ~ /^platform\//) return "platform"  # with platform/ads, the simulated networks
+        if (p !~ /\//) return ""  # <map> is the standard header, map/Level.h the game folder
         d = p; sub(/\/.*/, "", d)
         if (d ~ /^(board|match|play|profile|map|ui|ads)$/) return "rules"
-        if (d ~ /^(art|screens|dev|sim|tools|app)$/ && p ~ /\//) return d
+        if (d ~ /^(art|screens|dev|sim|tools|app)$/) return d
         return ""
       }
       BEGIN {
@@ -75,18 +76,17 @@ check() {
           bad = 1
           next
         }
-        if (match(text, /<[^>]+>/)) {
-          header = substr(text, RSTART + 1, RLENGTH - 2)
-          wrong = (header ~ /^SDL/ && from != "sdl") ||
-                  (header ~ /^emscripten/ && from != "web" && file !~ /^src\/app\/web\//)
-          if (wrong && !((file, header) in allowed)) {
-            printf "%s:%s: <%s> belongs to its back end\n", file, lineno, header
+        if (!match(text, /[<"][^>"]+[>"]/)) next
+        inc = substr(text, RSTART + 1, RLENGTH - 2)
+        if (inc ~ /^(SDL|emscripten)/) {
+          wrong = (inc ~ /^SDL/ && from != "sdl") ||
+                  (inc ~ /^emscripten/ && from != "web" && file !~ /^src\/app\/web\//)
+          if (wrong && !((file, inc) in allowed)) {
+            printf "%s:%s: %s belongs to its back end\n", file, lineno, inc
             bad = 1
           }
           next
         }
-        if (!match(text, /"[^"]+"/)) next
-        inc = substr(text, RSTART + 1, RLENGTH - 2)
         to = layer(inc)
         if (to == "" || may[from, to] || ((file, inc) in allowed)) next
         printf "%s:%s: %s (layer %s) is not below %s\n", file, lineno, inc, to, from
@@ -99,7 +99,7 @@ self_test() {
   local tmp
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/src/{platform/sdl,play,art,board,screens,sim}
+  mkdir -p "$tmp"/src/{platform/sdl,play,art,board,screens,sim,ui,newfolder}
   echo '#include "platform/World.h"' >"$tmp"/src/play/Fine.cpp
   echo '#include "board/Item.h"' >"$tmp"/src/play/Rules.cpp  # the rules use each other
   echo '#include <SDL2/SDL.h>' >"$tmp"/src/platform/sdl/Window.cpp
@@ -111,8 +111,11 @@ self_test() {
     'src/art/Fruit.cpp:#include "board/Item.h"'
     'src/board/Square.cpp:#include "screens/Screens.h"'
     'src/screens/Main.cpp:#include <SDL2/SDL.h>'
+    'src/play/Sound.cpp:#include "SDL_mixer.h"'
+    'src/art/Page.cpp:#include <emscripten/html5.h>'
     'src/play/Level.cpp:  #  include "sim/Bot.h"'
     'src/sim/Run.cpp:#include "platform/sdl/SdlPlatform.h"'
+    'src/ui/Menu.cpp:#include <screens/Screens.h>'
   )
   local p file out
   for p in "${planted[@]}"; do
@@ -137,7 +140,7 @@ self_test() {
     : >"$tmp"/exceptions.txt
     rm "$tmp/$file"
   done
-  echo '#include "platform/World.h"' >"$tmp"/src/newfolder.cpp
+  echo '#include "platform/World.h"' >"$tmp"/src/newfolder/Thing.cpp
   if check "$tmp" "$tmp"/exceptions.txt >/dev/null; then
     echo "self-test: a file outside every layer passed"
     return 1
