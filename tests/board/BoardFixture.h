@@ -21,6 +21,7 @@
 
 #include "art/Art.h"
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "common/BoardWorld.h"
 #include "platform/World.h"
@@ -154,18 +155,12 @@ class BoardFixture : public BoardWorld {
         for (auto& [ref, g] : wanted) {
             Item* it = ref.Get();
             if (!it) continue;
-            it->nextType = ItemsTypes::NONE;
-            it->currentType = it->debugType = ItemsTypes::NONE;
             if (g >= '0' && g <= '9') {
-                it->SetColor(g - '0');
+                SetPiece(*it, ItemsTypes::NONE, g - '0');
             } else if (g == 'i' || g == 'j') {
-                it->currentType = it->debugType = ItemsTypes::INGREDIENT;
-                it->COLOR = kIngredientColorBase + (g == 'i' ? 1 : 2);
-                it->RefreshPicture();
+                SetPiece(*it, ItemsTypes::INGREDIENT, g == 'i' ? 1 : 2);
             } else if (g == 'B') {
-                it->currentType = it->debugType = ItemsTypes::BOMB;
-                it->COLOR = kBombColor;
-                it->RefreshPicture();
+                SetPiece(*it, ItemsTypes::BOMB, 0);
             } else {
                 ADD_FAILURE() << "Place: unknown glyph '" << g << "'";
             }

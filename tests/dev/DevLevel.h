@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "dev/DevTools.h"
-#include "dev/PieceToken.h"
 #include "play/LevelWorld.h"
 #include "tools/TempFolder.h"
 
@@ -41,7 +41,7 @@ class DevLevel {
         std::string out;
         for (int r = 0; r < w.lm->maxRows; ++r) {
             for (int c = 0; c < w.lm->maxCols; ++c)
-                out += (c ? " " : "") + PieceToken::Of(w.lm->GetSquare(c, r)).Text();
+                out += (c ? " " : "") + Piece::On(w.lm->GetSquare(c, r)).Text();
             out += "\n";
         }
         return out;

@@ -56,14 +56,14 @@ TEST(LevelStateTest, DumpIsAScenarioOfTheBoardAsItStands) {
     std::string rows;
     for (const ScenarioRow& row : lab.scenario->rows) {
         for (size_t c = 0; c < row.tokens.size(); ++c)
-            rows += (c ? " " : "") + row.tokens[c].text;
+            rows += (c ? " " : "") + row.tokens[c].Text();
         rows += "\n";
     }
     EXPECT_EQ(rows, d.Pieces());
     // Where no item can be: the hole, the solid block, the undestroyable block.
-    EXPECT_EQ(PieceToken::Of(d.w.lm->GetSquare(0, 0)).Text(), "-");
-    EXPECT_EQ(PieceToken::Of(d.w.lm->GetSquare(2, 2)).Text(), "-");
-    EXPECT_EQ(PieceToken::Of(d.w.lm->GetSquare(4, 3)).Text(), "-");
+    EXPECT_EQ(Piece::On(d.w.lm->GetSquare(0, 0)).Text(), "-");
+    EXPECT_EQ(Piece::On(d.w.lm->GetSquare(2, 2)).Text(), "-");
+    EXPECT_EQ(Piece::On(d.w.lm->GetSquare(4, 3)).Text(), "-");
 }
 
 TEST(LevelStateTest, ReloadPutsBackEveryPieceItsColourAndKind) {

@@ -20,6 +20,7 @@
 
 #include "art/Art.h"
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "common/BoardWorld.h"
 #include "match/BoardInvariants.h"
@@ -101,26 +102,11 @@ class MatchBoard : public BoardWorld {
     }
 
     static void Apply(Item& it, const std::string& t) {
-        ItemsTypes kind = ItemsTypes::NONE;
-        int color = 0;
-        if (t == "B") {
-            kind = ItemsTypes::BOMB;
-            color = kBombColor;
-        } else if (t == "I1" || t == "I2") {
-            kind = ItemsTypes::INGREDIENT;
-            color = kIngredientColorBase + (t == "I1" ? 1 : 2);
-        } else {
-            color = t[0] - '0';
-            if (t.size() > 1) {
-                kind = t[1] == 'h'   ? ItemsTypes::HORIZONTAL_STRIPPED
-                       : t[1] == 'v' ? ItemsTypes::VERTICAL_STRIPPED
-                                     : ItemsTypes::PACKAGE;
-            }
-        }
-        it.COLOR = color;
-        it.currentType = it.debugType = kind;
-        it.nextType = ItemsTypes::NONE;
-        it.RefreshPicture();
+        std::string why;
+        if (const std::optional<Piece> p = ParsePiece(t, &why))
+            SetPiece(it, *p);
+        else
+            ADD_FAILURE() << why;
     }
 
     Item* At(int col, int row) const { return ItemAt(col, row); }
