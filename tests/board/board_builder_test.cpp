@@ -12,9 +12,7 @@
 #include "common/BoardFixture.h"
 #include "platform/Animator.h"
 
-using namespace vo;
-using vo::test::BoardFixture;
-using vo::test::LevelText;
+namespace vo::test {
 
 namespace {
 
@@ -402,3 +400,5 @@ TEST(BoardBuilder, InitLevelEndsWithAFullBoardWithoutLinesAndStartsPlay) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -8,9 +8,7 @@
 
 #include "common/BoardFixture.h"
 
-using namespace vo;
-using vo::test::BoardFixture;
-using vo::test::LevelText;
+namespace vo::test {
 
 namespace {
 
@@ -100,3 +98,5 @@ TEST_F(BoardQueries, BottomRowSkipsHolesAndHoleOnlyColumns) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -10,9 +10,7 @@
 
 #include "common/BoardFixture.h"
 
-using namespace vo;
-using vo::test::BoardFixture;
-using vo::test::LevelText;
+namespace vo::test {
 
 namespace {
 
@@ -466,3 +464,5 @@ TEST(ItemIdle, UnwatchedAFruitRestsAndTheDrawsStayTheSame) {
     EXPECT_GT(watchedSpread, 0.01f) << "watched, the fruits breathe";
     EXPECT_EQ(unwatchedSpread, 0.f);
 }
+
+}  // namespace vo::test

@@ -76,4 +76,16 @@ inline std::string SquaresFor(const Rows& items, const Rows& squares) {
     return out;
 }
 
+// The level text with its header line that starts with `key` (e.g. "STARS ") replaced by
+// `line`; unchanged when it has none.
+inline std::string WithHeaderLine(std::string text, std::string_view key, std::string_view line) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        if (std::string_view(text).substr(at, end - at).starts_with(key))
+            return text.replace(at, end - at, line);
+        at = end + 1;
+    }
+    return text;
+}
+
 }  // namespace vo::test

@@ -18,7 +18,7 @@
 #include "screens/MapLayout.h"
 #include "screens/ScreenParts.h"
 
-namespace vo::testing {
+namespace vo::test {
 
 // A level text with the given goal ("MODE") and limit kind ("LIMIT kind/amount").
 inline std::string LevelText(int mode = 0, int limit = 0) {
@@ -111,4 +111,4 @@ class MapDevice {
     LevelsMap* map = nullptr;
 };
 
-}  // namespace vo::testing
+}  // namespace vo::test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "match/LabCase.h"
+#include "common/LabCase.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -23,7 +23,7 @@
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 
-namespace vo::testing {
+namespace vo::test {
 
 inline const std::string kMovesLevel = "MODE 0\nLIMIT 0/10\nCOLOR LIMIT 5\nSTARS 10/20/30\n";
 inline const std::string kTimeLevel = "MODE 0\nLIMIT 1/60\nCOLOR LIMIT 5\nSTARS 10/20/30\n";
@@ -102,4 +102,4 @@ class BoostLab {
     std::string text_;
 };
 
-}  // namespace vo::testing
+}  // namespace vo::test

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "LevelWorld.h"
+#include "common/LevelWorld.h"
 #include "platform/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
 #include "tools/Scenario.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -170,3 +170,5 @@ TEST(Goals, ACountedFruitFliesToItsPanelAndTheLevelIsDecidedOnArrival) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -10,9 +10,9 @@
 #include "sim/Compare.h"
 #include "sim/SimCli.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -100,3 +100,5 @@ TEST(CompareCommand, AHalvedLimitIsHarderAndAnotherSeedIsNoChange) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -6,7 +6,7 @@
 
 #include "tools/Scenario.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -91,3 +91,5 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple("ITEMS\n0 1 2\nSWAP 0 0 north\n", 10, "direction \"north\""),
                       std::make_tuple("ITEMS\n0 1 2\nSWAP 0 0 up\n0 1 2\n", 11,
                                       "before the SWAP")));
+
+}  // namespace vo::test

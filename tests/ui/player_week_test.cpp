@@ -14,7 +14,7 @@
 #include <string>
 
 #include "board/Item.h"
-#include "common/GameTestWorld.h"
+#include "common/LevelWorld.h"
 #include "match/AI.h"
 #include "platform/Camera.h"
 #include "platform/TestStore.h"
@@ -26,7 +26,7 @@
 #include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -49,7 +49,7 @@ class PlayerWeek : public ::testing::Test {
             std::filesystem::path(VO_SOURCE_DIR) / "data" / "settings" / "ads.json", problems);
         ads.reachable = false;
         InstallSimulatedAdNetworks(hp->world, std::move(ads));
-        gametest::PrepareGame(*hp);
+        PrepareGame(*hp);
         hp->world.resources.SetText("Levels/1", levelText);
         hp->world.LoadScreenNow("main");
         hp->Step();
@@ -105,7 +105,7 @@ class PlayerWeek : public ::testing::Test {
 
     // The first marker, then Play on its start window.
     void OpenLevelOne() {
-        hp->Tap(gametest::ScreenPointOf(LevelsMap::GetLevel(1)));
+        hp->Tap(ScreenPointOf(LevelsMap::GetLevel(1)));
         hp->Advance(0.5);
         ASSERT_EQ(TopWindow(), "MenuPlay");
         EXPECT_EQ(TextAt("CanvasGlobal/MenuPlay/Image/Level"), "1");
@@ -347,3 +347,5 @@ TEST_F(PlayerWeek, TheNextLevelsStartWindowWaitsForTheRatingAnswer) {
 }
 
 }  // namespace
+
+}  // namespace vo::test
