@@ -162,14 +162,9 @@ class PlayerWeek : public ::testing::Test {
     }
 
     static std::string Level(const char* limit, const char* stars) {
-        return std::string("MODE 0\nSIZE 9/9\nLIMIT 0/") + limit + "\nCOLOR LIMIT 4\nSTARS " +
-               stars + "\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n" + Rows();
-    }
-    static std::string Rows() {
-        std::string rows;
-        for (int r = 0; r < 9; ++r)
-            rows += "10 10 10 10 10 10 10 10 10\n";
-        return rows;
+        return LevelText(PlainSquares(9, 9), std::string("MODE 0\nLIMIT 0/") + limit +
+                                                 "\nCOLOR LIMIT 4\nSTARS " + stars +
+                                                 "\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n");
     }
 
     static constexpr uint64_t kSeed = 3;
