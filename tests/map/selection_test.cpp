@@ -41,7 +41,7 @@ TEST(MapSelectionTest, TappingAnOpenLevelOpensItAndWalksTheCharacterThere) {
     MapDevice d(12, StoredStars("3 1"));
     GameObject* menu = AddStartWindow(d.world());
     auto* level = d.world().CreateObject("LevelManager")->AddComponent<LevelManager>();
-    d.world().resources.SetText("Levels/2", vo::test::LevelText(2, 1));
+    d.world().resources.SetText("Levels/2", GoalLevel(2, 1));
     d.Build();
     Events events;
     ASSERT_EQ(d.map->CharacterLevel->Number, 3) << "placed at the last open level";
