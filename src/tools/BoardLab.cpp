@@ -7,6 +7,7 @@
 
 #include "art/Art.h"
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "match/AI.h"
 #include "match/BoardInvariants.h"
@@ -41,10 +42,10 @@ constexpr float kDragUnits = 0.6f;    // half a square: well past the swap's thr
 constexpr float kViewSize = 6.5f;     // the level screen's camera
 constexpr float kButtonsAway = 4000;  // canvas pixels: the boost buttons' rows, out of view
 
+// What a destroyed item counts as: its piece without the kind ("2" for a striped 2), "B" or "I1".
 std::string Colour(const Item& it) {
-    if (it.currentType == ItemsTypes::BOMB) return "B";
-    if (it.currentType == ItemsTypes::INGREDIENT)
-        return "I" + std::to_string(it.COLOR - kIngredientColorBase);
+    if (it.currentType == ItemsTypes::BOMB || it.currentType == ItemsTypes::INGREDIENT)
+        return ItemToken(&it);
     return std::to_string(it.COLOR);
 }
 
