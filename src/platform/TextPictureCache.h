@@ -61,11 +61,10 @@ class TextPictureCache {
         Text value;
         uint64_t lastUsed = 0;
     };
-    static uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
     static uint32_t Rgb(Color c) {
-        return (uint32_t(Channel(c.r)) << 16) | (uint32_t(Channel(c.g)) << 8) | Channel(c.b);
+        return (uint32_t(ColorByte(c.r)) << 16) | (uint32_t(ColorByte(c.g)) << 8) | ColorByte(c.b);
     }
-    static uint32_t Rgba(Color c) { return (Rgb(c) << 8) | Channel(c.a); }
+    static uint32_t Rgba(Color c) { return (Rgb(c) << 8) | ColorByte(c.a); }
     void Remove(size_t index) {
         if (index + 1 != entries_.size()) entries_[index] = std::move(entries_.back());
         entries_.pop_back();

@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kDegrees = 180.f / 3.14159265358979f;
 
-uint8_t Channel(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
@@ -32,7 +28,7 @@ void SdlRenderer::Render(World& world) {
     SDL_GetRendererOutputSize(renderer_, &frame_.outputW, &frame_.outputH);
     const Camera* camera = ActiveCamera(world);
     const Color bg = SceneBackground(camera);
-    frame_.background = {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
+    frame_.background = {ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255};
     sprites_.BeginFrame();
     DrawScene(world, camera);
 
@@ -295,7 +291,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, uint64_t serial, const SDL_Rect
     c.serial = serial;
     c.src = src;
     c.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
-    c.color = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    c.color = {ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b), ColorByte(tint.a)};
     c.angle = static_cast<float>(std::atan2(ex.y, ex.x) * kDegrees);
     c.flip = static_cast<uint8_t>(flip);
     // Upright and unflipped is nearly everything on screen; the plain copy skips the software
@@ -357,7 +353,7 @@ void SdlRenderer::FillRounded(const Rect& local, float radius, const Affine& m, 
     if (local.w <= 0 || local.h <= 0 || color.a <= 0) return;
     Command c;
     c.kind = Command::Kind::Rounded;
-    c.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    c.color = {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)};
     c.local = local;
     c.radius = std::clamp(radius, 0.f, std::min(local.w, local.h) / 2);
     c.m = m;

@@ -8,11 +8,8 @@ namespace vo {
 
 namespace {
 
-uint8_t Channel(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-}
 SDL_Color ToSdl(Color c, float alpha) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(alpha)};
+    return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(alpha)};
 }
 }  // namespace
 

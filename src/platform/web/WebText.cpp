@@ -20,10 +20,6 @@ struct WebText::FontData {
 
 namespace {
 
-uint8_t Channel(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-}
-
 // UTF-8 to code points; a broken sequence reads as one replacement character.
 std::vector<int> CodePoints(std::string_view s) {
     std::vector<int> out;
@@ -190,7 +186,7 @@ bool WebText::Rasterize(const std::string& text, int pixelSize, Color color, boo
     }
 
     out = Bitmap(W, H);
-    const uint32_t tr = Channel(color.r), tg = Channel(color.g), tb = Channel(color.b);
+    const uint32_t tr = ColorByte(color.r), tg = ColorByte(color.g), tb = ColorByte(color.b);
     const float oa = Clamp01(outline.a);
     for (size_t i = 0; i < cover.size(); ++i) {
         const float at = cover[i] / 255.f;
