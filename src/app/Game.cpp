@@ -12,6 +12,7 @@
 #include "art/Art.h"
 #include "board/LevelData.h"
 #include "dev/DevTools.h"
+#include "platform/Text.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
@@ -37,7 +38,7 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     std::optional<sim::Replay> replay;
     if (!cl.replay.empty()) {
         std::string error;
-        const std::optional<std::string> text = sim::ReadWholeFile(cl.replay);
+        const std::optional<std::string> text = ReadWholeFile(cl.replay);
         if (text) replay = sim::ReadReplay(*text, error);
         if (!replay) {
             std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),

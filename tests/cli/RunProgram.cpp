@@ -16,16 +16,14 @@
 #include <utility>
 
 #include "common/Emulator.h"
+#include "platform/Text.h"
 
 namespace vo::testing {
 
 namespace {
 
 std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(path).value_or("");
 }
 
 // Reads what is waiting in a non-blocking pipe; false once it is closed.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunProgram.h"
+#include "platform/Text.h"
 
 using namespace vo::testing;
 namespace fs = std::filesystem;
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return vo::ReadWholeFile(p).value_or("");
 }
 
 // The value of "key": "value" in a JSON text (the settings file is flat enough for this).

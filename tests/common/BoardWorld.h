@@ -15,6 +15,7 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
@@ -23,11 +24,8 @@ namespace vo::test {
 
 // The words of a line, split at blanks.
 inline std::vector<std::string> Tokens(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
+    const std::vector<std::string_view> words = SplitWords(line);
+    return {words.begin(), words.end()};
 }
 
 // The clips the board's pieces, obstacles and boosts play.

@@ -17,6 +17,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/BoardInvariants.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
@@ -26,11 +27,8 @@ namespace vo::testing {
 using Rows = std::vector<std::string>;
 
 inline std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
+    const std::vector<std::string_view> words = SplitWords(line);
+    return {words.begin(), words.end()};
 }
 
 // A played case: the lab, still running, so a test can look further or go on playing.

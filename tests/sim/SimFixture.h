@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Text.h"
 #include "sim/Playthrough.h"
 
 namespace vo::test {
@@ -28,10 +29,9 @@ inline sim::LevelSource SmallLevel(const std::string& label = "small",
 }
 
 inline sim::LevelSource ShippedLevel(int n) {
-    std::ifstream in(std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(n) + ".txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return {n, text.str(), std::to_string(n)};
+    const std::string file =
+        std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(n) + ".txt";
+    return {n, ReadWholeFile(file).value_or(""), std::to_string(n)};
 }
 
 class ScratchFolder {

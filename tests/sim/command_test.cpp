@@ -13,6 +13,7 @@
 
 #include "SimFixture.h"
 #include "common/Emulator.h"
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/SimCli.h"
 #include "sim/SimReport.h"

@@ -8,6 +8,7 @@
 
 #include "SimFixture.h"
 #include "board/LevelData.h"
+#include "platform/Text.h"
 #include "sim/LevelEdit.h"
 #include "sim/LevelList.h"
 #include "sim/SimCli.h"
