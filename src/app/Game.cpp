@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
 #include "app/ReplayWatch.h"
 #include "app/WindowOpener.h"
 #include "art/Art.h"
@@ -152,7 +151,9 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
                               : cl.screen.empty()              ? screens::MainScreen::kName
                                                                : cl.screen;
     platform.world.LoadScreenNow(first);
-    if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
+    if (cl.autoplay)
+        sim::SetUpAutoplay(
+            *platform.world.CreateObject("AutoPlayer")->AddComponent<sim::MovePlayer>());
     if (cl.dev) DevTools::Enable(platform.world, platform.prefsFolder(), cl.devPanel);
     if (replay) {
         // Made as the simulator makes it, so the moves come on the same frames.
