@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "RunProgram.h"
+#include "common/RunProgram.h"
 #include "platform/Text.h"
 
 using namespace vo::testing;

@@ -8,10 +8,31 @@
 #include <sstream>
 #include <string>
 
+#include <sstream>
+#include <vector>
+
+#include "common/RunProgram.h"
 #include "platform/Text.h"
 #include "sim/Playthrough.h"
+#include "sim/SimCli.h"
 
 namespace vo::test {
+
+// The velvet-sim command line run in this process, as RunProgram runs the built program: what
+// it printed and its exit code. The data folder is the one next to the sources.
+inline testing::ProgramRun RunSim(std::vector<std::string> args) {
+    args.insert(args.begin(), "velvet-sim");
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    testing::ProgramRun r;
+    r.exitCode = sim::RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
+                                 std::string(VO_SOURCE_DIR) + "/build/none");
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
 
 // A 6 x 6 board of plain squares; `header` lines replace the defaults' limit and goal.
 inline std::string SmallLevelText(const std::string& limit = "LIMIT 0/5",
