@@ -15,7 +15,8 @@
 #include "common/RunProgram.h"
 #include "platform/Text.h"
 
-using namespace vo::testing;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -500,3 +501,5 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace vo::test

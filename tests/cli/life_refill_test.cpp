@@ -13,7 +13,8 @@
 #include "common/RunProgram.h"
 #include "platform/Text.h"
 
-using namespace vo::testing;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -78,3 +79,5 @@ INSTANTIATE_TEST_SUITE_P(Binary, LifeRefill,
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+}  // namespace vo::test

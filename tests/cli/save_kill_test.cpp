@@ -28,6 +28,8 @@
 
 #include "platform/Text.h"
 
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -245,3 +247,5 @@ TEST(KillTest, EveryStartAfterASigkillFindsTheLastSaveWhole) {
     std::error_code ec;
     fs::remove_all(root, ec);
 }
+
+}  // namespace vo::test

@@ -13,7 +13,8 @@
 #include "common/RunProgram.h"
 #include "platform/Text.h"
 
-using namespace vo::testing;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -106,3 +107,5 @@ TEST(SecretScan, TheAppSignatureReachesNoOutputOfAnyProgram) {
             << where << " holds the broken signature";
     }
 }
+
+}  // namespace vo::test

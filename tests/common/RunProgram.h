@@ -21,7 +21,7 @@
 #include "common/Emulator.h"
 #include "platform/Text.h"
 
-namespace vo::testing {
+namespace vo::test {
 
 struct ProgramRun {
     int exitCode = -1;  // -1 when the program did not exit by itself
@@ -168,4 +168,4 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     return FinishProgram(p, timeoutSeconds);
 }
 
-}  // namespace vo::testing
+}  // namespace vo::test

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include <sstream>
 #include <vector>
 
+#include "common/LevelText.h"
 #include "common/RunProgram.h"
 #include "platform/Text.h"
 #include "sim/Playthrough.h"
@@ -20,13 +20,13 @@ namespace vo::test {
 
 // The velvet-sim command line run in this process, as RunProgram runs the built program: what
 // it printed and its exit code. The data folder is the one next to the sources.
-inline testing::ProgramRun RunSim(std::vector<std::string> args) {
+inline ProgramRun RunSim(std::vector<std::string> args) {
     args.insert(args.begin(), "velvet-sim");
     std::vector<const char*> argv;
     for (const std::string& a : args)
         argv.push_back(a.c_str());
     std::ostringstream out, err;
-    testing::ProgramRun r;
+    ProgramRun r;
     r.exitCode = sim::RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
                                  std::string(VO_SOURCE_DIR) + "/build/none");
     r.out = out.str();
@@ -37,11 +37,10 @@ inline testing::ProgramRun RunSim(std::vector<std::string> args) {
 // A 6 x 6 board of plain squares; `header` lines replace the defaults' limit and goal.
 inline std::string SmallLevelText(const std::string& limit = "LIMIT 0/5",
                                   const std::string& mode = "MODE 0") {
-    std::string text = mode + "\nSIZE 6/6\n" + limit +
-                       "\nCOLOR LIMIT 4\nSTARS 200/400/600\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
-    for (int r = 0; r < 6; ++r)
-        text += "10 10 10 10 10 10\n";
-    return text;
+    return LevelText(
+        PlainSquares(6, 6),
+        mode + "\n" + limit +
+            "\nCOLOR LIMIT 4\nSTARS 200/400/600\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n");
 }
 
 inline sim::LevelSource SmallLevel(const std::string& label = "small",

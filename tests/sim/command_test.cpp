@@ -15,9 +15,9 @@
 #include "sim/SimCli.h"
 #include "sim/SimReport.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -98,8 +98,8 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
 
 // How a started velvet-sim ended: its exit code, or -1 when it did not exit by itself. The
 // limit is far beyond what a shard takes, even under an emulator.
-int Finish(vo::testing::StartedProgram& p) {
-    return vo::testing::FinishProgram(p, 600).exitCode;
+int Finish(StartedProgram& p) {
+    return FinishProgram(p, 600).exitCode;
 }
 
 TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
@@ -112,23 +112,22 @@ TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
                                         "--threads", "1",      "--seed", "9",      "--shard",
                                         shard,       "--json", json};
     };
-    std::vector<vo::testing::StartedProgram> parts;
+    std::vector<StartedProgram> parts;
     for (int i = 0; i < 4; ++i) {
-        parts.push_back(vo::testing::StartProgram(
+        parts.push_back(StartProgram(
             exe, args(dir.File("part" + std::to_string(i) + ".json"), std::to_string(i) + "/4")));
         ASSERT_GE(parts.back().pid, 0) << parts.back().run.err;
     }
-    vo::testing::StartedProgram whole =
-        vo::testing::StartProgram(exe, args(dir.File("whole.json"), "0/1"));
+    StartedProgram whole = StartProgram(exe, args(dir.File("whole.json"), "0/1"));
     ASSERT_GE(whole.pid, 0) << whole.run.err;
-    for (vo::testing::StartedProgram& p : parts)
+    for (StartedProgram& p : parts)
         EXPECT_EQ(Finish(p), 0);
     EXPECT_EQ(Finish(whole), 0);
 
-    vo::testing::StartedProgram merge =
-        vo::testing::StartProgram(exe, {"merge", dir.File("part0.json"), dir.File("part1.json"),
-                                        dir.File("part2.json"), dir.File("part3.json"), "--json",
-                                        dir.File("merged.json"), "--svg", dir.File("merged.svg")});
+    StartedProgram merge =
+        StartProgram(exe, {"merge", dir.File("part0.json"), dir.File("part1.json"),
+                           dir.File("part2.json"), dir.File("part3.json"), "--json",
+                           dir.File("merged.json"), "--svg", dir.File("merged.svg")});
     ASSERT_EQ(Finish(merge), 0);
 
     auto comparable = [](const std::string& file) {
@@ -145,8 +144,8 @@ TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("merged.svg")));
 
     // A shard given twice is refused, not counted twice.
-    vo::testing::StartedProgram twice =
-        vo::testing::StartProgram(exe, {"merge", dir.File("part0.json"), dir.File("part0.json")});
+    StartedProgram twice =
+        StartProgram(exe, {"merge", dir.File("part0.json"), dir.File("part0.json")});
     EXPECT_EQ(Finish(twice), 2);
 }
 
@@ -192,3 +191,5 @@ TEST(SimBands, EveryShippedLevelHasABandAndEveryBandKeepsItWinnable) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -14,9 +14,9 @@
 #include "sim/SimCli.h"
 #include "sim/Tune.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -255,3 +255,5 @@ TEST(TuneCommand, RefusesWithOneLineAndExitTwo) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

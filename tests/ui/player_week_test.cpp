@@ -14,19 +14,18 @@
 #include <string>
 
 #include "board/Item.h"
-#include "common/GameTestWorld.h"
-#include "match/AI.h"
-#include "platform/Camera.h"
+#include "common/LevelWorld.h"
 #include "platform/TestStore.h"
 #include "platform/Ui.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "play/MoveGesture.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -49,7 +48,7 @@ class PlayerWeek : public ::testing::Test {
             std::filesystem::path(VO_SOURCE_DIR) / "data" / "settings" / "ads.json", problems);
         ads.reachable = false;
         InstallSimulatedAdNetworks(hp->world, std::move(ads));
-        gametest::PrepareGame(*hp);
+        PrepareGame(*hp);
         hp->world.resources.SetText("Levels/1", levelText);
         hp->world.LoadScreenNow("main");
         hp->Step();
@@ -105,7 +104,7 @@ class PlayerWeek : public ::testing::Test {
 
     // The first marker, then Play on its start window.
     void OpenLevelOne() {
-        hp->Tap(gametest::ScreenPointOf(LevelsMap::GetLevel(1)));
+        hp->Tap(ScreenPointOf(LevelsMap::GetLevel(1)));
         hp->Advance(0.5);
         ASSERT_EQ(TopWindow(), "MenuPlay");
         EXPECT_EQ(TextAt("CanvasGlobal/MenuPlay/Image/Level"), "1");
@@ -122,12 +121,11 @@ class PlayerWeek : public ::testing::Test {
         for (int move = 0; move < 40 && State() == GameState::Playing; ++move) {
             ASSERT_TRUE(hp->RunUntil([&] { return Quiet() || State() != GameState::Playing; }, 30));
             if (State() != GameState::Playing) break;
-            AI* ai = AI::THIS;
-            ASSERT_TRUE(ai->FindPossibleMove() && ai->tipItem) << "no move on the board";
-            const Camera* camera = Camera::main();
-            const Vec3 at = ai->tipItem->transform().position();
-            hp->Drag(camera->WorldToScreenPoint(at).xy(),
-                     camera->WorldToScreenPoint(at + ai->vDirection * 0.6f).xy());
+            const std::optional<HintedMove> hint = FindHintedMove();
+            ASSERT_TRUE(hint) << "no move on the board";
+            const auto gesture = GestureOf(*LevelManager::THIS, hint->col, hint->row, hint->step);
+            ASSERT_TRUE(gesture);
+            hp->Drag(gesture->from, gesture->to);
             hp->Step();
         }
     }
@@ -162,14 +160,9 @@ class PlayerWeek : public ::testing::Test {
     }
 
     static std::string Level(const char* limit, const char* stars) {
-        return std::string("MODE 0\nSIZE 9/9\nLIMIT 0/") + limit + "\nCOLOR LIMIT 4\nSTARS " +
-               stars + "\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n" + Rows();
-    }
-    static std::string Rows() {
-        std::string rows;
-        for (int r = 0; r < 9; ++r)
-            rows += "10 10 10 10 10 10 10 10 10\n";
-        return rows;
+        return LevelText(PlainSquares(9, 9), std::string("MODE 0\nLIMIT 0/") + limit +
+                                                 "\nCOLOR LIMIT 4\nSTARS " + stars +
+                                                 "\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n");
     }
 
     static constexpr uint64_t kSeed = 3;
@@ -347,3 +340,5 @@ TEST_F(PlayerWeek, TheNextLevelsStartWindowWaitsForTheRatingAnswer) {
 }
 
 }  // namespace
+
+}  // namespace vo::test
