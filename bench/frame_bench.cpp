@@ -38,7 +38,7 @@ namespace {
 
 // Score and move targets out of reach: the level plays on for as long as the run lasts.
 constexpr const char* kBusyLevel =
-    "MODE 0\nSIZE 9/9\nLIMIT 0/9999\nCOLOR LIMIT 4\nSTARS 90000000/95000000/99000000\n"
+    "MODE 0\nSIZE 9/9\nLIMIT 0/999\nCOLOR LIMIT 4\nSTARS 90000000/95000000/99000000\n"
     "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
 
 double ThreadCpuMs() {
