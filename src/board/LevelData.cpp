@@ -38,20 +38,6 @@ bool LooksLikeUtf16(std::string_view text) {
     return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
 }
 
-// Calls `line` with each line of a text (without its line feed), the last one too, even when it is
-// empty; stops at the first line it returns false for.
-template <typename OnLine>
-bool ForEachLine(std::string_view text, OnLine&& line) {
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (!line(text.substr(start, end - start))) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 // One pass over a level text. Every Fail() stops the load: the fields already set keep their
 // new values, as a half-read file leaves them.
 class LevelParser {
@@ -63,11 +49,12 @@ class LevelParser {
             lineNo_ = 1;
             return Fail("UTF-16 is not supported, save as UTF-8");
         }
-        return ForEachLine(WithoutByteOrderMark(text), [this](std::string_view line) {
+        for (std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
             ++lineNo_;
             // A line of blanks (or a lone carriage return) is as empty as an empty one.
-            return Trim(line).empty() || Line(line);
-        });
+            if (!Trim(line).empty() && !Line(line)) return false;
+        }
+        return true;
     }
 
   private:
@@ -300,7 +287,7 @@ NumberRead ReadWholeNumber(std::string_view piece, int& value) {
 
 LevelGoal ReadLevelGoal(std::string_view text) {
     LevelGoal goal;
-    ForEachLine(WithoutByteOrderMark(text), [&goal](std::string_view line) {
+    for (std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
         int v = 0;
         if (line.starts_with(kModeWord)) {
             if (ReadWholeNumber(RemoveAll(line, kModeWord), v) == NumberRead::Whole)
@@ -311,8 +298,7 @@ LevelGoal ReadLevelGoal(std::string_view text) {
                 NumberRead::Whole)
                 goal.limitKind = v;
         }
-        return true;
-    });
+    }
     return goal;
 }
 

@@ -127,12 +127,8 @@ std::optional<BoardSnapshot> BoardSnapshot::Parse(std::string_view text, std::st
         problem = "line " + std::to_string(lineNo) + ": " + why;
         return std::nullopt;
     };
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) nl = text.size();
-        const std::string_view line = Trim(text.substr(pos, nl - pos), kLineBlanks);
-        pos = nl + 1;
+    for (std::string_view raw : SplitLines(text)) {
+        const std::string_view line = Trim(raw, kLineBlanks);
         ++lineNo;
         if (!inItems) {
             if (line == "ITEMS") {

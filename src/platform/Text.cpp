@@ -49,6 +49,16 @@ std::vector<std::string_view> SplitWords(std::string_view s, std::string_view bl
     return out;
 }
 
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        out.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return out;
+        start = end + 1;
+    }
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* problem) {
     namespace fs = std::filesystem;
     auto cannotRead = [&](std::error_code why) {

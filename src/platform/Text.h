@@ -27,6 +27,12 @@ std::string RemoveAll(std::string_view text, std::string_view word);
 // The runs of characters between `blanks`, in order; none for a line of blanks.
 std::vector<std::string_view> SplitWords(std::string_view s, std::string_view blanks = kBlanks);
 
+// The lines of `text`, cut at every line feed and without it, in order: the line after the last
+// line feed too, so a text ends in an empty line when it ends in a line feed, and an empty text
+// is one empty line. Numbering them from 1 gives the line numbers a reader reports; each line
+// keeps its carriage return for the reader to take off or keep.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 // What ReadWholeFile says of a folder, so a reader can say what it expected instead.
 inline constexpr std::string_view kIsAFolder = "is a folder";
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/LevelData.h"
+#include "platform/Text.h"
 
 namespace vo::sim {
 
@@ -25,23 +26,6 @@ bool SameOtherwise(const LevelData& a, const LevelData& b) {
             a.levelSquaresFile[i].obstacle != b.levelSquaresFile[i].obstacle)
             return false;
     return true;
-}
-
-struct Span {
-    size_t begin = 0, end = 0;  // the line without its line feed
-};
-
-// Lines as the loader numbers them: cut at every line feed, empty ones counted.
-std::vector<Span> Lines(std::string_view text) {
-    std::vector<Span> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        out.push_back({start, end});
-        start = end + 1;
-    }
-    return out;
 }
 
 // The line with its whole numbers replaced in order, each where `values` has one; everything
@@ -94,11 +78,9 @@ std::optional<std::string> WithLimitAndStars(std::string_view text, int limit, c
         error = "there is no LIMIT line to tune";
         return std::nullopt;
     }
-    const std::vector<Span> lines = Lines(text);
-    const auto lineText = [&](int number) {
-        const Span s = lines[static_cast<size_t>(number - 1)];
-        return text.substr(s.begin, s.end - s.begin);
-    };
+    // Numbered as the loader numbers them: empty lines count.
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const auto lineText = [&](int number) { return lines[static_cast<size_t>(number - 1)]; };
     const std::string_view limitLine = lineText(before.limitLine);
     const std::vector<int> starValues(stars.begin(), stars.end());
     // In place first; a line written so oddly that its numbers cannot be found in place (a
@@ -128,7 +110,7 @@ std::optional<std::string> WithLimitAndStars(std::string_view text, int limit, c
             } else if (number == before.starsLine) {
                 out += newStars;
             } else {
-                out += text.substr(lines[i].begin, lines[i].end - lines[i].begin);
+                out += lines[i];
             }
         }
         if (ReadsAs(out, before, limit, stars)) return out;

@@ -69,15 +69,11 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
     int lineNo = 0;
     bool header = false;
     int version = 0;
-    size_t pos = 0;
     auto fail = [&](const std::string& what) -> std::optional<Replay> {
         error = "line " + std::to_string(lineNo) + ": " + what;
         return std::nullopt;
     };
-    while (pos <= text.size()) {
-        const size_t end = std::min(text.find('\n', pos), text.size());
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
+    for (std::string_view line : SplitLines(text)) {
         ++lineNo;
         const std::vector<std::string_view> w = SplitWords(line, kLineBlanks);
         if (w.empty()) continue;

@@ -60,18 +60,10 @@ const char* LineKindName(LineKind kind) {
 LevelLines::LevelLines(std::string_view text) {
     text = WithoutByteOrderMark(text);
     int number = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view raw = text.substr(pos, end - pos);
+    for (std::string_view raw : SplitLines(text)) {
         ++number;
-        pos = end + 1;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        if (Trim(raw).empty()) {
-            if (end == text.size()) break;
-            continue;
-        }
+        if (Trim(raw).empty()) continue;
         LevelLine line;
         line.kind = Classify(raw);
         line.number = number;
@@ -81,7 +73,6 @@ LevelLines::LevelLines(std::string_view text) {
             line.cells = SplitCells(raw);
         }
         lines_.push_back(std::move(line));
-        if (end == text.size()) break;
     }
 }
 

@@ -93,12 +93,10 @@ ScenarioParse ReadScenario(std::string_view text) {
     Scenario sc;
     int lineNo = 0;
     bool inItems = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) nl = text.size();
-        const std::string_view raw = text.substr(pos, nl - pos);
-        pos = nl + 1;
+    std::vector<std::string_view> lines = SplitLines(text);
+    // A final line feed ends the last line; it starts no empty one after it.
+    if (lines.back().empty()) lines.pop_back();
+    for (std::string_view raw : lines) {
         ++lineNo;
         const std::string_view line = Trim(raw, kLineBlanks);
         if (!inItems) {

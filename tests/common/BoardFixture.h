@@ -41,6 +41,7 @@
 #include "common/LevelText.h"
 #include "match/BoardInvariants.h"
 #include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
@@ -125,7 +126,10 @@ class BoardFixture : public BoardWorld {
     // Sets the board's items from rows of pieces: "." takes the square's item off, "-" leaves the
     // square alone, any other piece is made where needed and, after the frame that starts it
     // (start-up draws a colour of its own), given exactly its kind and colour.
-    void Place(std::string_view board) { Place(Lines(board)); }
+    void Place(std::string_view board) {
+        const std::vector<std::string_view> lines = SplitLines(board);
+        Place(std::vector<std::string>(lines.begin(), lines.end()));
+    }
     void Place(const std::vector<std::string>& items) {
         std::vector<std::pair<Ref<Item>, Piece>> wanted;
         for (int r = 0; r < static_cast<int>(items.size()); ++r) {
@@ -215,17 +219,6 @@ class BoardFixture : public BoardWorld {
   private:
     void Ensure(const std::string& name) {
         if (!hp.world.sprites.Find(name).valid()) hp.world.sprites.Create(name, 1, 1, nullptr);
-    }
-    static std::vector<std::string> Lines(std::string_view text) {
-        std::vector<std::string> out;
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
-            out.emplace_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        return out;
     }
 };
 

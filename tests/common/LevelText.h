@@ -41,12 +41,7 @@ inline std::string PlainSquares(int cols, int rows) {
 inline std::string LevelText(std::string_view rows, std::string_view header = kDefaultHeader) {
     int cols = 0, count = 0;
     std::string body;
-    size_t start = 0;
-    while (start < rows.size()) {
-        size_t end = rows.find('\n', start);
-        if (end == std::string_view::npos) end = rows.size();
-        const std::string_view line = rows.substr(start, end - start);
-        start = end + 1;
+    for (std::string_view line : SplitLines(rows)) {
         int cells = 0;
         bool inToken = false;
         for (char ch : line) {
@@ -77,12 +72,9 @@ inline std::string SquaresFor(const Rows& items, const Rows& squares) {
 // The level text with its header line that starts with `key` (e.g. "STARS ") replaced by
 // `line`; unchanged when it has none.
 inline std::string WithHeaderLine(std::string text, std::string_view key, std::string_view line) {
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        if (std::string_view(text).substr(at, end - at).starts_with(key))
-            return text.replace(at, end - at, line);
-        at = end + 1;
-    }
+    for (std::string_view old : SplitLines(text))
+        if (old.starts_with(key))
+            return text.replace(static_cast<size_t>(old.data() - text.data()), old.size(), line);
     return text;
 }
 

@@ -37,6 +37,26 @@ TEST(Text, TrimsAndSplitsAtTheBlanksTheReaderNames) {
     EXPECT_EQ(RemoveAll("MODE 2", ""), "MODE 2");
 }
 
+TEST(Text, SplitsLinesAtEveryLineFeedAndKeepsTheRest) {
+    struct Case {
+        std::string_view text;
+        std::vector<std::string_view> lines;
+    };
+    const std::vector<Case> cases = {
+        {"", {""}},
+        {"\n", {"", ""}},
+        {"MODE 1", {"MODE 1"}},
+        {"MODE 1\n", {"MODE 1", ""}},
+        // Empty lines count, so the numbers a reader reports stay those of the file.
+        {"a\n\nb", {"a", "", "b"}},
+        // A carriage return and other blanks are the reader's to judge.
+        {"a\r\n \t\r\nb\r", {"a\r", " \t\r", "b\r"}},
+        {std::string_view("a\0b\nc", 5), {std::string_view("a\0b", 3), "c"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitLines(c.text), c.lines) << '"' << c.text << '"';
+}
+
 TEST(Text, ReadsAWholeFileOrSaysWhyNot) {
     const fs::path dir = fs::temp_directory_path() / ("vo-text-" + std::to_string(::getpid()));
     fs::create_directories(dir);
