@@ -86,13 +86,8 @@ bool WebText::Rasterize(const std::string& text, int pixelSize, Color color, boo
     const float baseline = std::round(ascent * scale);
 
     std::vector<std::vector<int>> lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find('\n', start);
-        lines.push_back(CodePoints(std::string_view(text).substr(start, end - start)));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    for (std::string_view line : SplitLines(text))
+        lines.push_back(CodePoints(line));
     std::vector<float> widths;
     float widest = 0;
     for (const auto& line : lines) {
