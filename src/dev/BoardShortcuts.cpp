@@ -4,9 +4,9 @@
 #include <string>
 
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "dev/PieceEdit.h"
-#include "dev/PieceToken.h"
 #include "match/AI.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -144,7 +144,7 @@ void BoardShortcuts::CyclePiece(LevelManager& lm, bool kind, int step) {
         return;
     }
     Debug::Log(std::string(what) + " changed by hand: " + Where(*item) + " is now " +
-               PieceToken::Of(item->square.Get()).Text());
+               Piece::On(item->square.Get()).Text());
 }
 
 }  // namespace vo

@@ -117,7 +117,7 @@ BoardSnapshot BoardSnapshot::Capture(const LevelManager& lm) {
     }
     for (int r = 0; r < snap.rows; ++r)
         for (int c = 0; c < snap.cols; ++c)
-            snap.pieces.push_back(PieceToken::Of(lm.GetSquare(c, r, false)));
+            snap.pieces.push_back(Piece::On(lm.GetSquare(c, r, false)));
     return snap;
 }
 
@@ -189,11 +189,10 @@ std::optional<BoardSnapshot> BoardSnapshot::Parse(std::string_view text, std::st
             return fail("the row has " + std::to_string(words.size()) + " pieces; SIZE says " +
                         std::to_string(snap.cols));
         for (std::string_view w : words) {
-            auto token = PieceToken::Parse(w);
-            if (!token)
-                return fail("\"" + std::string(w) +
-                            "\" is not a piece (0-5, a digit with h, v or p, B, I1, I2, . or -)");
-            snap.pieces.push_back(*token);
+            std::string why;
+            const std::optional<Piece> piece = ParsePiece(w, &why);
+            if (!piece) return fail(why);
+            snap.pieces.push_back(*piece);
         }
     }
     const int got = sawSize ? static_cast<int>(snap.pieces.size()) / snap.cols : 0;
@@ -218,14 +217,14 @@ bool BoardSnapshot::Fits(const LevelManager& lm, std::string& problem) const {
     }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            const PieceToken& want = At(c, r);
-            const PieceToken now = PieceToken::Of(lm.GetSquare(c, r, false));
+            const Piece& want = At(c, r);
+            const Piece now = Piece::On(lm.GetSquare(c, r, false));
             if (want.slot != now.slot) {
                 problem = Where(c, r) + " holds \"" + now.Text() + "\" on the board but \"" +
                           want.Text() + "\" in the file (only the pieces' colours and kinds load)";
                 return false;
             }
-            if (want.slot != PieceToken::Slot::Item) continue;
+            if (want.slot != Piece::Slot::Item) continue;
             const bool ingredient =
                 want.kind == ItemsTypes::INGREDIENT || now.kind == ItemsTypes::INGREDIENT;
             if (ingredient && want != now) {
@@ -247,11 +246,11 @@ bool BoardSnapshot::Fits(const LevelManager& lm, std::string& problem) const {
 void BoardSnapshot::ApplyTo(LevelManager& lm) const {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const PieceToken& want = At(c, r);
+            const Piece& want = At(c, r);
             Square* s = lm.GetSquare(c, r, false);
             Item* item = s ? s->item.Get() : nullptr;
-            if (!item || want.slot != PieceToken::Slot::Item) continue;
-            if (PieceToken::Of(s) != want) SetPiece(*item, want.kind, want.color);
+            if (!item || want.slot != Piece::Slot::Item) continue;
+            if (Piece::On(s) != want) SetPiece(*item, want.kind, want.color);
         }
 }
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dev/PieceToken.h"
+#include "board/PieceNotation.h"
 
 namespace vo {
 
@@ -26,7 +26,7 @@ class BoardSnapshot {
   public:
     int cols = 0, rows = 0;
     std::vector<std::string> levelLines;  // header lines and square rows; informative on reading
-    std::vector<PieceToken> pieces;       // rows x cols, the top row first
+    std::vector<Piece> pieces;            // rows x cols, the top row first
 
     static BoardSnapshot Capture(const LevelManager& lm);
     std::string ToText() const;
@@ -40,7 +40,7 @@ class BoardSnapshot {
     // Gives every item of the board its piece; check Fits first.
     void ApplyTo(LevelManager& lm) const;
 
-    const PieceToken& At(int col, int row) const {
+    const Piece& At(int col, int row) const {
         return pieces[static_cast<size_t>(row) * static_cast<size_t>(cols) +
                       static_cast<size_t>(col)];
     }

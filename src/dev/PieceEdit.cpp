@@ -18,19 +18,6 @@ int Wrap(int v, int n) {
 
 }  // namespace
 
-void SetPiece(Item& item, ItemsTypes kind, int color) {
-    item.currentType = kind;
-    // The per-frame step turns an item into its hand-set kind; both must agree or it would undo
-    // the edit.
-    item.debugType = kind;
-    item.nextType = ItemsTypes::NONE;
-    item.SetColor(kind == ItemsTypes::BOMB         ? kBombColor
-                  : kind == ItemsTypes::INGREDIENT ? kIngredientColorBase + color
-                                                   : color);
-    item.COLORView = item.COLOR;
-    item.RefreshPicture();
-}
-
 bool CycleColour(Item& item, int colorLimit, int step) {
     if (colorLimit < 1 || item.currentType == ItemsTypes::BOMB ||
         item.currentType == ItemsTypes::INGREDIENT)

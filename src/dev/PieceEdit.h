@@ -1,17 +1,13 @@
-// Hand edits of a piece for level designers: gives an item another colour or kind at once, the
-// way the game itself settles a piece (its kind, the kind it shows by hand, its picture), and
-// steps through the colours and kinds for the board's keyboard shortcuts.
+// Hand edits of a piece for level designers: steps through the colours and kinds for the board's
+// keyboard shortcuts, each step settled by SetPiece (board/PieceNotation.h) as the game settles a
+// piece.
 #pragma once
 
-#include "board/BoardTypes.h"
+#include "board/PieceNotation.h"
 
 namespace vo {
 
 class Item;
-
-// Makes `item` a piece of `kind` and `color` (a fruit colour; the ingredient's number for an
-// ingredient; ignored for a bomb), with the matching picture. Nothing waits to be made of it.
-void SetPiece(Item& item, ItemsTypes kind, int color);
 
 // The next fruit colour of a plain, striped or package item among `colorLimit` colours (`step`
 // 1 or -1). False, changing nothing, for a bomb or an ingredient, which have no fruit colour.

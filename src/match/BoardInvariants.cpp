@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "platform/GameObject.h"
 #include "play/LevelManager.h"
@@ -98,29 +99,6 @@ std::string WhyShouldBeFilled(const LevelManager& lm, const Square& s, const Inv
 }
 
 }  // namespace
-
-std::string ItemToken(const Item* item) {
-    if (!item) return ".";
-    switch (item->currentType) {
-        case ItemsTypes::BOMB:
-            return "B";
-        case ItemsTypes::INGREDIENT:
-            return "I" + std::to_string(item->COLOR - kIngredientColorBase);
-        default:
-            break;
-    }
-    std::string t = item->COLOR >= 0 && item->COLOR <= 9 ? std::to_string(item->COLOR) : "?";
-    switch (item->currentType) {
-        case ItemsTypes::HORIZONTAL_STRIPPED:
-            return t + "h";
-        case ItemsTypes::VERTICAL_STRIPPED:
-            return t + "v";
-        case ItemsTypes::PACKAGE:
-            return t + "p";
-        default:
-            return t;
-    }
-}
 
 std::string SquareCode(const Square* s) {
     if (!s || s->IsNone()) return "00";

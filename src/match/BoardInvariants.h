@@ -12,7 +12,6 @@
 
 namespace vo {
 
-class Item;
 class LevelManager;
 class Square;
 
@@ -22,13 +21,10 @@ struct InvariantOptions {
     bool refill = true;
 };
 
-// The board lab's token of an item: "0".."5" plain, a digit with "h", "v" or "p" for striped and
-// package, "B" colour bomb, "I1"/"I2" ingredients, "." for none.
-std::string ItemToken(const Item* item);
 // The level-file code of a square as it is now: base digit from the layers left (1 none, 2 one,
 // 5 two; 0 a hole), obstacle digit from what stands on it.
 std::string SquareCode(const Square* square);
-// One line per row of item tokens, "-" where no item can be.
+// One line per row of item tokens (board/PieceNotation.h), "-" where no item can be.
 std::vector<std::string> BoardRows(const LevelManager& lm);
 // The board as text, one row a line, tokens aligned.
 std::string DrawBoard(const LevelManager& lm);

@@ -7,6 +7,7 @@
 
 #include "art/Art.h"
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "match/AI.h"
 #include "match/BoardInvariants.h"
@@ -41,10 +42,10 @@ constexpr float kDragUnits = 0.6f;    // half a square: well past the swap's thr
 constexpr float kViewSize = 6.5f;     // the level screen's camera
 constexpr float kButtonsAway = 4000;  // canvas pixels: the boost buttons' rows, out of view
 
+// What a destroyed item counts as: its piece without the kind ("2" for a striped 2), "B" or "I1".
 std::string Colour(const Item& it) {
-    if (it.currentType == ItemsTypes::BOMB) return "B";
-    if (it.currentType == ItemsTypes::INGREDIENT)
-        return "I" + std::to_string(it.COLOR - kIngredientColorBase);
+    if (it.currentType == ItemsTypes::BOMB || it.currentType == ItemsTypes::INGREDIENT)
+        return ItemToken(&it);
     return std::to_string(it.COLOR);
 }
 
@@ -100,34 +101,8 @@ std::string At(int col, int row) {
 }
 
 // Gives a freshly started item exactly the kind and colour the scenario asks for.
-void Impose(Item& it, const PlacedToken& token) {
-    ItemsTypes kind = ItemsTypes::NONE;
-    int colour = token.value;
-    switch (token.kind) {
-        case ItemTokenKind::Horizontal:
-            kind = ItemsTypes::HORIZONTAL_STRIPPED;
-            break;
-        case ItemTokenKind::Vertical:
-            kind = ItemsTypes::VERTICAL_STRIPPED;
-            break;
-        case ItemTokenKind::Package:
-            kind = ItemsTypes::PACKAGE;
-            break;
-        case ItemTokenKind::Bomb:
-            kind = ItemsTypes::BOMB;
-            colour = kBombColor;
-            break;
-        case ItemTokenKind::Ingredient:
-            kind = ItemsTypes::INGREDIENT;
-            colour = kIngredientColorBase + token.value;
-            break;
-        default:
-            break;
-    }
-    it.currentType = it.debugType = kind;
-    it.nextType = ItemsTypes::NONE;
-    it.COLOR = it.COLORView = colour;
-    it.RefreshPicture();
+void Impose(Item& it, const Piece& piece) {
+    SetPiece(it, piece);
     ++it.fallGeneration;  // a start-up fall gives way
     it.falling = false;
     it.justCreatedItem = false;
@@ -284,38 +259,36 @@ bool BoardLab::Load(const Scenario& sc, ScenarioError& error) {
     lm_->GenerateOutline();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const PlacedToken& token =
-                sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
+            const Piece& token = sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
             const int line = sc.rows[static_cast<size_t>(r)].line;
             Square* sq = lm_->GetSquare(c, r, false);
             const bool holds = sq && sq->CanGoInto();
-            if (token.kind == ItemTokenKind::NoItem && holds) {
+            const bool blocked = token.slot == Piece::Slot::Blocked;
+            if (blocked && holds) {
                 error = {line,
                          "square " + At(c, r) + " can hold an item: write . for an empty one"};
                 return false;
             }
-            if (token.kind != ItemTokenKind::NoItem && !holds) {
+            if (!blocked && !holds) {
                 error = {line,
                          "no item can be on square " + At(c, r) + " (a hole or a block): write -"};
                 return false;
             }
-            const bool coloured =
-                token.kind == ItemTokenKind::Plain || token.kind == ItemTokenKind::Horizontal ||
-                token.kind == ItemTokenKind::Vertical || token.kind == ItemTokenKind::Package;
-            if (coloured && token.value >= lm_->colorLimit) {
-                error = {line, "colour " + std::to_string(token.value) + " at " + At(c, r) +
+            const bool coloured = token.IsItem() && token.kind != ItemsTypes::BOMB &&
+                                  token.kind != ItemsTypes::INGREDIENT;
+            if (coloured && token.color >= lm_->colorLimit) {
+                error = {line, "colour " + std::to_string(token.color) + " at " + At(c, r) +
                                    " is not in play: the level has COLOR LIMIT " +
                                    std::to_string(lm_->colorLimit)};
                 return false;
             }
         }
 
-    std::vector<std::pair<Ref<Item>, const PlacedToken*>> placed;
+    std::vector<std::pair<Ref<Item>, const Piece*>> placed;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const PlacedToken& token =
-                sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
-            if (token.kind == ItemTokenKind::NoItem || token.kind == ItemTokenKind::Empty) continue;
+            const Piece& token = sc.rows[static_cast<size_t>(r)].tokens[static_cast<size_t>(c)];
+            if (!token.IsItem()) continue;
             if (Item* it = lm_->GetSquare(c, r, false)->GenItem(false))
                 placed.emplace_back(it, &token);
         }

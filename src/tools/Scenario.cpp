@@ -91,47 +91,6 @@ std::string ReadBoost(const std::vector<std::string_view>& words, int lineNo, Sc
 
 }  // namespace
 
-std::optional<PlacedToken> ParseItemToken(std::string_view t) {
-    PlacedToken token;
-    token.text = std::string(t);
-    if (t == ".") {
-        token.kind = ItemTokenKind::Empty;
-        return token;
-    }
-    if (t == "-") {
-        token.kind = ItemTokenKind::NoItem;
-        return token;
-    }
-    if (t == "B") {
-        token.kind = ItemTokenKind::Bomb;
-        return token;
-    }
-    if (t == "I1" || t == "I2") {
-        token.kind = ItemTokenKind::Ingredient;
-        token.value = t[1] - '0';
-        return token;
-    }
-    if (t.empty() || t.size() > 2 || t[0] < '0' || t[0] > '5') return std::nullopt;
-    token.value = t[0] - '0';
-    if (t.size() == 1) {
-        token.kind = ItemTokenKind::Plain;
-        return token;
-    }
-    switch (t[1]) {
-        case 'h':
-            token.kind = ItemTokenKind::Horizontal;
-            return token;
-        case 'v':
-            token.kind = ItemTokenKind::Vertical;
-            return token;
-        case 'p':
-            token.kind = ItemTokenKind::Package;
-            return token;
-        default:
-            return std::nullopt;
-    }
-}
-
 std::optional<BoostType> BoostByName(std::string_view name) {
     for (int k = 0; k < static_cast<int>(BoostType::None); ++k)
         if (PrefKeys::Boost(static_cast<BoostType>(k)) == name) return static_cast<BoostType>(k);
@@ -207,12 +166,11 @@ ScenarioParse ReadScenario(std::string_view text) {
         ScenarioRow row;
         row.line = lineNo;
         for (std::string_view w : words) {
-            auto token = ParseItemToken(w);
-            if (!token)
-                return Fail(lineNo,
-                            "unknown item token \"" + std::string(w) +
-                                "\" (expected 0-5, a digit with h, v or p, B, I1, I2, . or -)");
-            row.tokens.push_back(std::move(*token));
+            const std::optional<Piece> piece = ParsePiece(w);
+            if (!piece)
+                return Fail(lineNo, "unknown item token \"" + std::string(w) + "\" (expected " +
+                                        std::string(kPieceTokensHelp) + ")");
+            row.tokens.push_back(*piece);
         }
         sc.rows.push_back(std::move(row));
     }

@@ -15,20 +15,13 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "board/PieceNotation.h"
 
 namespace vo {
 
-enum class ItemTokenKind { Plain, Horizontal, Vertical, Package, Bomb, Ingredient, Empty, NoItem };
-
-struct PlacedToken {
-    ItemTokenKind kind = ItemTokenKind::Empty;
-    int value = 0;  // the colour, or the ingredient's number
-    std::string text;
-};
-
 struct ScenarioRow {
     int line = 0;
-    std::vector<PlacedToken> tokens;
+    std::vector<Piece> tokens;  // in the board's piece notation
 };
 
 enum class SwapDir { Left, Right, Up, Down };
@@ -60,8 +53,6 @@ struct ScenarioParse {
     bool ok() const { return scenario.has_value(); }
 };
 
-// Reads one item token ("3", "2h", "B", "I1", ".", "-"); none when it is not one.
-std::optional<PlacedToken> ParseItemToken(std::string_view token);
 const char* SwapDirName(SwapDir d);
 // The boost kind spelled exactly as its name ("Random_color"); none for anything else.
 std::optional<BoostType> BoostByName(std::string_view name);

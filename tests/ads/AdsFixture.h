@@ -22,13 +22,13 @@
 #include "ads/GameCodes.h"
 #include "ads/GoogleMobileAdsScript.h"
 #include "ads/InGameFBAd.h"
+#include "common/LevelWorld.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "platform/ads/AdSimulator.h"
 #include "platform/ads/SimAdCard.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "play/LevelWorld.h"
 
 namespace vo::test {
 

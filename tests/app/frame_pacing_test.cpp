@@ -21,7 +21,7 @@
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -271,3 +271,5 @@ TEST(FramePacing, GameTimeAndTasksRunTheSameWhetherFramesAreDrawnOrNot) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

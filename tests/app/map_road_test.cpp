@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "board/Item.h"
-#include "common/GameTestWorld.h"
+#include "common/LevelWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "match/AI.h"
@@ -17,7 +17,7 @@
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -36,13 +36,13 @@ bool PlayHintedMove(HeadlessPlatform& hp) {
 
 TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
     HeadlessPlatform hp(11);
-    gametest::PrepareGame(hp);
-    gametest::LowerLevelStars(hp, 1);
+    PrepareGame(hp);
+    LowerLevelStars(hp, 1);
     hp.world.LoadScreenNow("game");
     hp.Advance(0.5);
 
     ASSERT_TRUE(LevelsMap::GetLevel(2)->IsLocked);
-    ASSERT_TRUE(gametest::StartLevelFromMap(hp, 1));
+    ASSERT_TRUE(StartLevelFromMap(hp, 1));
 
     LevelManager* lm = LevelManager::THIS;
     ASSERT_NE(lm, nullptr);
@@ -99,7 +99,7 @@ TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
 
     // The new level is the player's next stop: a tap on it walks the character there.
     MapLevel* second = LevelsMap::GetLevel(2);
-    hp.Tap(gametest::ScreenPointOf(second));
+    hp.Tap(ScreenPointOf(second));
     ASSERT_TRUE(hp.RunUntil(
         [&] {
             LevelsMap* map = LevelsMap::instance();
@@ -109,3 +109,5 @@ TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
         << "the character does not walk to the chosen level";
     EXPECT_EQ(hp.world.prefs.GetInt(PrefKeys::OpenLevel), 2);
 }
+
+}  // namespace vo::test

@@ -9,7 +9,7 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
-#include "common/GameTestWorld.h"
+#include "common/LevelWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "platform/Camera.h"
@@ -19,11 +19,11 @@
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
-using namespace vo;
+namespace vo::test {
 
 TEST(Screens, PlayOpensTheLevelMapAndBackReturns) {
     HeadlessPlatform hp(7);
-    gametest::PrepareGame(hp);
+    PrepareGame(hp);
     hp.world.LoadScreenNow("main");
     hp.Step();
     ASSERT_TRUE(hp.TapButton("Canvas/BottomButtons/Play"));
@@ -50,10 +50,10 @@ TEST(Screens, PlayOpensTheLevelMapAndBackReturns) {
 
 TEST(Screens, AMarkerOnTheMapOpensItsLevelWhosePlayStartsIt) {
     HeadlessPlatform hp(7);
-    gametest::PrepareGame(hp);
+    PrepareGame(hp);
     hp.world.LoadScreenNow("game");
     hp.Advance(0.5);
-    ASSERT_TRUE(gametest::StartLevelFromMap(hp, 1)) << "no start window with a Play button";
+    ASSERT_TRUE(StartLevelFromMap(hp, 1)) << "no start window with a Play button";
     LevelManager* lm = LevelManager::THIS;
     ASSERT_TRUE(hp.RunUntil([&] { return lm->gameStatus() == GameState::Playing; }, 5));
     EXPECT_EQ(lm->currentLevel, 1);
@@ -63,7 +63,7 @@ TEST(Screens, AMarkerOnTheMapOpensItsLevelWhosePlayStartsIt) {
 
 TEST(Screens, TheLevelShortcutOpensTheLevelBoardThatFitsTheView) {
     HeadlessPlatform hp(7);
-    gametest::PrepareGame(hp);
+    PrepareGame(hp);
     // What --level 1 does: the level chosen, and the shortcut into it.
     hp.world.prefs.SetInt(PrefKeys::OpenLevel, 1);
     hp.world.prefs.SetInt(PrefKeys::OpenLevelTest, 1);
@@ -104,3 +104,5 @@ TEST(Screens, TheLevelShortcutOpensTheLevelBoardThatFitsTheView) {
     EXPECT_EQ(hp.world.currentScreen(), "game");
     EXPECT_NE(hp.world.Find("CanvasGlobal/MenuPause"), nullptr) << "the level is paused";
 }
+
+}  // namespace vo::test

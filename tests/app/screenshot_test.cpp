@@ -21,6 +21,8 @@
 
 extern char** environ;
 
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -184,3 +186,5 @@ TEST_F(BinaryTest, AStaleLevelShortcutInTheSaveIsIgnored) {
     ASSERT_FALSE(map.empty());
     EXPECT_TRUE(start("stale", 3) == map) << "the start with a stale shortcut went elsewhere";
 }
+
+}  // namespace vo::test

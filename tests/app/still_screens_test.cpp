@@ -26,8 +26,9 @@
 #include "platform/GameObject.h"
 #include "play/LevelManager.h"
 
+namespace vo::test {
+
 namespace fs = std::filesystem;
-using namespace vo;
 
 namespace {
 
@@ -289,3 +290,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StillScreens,
                          });
 
 }  // namespace
+
+}  // namespace vo::test

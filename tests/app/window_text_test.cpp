@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelWorld.h"
 #include "platform/Ui.h"
 #include "platform/sdl/TextCache.h"
-#include "play/LevelWorld.h"
 #include "screens/Screens.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -167,3 +166,5 @@ TEST_F(WindowText, FitsItsBoxOnTheMapsBar) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -11,8 +11,7 @@
 #include "art/Art.h"
 #include "platform/World.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -98,3 +97,5 @@ TEST_F(ColourVisionTest, EveryTwoPiecesDifferInShapeUnderEachDeficiency) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -13,7 +13,7 @@
 #include "art/Art.h"
 #include "platform/World.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -155,3 +155,5 @@ TEST(SpriteSizesTest, EverySpritePaintedAtAnotherSizeIsTheSamePictureScaled) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

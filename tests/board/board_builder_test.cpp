@@ -9,12 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "BoardFixture.h"
+#include "common/BoardFixture.h"
 #include "platform/Animator.h"
 
-using namespace vo;
-using vo::test::BoardFixture;
-using vo::test::LevelText;
+namespace vo::test {
 
 namespace {
 
@@ -62,7 +60,7 @@ TEST_P(Chessboard, AlternatesLikeAChessboard) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const bool alternate = cols % 2 == 1 ? (r + c) % 2 == 1 : (r + c) % 2 == 0;
-            const auto* pic = f.At(c, r)->gameObject()->GetComponent<SpriteRenderer>();
+            const auto* pic = f.SquareAt(c, r)->gameObject()->GetComponent<SpriteRenderer>();
             EXPECT_EQ(f.SpriteName(pic->sprite), alternate ? "square_dark" : "square_light")
                 << "square " << c << "," << r;
         }
@@ -90,7 +88,7 @@ TEST_P(CellCodes, BuildTheirLayersAndObstacles) {
     const CellCase& c = GetParam();
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText(c.code)));
-    const Square* s = f.At(0, 0);
+    const Square* s = f.SquareAt(0, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->type, c.type);
     EXPECT_EQ(s->gameObject()->GetComponent<SpriteRenderer>()->enabled(), c.pictureShown);
@@ -123,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardBuilder, SecondLayerShowsTheDoubleLayerPicture) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("50")));
-    const Square* s = f.At(0, 0);
+    const Square* s = f.SquareAt(0, 0);
     ASSERT_EQ(s->block.size(), 2u);
     EXPECT_EQ(f.SpriteName(s->block[0]->GetComponent<SpriteRenderer>()->sprite), "layer_1");
     EXPECT_EQ(f.SpriteName(s->block[1]->GetComponent<SpriteRenderer>()->sprite), "layer_2");
@@ -150,7 +148,7 @@ TEST(BoardBuilder, ThrivingBlockGrownOnASquareTakesItsItem) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10 10")));
     f.Fill();
-    Square* s = f.At(1, 0);
+    Square* s = f.SquareAt(1, 0);
     Ref<Item> doomed = s->item;
     ASSERT_TRUE(doomed);
     f.lm->CreateObstacles(1, 0, s, SquareTypes::THRIVING);
@@ -159,7 +157,7 @@ TEST(BoardBuilder, ThrivingBlockGrownOnASquareTakesItsItem) {
     EXPECT_EQ(Stack(*s), "Thriving(Clone)@3z-0.5");
     f.hp.Step();
     EXPECT_FALSE(doomed) << "the item is gone by the end of the frame";
-    EXPECT_EQ(f.Colours()[1], '#');
+    EXPECT_EQ(vo::test::Tokens(f.Rows()[0])[1], "-");
 }
 
 // ---- ingredient exits ----
@@ -181,7 +179,8 @@ TEST_P(IngredientArrows, MarkTheLastRowOfIngredientLevels) {
     ASSERT_TRUE(f.Build(LevelText("10 10 10\n10 00 14\n", c.header)));
     for (int r = 0; r < 2; ++r)
         for (int col = 0; col < 3; ++col) {
-            const GameObject* arrow = f.At(col, r)->transform().Find("arrow_ingredients(Clone)");
+            const GameObject* arrow =
+                f.SquareAt(col, r)->transform().Find("arrow_ingredients(Clone)");
             const bool expected = c.arrows && r == 1;  // holes and blocks of the last row too
             ASSERT_EQ(arrow != nullptr, expected) << "square " << col << "," << r;
             if (arrow) {
@@ -259,7 +258,7 @@ TEST(BoardOutline, EdgesCornersAndHoles) {
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
             const auto it = expected.find({c, r});
-            EXPECT_EQ(Outline(f, *f.At(c, r)), it == expected.end() ? "" : it->second)
+            EXPECT_EQ(Outline(f, *f.SquareAt(c, r)), it == expected.end() ? "" : it->second)
                 << "square " << c << "," << r;
         }
 }
@@ -267,8 +266,8 @@ TEST(BoardOutline, EdgesCornersAndHoles) {
 TEST(BoardOutline, AHoleBesideASquareOnItsRightDrawsTheEdgeOnThatSide) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("00 00 10\n00 00 10\n00 00 10")));
-    EXPECT_EQ(Outline(f, *f.At(1, 1)), "edge(0.395,0)0~@1");
-    EXPECT_EQ(Outline(f, *f.At(0, 1)), "");
+    EXPECT_EQ(Outline(f, *f.SquareAt(1, 1)), "edge(0.395,0)0~@1");
+    EXPECT_EQ(Outline(f, *f.SquareAt(0, 1)), "");
 }
 
 // ---- slide-in ----
@@ -353,8 +352,8 @@ TEST(BoardBuilder, InitLevelBuildsShowsAndBlocksInputForTheFill) {
     LevelManager::OnLevelLoaded.Remove(token);
     EXPECT_TRUE(f.field->activeSelf());
     EXPECT_EQ(f.lm->squaresArray.size(), 4u);
-    EXPECT_EQ(f.At(0, 1)->type, SquareTypes::BLOCK);
-    EXPECT_FALSE(Outline(f, *f.At(0, 0)).empty());
+    EXPECT_EQ(f.SquareAt(0, 1)->type, SquareTypes::BLOCK);
+    EXPECT_FALSE(Outline(f, *f.SquareAt(0, 0)).empty());
     EXPECT_TRUE(f.lm->DragBlocked());
     EXPECT_FALSE(f.lm->itemsHided);
     EXPECT_EQ(loaded, 1);
@@ -373,7 +372,7 @@ TEST(BoardBuilder, ClearBoardEmptiesTheBoard) {
     f.hp.Step();
     EXPECT_EQ(f.field->transform.childCount(), 0);
     ASSERT_TRUE(f.Build(LevelText("10\n")));  // and a new board can be built on it
-    EXPECT_EQ(f.Colours(), ".");
+    EXPECT_EQ(f.Text(), ".");
 }
 
 TEST(BoardBuilder, InitLevelEndsWithAFullBoardWithoutLinesAndStartsPlay) {
@@ -390,14 +389,16 @@ TEST(BoardBuilder, InitLevelEndsWithAFullBoardWithoutLinesAndStartsPlay) {
         f.lm->InitLevel();
         ASSERT_TRUE(f.hp.RunUntil([&] { return !f.lm->DragBlocked(); }, 5))
             << "the first fill never ended";
-        EXPECT_EQ(f.lm->GetMatches(FindSeparating::NONE, 3).size(), 0u) << f.Colours();
+        EXPECT_EQ(f.lm->GetMatches(FindSeparating::NONE, 3).size(), 0u) << f.Text();
         for (int r = 0; r < f.lm->maxRows; ++r)
             for (int c = 0; c < f.lm->maxCols; ++c)
-                EXPECT_EQ(f.At(c, r)->CanGoInto(), f.ItemAt(c, r) != nullptr)
+                EXPECT_EQ(f.SquareAt(c, r)->CanGoInto(), f.ItemAt(c, r) != nullptr)
                     << c << "," << r << "\n"
-                    << f.Colours();
+                    << f.Text();
         ASSERT_TRUE(f.hp.RunUntil([&] { return f.lm->gameStatus() == GameState::Playing; }, 2));
     }
 }
 
 }  // namespace
+
+}  // namespace vo::test

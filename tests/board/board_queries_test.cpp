@@ -6,11 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "common/BoardFixture.h"
 
-using namespace vo;
-using vo::test::BoardFixture;
-using vo::test::LevelText;
+namespace vo::test {
 
 namespace {
 
@@ -39,48 +37,48 @@ class BoardQueries : public ::testing::Test {
                               "10 10 14 00\n"
                               "10 00 10 00\n")));
         f.Place(
-            "012#\n"
-            "3.##\n"
-            "4#5#");
+            "0 1 2 -\n"
+            "3 . - -\n"
+            "4 - 5 -");
     }
     BoardFixture f;
 };
 
 TEST_F(BoardQueries, GetSquareClampsOnlyWhenSafe) {
-    EXPECT_EQ(f.lm->GetSquare(-1, 2, true), f.At(0, 2));
-    EXPECT_EQ(f.lm->GetSquare(9, -4, true), f.At(3, 0));
+    EXPECT_EQ(f.lm->GetSquare(-1, 2, true), f.SquareAt(0, 2));
+    EXPECT_EQ(f.lm->GetSquare(9, -4, true), f.SquareAt(3, 0));
     EXPECT_EQ(f.lm->GetSquare(-1, 2, false), nullptr);
     EXPECT_EQ(f.lm->GetSquare(f.lm->maxCols, 0, false), nullptr);
     EXPECT_EQ(f.lm->GetSquare(0, f.lm->maxRows, false), nullptr);
-    EXPECT_EQ(f.lm->GetPosition(f.At(2, 1)), Vec2(2, 1));
+    EXPECT_EQ(f.lm->GetPosition(f.SquareAt(2, 1)), Vec2(2, 1));
     EXPECT_EQ(f.lm->GetPosition(f.ItemAt(0, 2)), Vec2(0, 2));
 }
 
 TEST_F(BoardQueries, NeighboursAtTheEdgesAreNoneOrTheSquareItself) {
-    Square* corner = f.At(0, 0);
+    Square* corner = f.SquareAt(0, 0);
     EXPECT_EQ(corner->GetNeighborLeft(false), nullptr);
     EXPECT_EQ(corner->GetNeighborLeft(true), corner);
     EXPECT_EQ(corner->GetNeighborTop(false), nullptr);
     EXPECT_EQ(corner->GetNeighborTop(true), corner);
-    Square* far = f.At(3, 2);
+    Square* far = f.SquareAt(3, 2);
     EXPECT_EQ(far->GetNeighborRight(false), nullptr);
     EXPECT_EQ(far->GetNeighborRight(true), far);
     EXPECT_EQ(far->GetNeighborBottom(false), nullptr);
     EXPECT_EQ(far->GetNeighborBottom(true), far);
-    EXPECT_EQ(f.At(1, 1)->GetNeighborTop(), f.At(1, 0));
-    EXPECT_EQ(f.At(1, 1)->GetNeighborBottom(), f.At(1, 2));
+    EXPECT_EQ(f.SquareAt(1, 1)->GetNeighborTop(), f.SquareAt(1, 0));
+    EXPECT_EQ(f.SquareAt(1, 1)->GetNeighborBottom(), f.SquareAt(1, 2));
 
     // Always bottom, top, left, right; holes count as neighbours.
-    EXPECT_EQ(Where(f.At(0, 0)->GetAllNeghbors()), "0,1 1,0");
-    EXPECT_EQ(Where(f.At(0, 1)->GetAllNeghbors()), "0,2 0,0 1,1");
-    EXPECT_EQ(Where(f.At(1, 1)->GetAllNeghbors()), "1,2 1,0 0,1 2,1");
+    EXPECT_EQ(Where(f.SquareAt(0, 0)->GetAllNeghbors()), "0,1 1,0");
+    EXPECT_EQ(Where(f.SquareAt(0, 1)->GetAllNeghbors()), "0,2 0,0 1,1");
+    EXPECT_EQ(Where(f.SquareAt(1, 1)->GetAllNeghbors()), "1,2 1,0 0,1 2,1");
 }
 
 TEST_F(BoardQueries, SolidAboveIncludesTheSquareItself) {
-    EXPECT_TRUE(f.At(2, 1)->IsHaveSolidAbove());
-    EXPECT_TRUE(f.At(2, 2)->IsHaveSolidAbove());
-    EXPECT_FALSE(f.At(2, 0)->IsHaveSolidAbove());
-    EXPECT_FALSE(f.At(1, 2)->IsHaveSolidAbove()) << "a hole is not solid";
+    EXPECT_TRUE(f.SquareAt(2, 1)->IsHaveSolidAbove());
+    EXPECT_TRUE(f.SquareAt(2, 2)->IsHaveSolidAbove());
+    EXPECT_FALSE(f.SquareAt(2, 0)->IsHaveSolidAbove());
+    EXPECT_FALSE(f.SquareAt(1, 2)->IsHaveSolidAbove()) << "a hole is not solid";
 }
 
 TEST_F(BoardQueries, RowsColumnsAndItems) {
@@ -100,3 +98,5 @@ TEST_F(BoardQueries, BottomRowSkipsHolesAndHoleOnlyColumns) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -8,27 +8,29 @@
 #include <set>
 #include <string>
 
-#include "BoardFixture.h"
+#include "common/BoardFixture.h"
 
-using namespace vo;
-using vo::test::BoardFixture;
-using vo::test::LevelText;
+namespace vo::test {
 
 namespace {
 
-// The board with every plain colour written as '-', to compare where ingredients are.
-std::string Mask(std::string board) {
-    for (char& ch : board)
-        if (ch >= '0' && ch <= '9') ch = '-';
-    return board;
+// The board with every plain item written as "*", to compare where ingredients are.
+std::string Mask(const std::string& board) {
+    std::string out;
+    for (char ch : board) {
+        const bool digit = ch >= '0' && ch <= '9';
+        const bool alone = out.empty() || out.back() == ' ' || out.back() == '\n';
+        out.push_back(digit && alone ? '*' : ch);
+    }
+    return out;
 }
 
 TEST(GenItem, MakesAnItemInPlaceOrAboveToFallIn) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10 00 10")));
-    EXPECT_EQ(f.At(1, 0)->GenItem(false), nullptr) << "a hole gets no item";
+    EXPECT_EQ(f.SquareAt(1, 0)->GenItem(false), nullptr) << "a hole gets no item";
 
-    Square* s = f.At(0, 0);
+    Square* s = f.SquareAt(0, 0);
     Item* resting = s->GenItem(false);
     ASSERT_NE(resting, nullptr);
     EXPECT_EQ(s->item.Get(), resting);
@@ -40,9 +42,9 @@ TEST(GenItem, MakesAnItemInPlaceOrAboveToFallIn) {
     EXPECT_NEAR(Distance(resting->transform().position(), s->ItemRestPosition()), 0, 1e-4);
     EXPECT_FALSE(resting->justCreatedItem);
 
-    Item* dropping = f.At(2, 0)->GenItem(true);
+    Item* dropping = f.SquareAt(2, 0)->GenItem(true);
     ASSERT_NE(dropping, nullptr);
-    const Vec3 rest = f.At(2, 0)->ItemRestPosition();
+    const Vec3 rest = f.SquareAt(2, 0)->ItemRestPosition();
     EXPECT_NEAR(dropping->transform().position().y, rest.y + 3, 1e-4);
     EXPECT_NEAR(dropping->transform().position().z, rest.z, 1e-4);
     EXPECT_TRUE(dropping->justCreatedItem);
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Left, right and lower neighbours hold 0, 1 and 2: only 3 is left.
         NeighbourCase{"ThreeNeighboursLeaveTheFourth",
                       "10 10 10 10\n10 10 10 10",
-                      "3031\n..2.",
+                      "3 0 3 1\n. . 2 .",
                       2,
                       0,
                       -1,
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // In column 1 the left neighbour (3) is not looked at.
         NeighbourCase{"ColumnOneIgnoresItsLeft",
                       "10 10 10 10\n10 10 10 10",
-                      "3010\n.2..",
+                      "3 0 1 0\n. 2 . .",
                       1,
                       0,
                       -1,
@@ -109,18 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 3}},
         NeighbourCase{"AboveIsNeverConsulted",
                       "10 10 10 10\n10 10 10 10",
-                      "..0.\n.132",
+                      ". . 0 .\n. 1 3 2",
                       2,
                       1,
                       -1,
                       {0, 3},
                       {0, 3}},
-        NeighbourCase{
-            "ExceptedColourIsAvoided", "10 10 10 10\n10 10 10 10", "3031\n....", 2, 0, 3, {2}, {2}},
+        NeighbourCase{"ExceptedColourIsAvoided",
+                      "10 10 10 10\n10 10 10 10",
+                      "3 0 3 1\n. . . .",
+                      2,
+                      0,
+                      3,
+                      {2},
+                      {2}},
         // Nothing left to choose: any colour, the excepted one included.
         NeighbourCase{"NoCandidateMeansAnyColour",
                       "10 10 10 10\n10 10 10 10",
-                      "3031\n..2.",
+                      "3 0 3 1\n. . 2 .",
                       2,
                       0,
                       3,
@@ -129,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A caged left neighbour counts; a caged right or lower neighbour does not.
         NeighbourCase{"CagesOnTheRightAndBelowAreIgnored",
                       "10 13 10 13\n10 10 13 10",
-                      "3031\n..2.",
+                      "3 0 3 1\n. . 2 .",
                       2,
                       0,
                       -1,
@@ -178,7 +186,7 @@ TEST(ItemColour, NeighboursStillWaitingForAColourDoNotCount) {
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 8; ++c)
                 zeros += f.ItemAt(c, r)->COLOR == 0 ? 1 : 0;
-        EXPECT_GT(zeros, 6) << "seed " << seed << "\n" << f.Colours();
+        EXPECT_GT(zeros, 6) << "seed " << seed << "\n" << f.Text();
     }
 }
 
@@ -191,7 +199,7 @@ TEST(ItemColour, ASeedReplaysTheSameBoard) {
         BoardFixture f(seed);
         EXPECT_TRUE(f.Build(LevelText(cells, header)));
         f.Fill();
-        return f.Colours();
+        return f.Text();
     };
     EXPECT_EQ(board(7), board(7));
     EXPECT_NE(board(7), board(8));
@@ -235,7 +243,7 @@ TEST_P(IngredientSeeding, SeedsUntilTheTargetCountIsOnTheBoard) {
                                c.count + "\nCOLLECT ITEMS " + c.slots + "\n";
     ASSERT_TRUE(f.Build(LevelText(c.cells, header)));
     f.Fill();
-    EXPECT_EQ(Mask(f.Colours()), c.expected);
+    EXPECT_EQ(Mask(f.Text()), c.expected);
     for (int r = 0; r < f.lm->maxRows; ++r)
         for (int col = 0; col < f.lm->maxCols; ++col)
             if (Item* it = f.ItemAt(col, r); it && it->currentType == ItemsTypes::INGREDIENT) {
@@ -247,19 +255,22 @@ TEST_P(IngredientSeeding, SeedsUntilTheTargetCountIsOnTheBoard) {
 INSTANTIATE_TEST_SUITE_P(
     Slots, IngredientSeeding,
     ::testing::Values(
-        IngredientCase{"FirstSlot", "10 10 10\n10 10 10\n10 10 10", "2/0", "1/0", "i--\ni--\n---"},
-        IngredientCase{"SecondSlot", "10 10 10\n10 10 10\n10 10 10", "0/1", "0/2", "---\nj--\n---"},
+        IngredientCase{"FirstSlot", "10 10 10\n10 10 10\n10 10 10", "2/0", "1/0",
+                       "I1 * *\nI1 * *\n* * *"},
+        IngredientCase{"SecondSlot", "10 10 10\n10 10 10\n10 10 10", "0/1", "0/2",
+                       "* * *\nI2 * *\n* * *"},
         // The first slot may name the second ingredient: it is seeded all the same.
         IngredientCase{"SecondIngredientInFirstSlot", "10 10 10\n10 10 10\n10 10 10", "1/0", "2/0",
-                       "---\nj--\n---"},
+                       "* * *\nI2 * *\n* * *"},
         // Once the first slot's count is on the board the second slot is tried.
-        IngredientCase{"BothSlots", "10 10 10\n10 10 10\n10 10 10", "1/1", "1/2", "j--\ni--\n---"},
+        IngredientCase{"BothSlots", "10 10 10\n10 10 10\n10 10 10", "1/1", "1/2",
+                       "I2 * *\nI1 * *\n* * *"},
         IngredientCase{"CountZeroSeedsNothing", "10 10 10\n10 10 10\n10 10 10", "0/0", "1/0",
-                       "---\n---\n---"},
+                       "* * *\n* * *\n* * *"},
         // The last row is where ingredients leave: none is ever made there.
-        IngredientCase{"LastRowNeverHoldsANewIngredient", "10 10 10", "5/0", "1/0", "---"},
+        IngredientCase{"LastRowNeverHoldsANewIngredient", "10 10 10", "5/0", "1/0", "* * *"},
         // A hole under a square does not make it the last row.
-        IngredientCase{"HolesAndBlocks", "10 14 10\n00 10 10", "4/0", "1/0", "i#i\n#--"}),
+        IngredientCase{"HolesAndBlocks", "10 14 10\n00 10 10", "4/0", "1/0", "I1 - I1\n- * *"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IngredientSeeding, NoNewOneUntilOneLeaves) {
@@ -268,17 +279,17 @@ TEST(IngredientSeeding, NoNewOneUntilOneLeaves) {
         LevelText("10 10 10\n10 10 10\n10 10 10",
                   "MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n")));
     f.Fill();
-    ASSERT_EQ(Mask(f.Colours()), "i--\ni--\n---");
-    f.Remove(f.At(1, 1));
-    f.At(1, 1)->GenItem(false);
+    ASSERT_EQ(Mask(f.Text()), "I1 * *\nI1 * *\n* * *");
+    f.Remove(f.SquareAt(1, 1));
+    f.SquareAt(1, 1)->GenItem(false);
     f.hp.Step();
-    EXPECT_EQ(Mask(f.Colours()), "i--\ni--\n---") << "two of two are on the board";
-    f.Remove(f.At(0, 0));
-    f.Remove(f.At(1, 1));
+    EXPECT_EQ(Mask(f.Text()), "I1 * *\nI1 * *\n* * *") << "two of two are on the board";
+    f.Remove(f.SquareAt(0, 0));
+    f.Remove(f.SquareAt(1, 1));
     f.hp.Step();
-    f.At(1, 1)->GenItem(false);
+    f.SquareAt(1, 1)->GenItem(false);
     f.hp.Step();
-    EXPECT_EQ(Mask(f.Colours()), ".--\nii-\n---");
+    EXPECT_EQ(Mask(f.Text()), ". * *\nI1 I1 *\n* * *");
 }
 
 TEST(IngredientSeeding, RecolouringForTheColourBoostNeverMakesOne) {
@@ -286,7 +297,7 @@ TEST(IngredientSeeding, RecolouringForTheColourBoostNeverMakesOne) {
     ASSERT_TRUE(f.Build(LevelText("10 10\n10 10",
                                   "MODE 2\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 3/0\n"
                                   "COLLECT ITEMS 1/0\n")));
-    f.Place("01\n23");
+    f.Place("0 1\n2 3");
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         f.hp.world.random.Seed(seed);
         f.ItemAt(0, 0)->GenColor(-1, true);
@@ -299,7 +310,7 @@ TEST(IngredientSeeding, RecolouringForTheColourBoostNeverMakesOne) {
 TEST(ItemStartUp, AnItemMadeSpecialKeepsItsColourAndShowsItsPicture) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10 10 10")));
-    Item* item = f.At(1, 0)->GenItem(true);
+    Item* item = f.SquareAt(1, 0)->GenItem(true);
     item->nextType = ItemsTypes::VERTICAL_STRIPPED;
     item->SetColor(2);
     f.hp.Step();
@@ -308,7 +319,8 @@ TEST(ItemStartUp, AnItemMadeSpecialKeepsItsColourAndShowsItsPicture) {
     EXPECT_EQ(item->nextType, ItemsTypes::NONE);
     EXPECT_EQ(item->COLOR, 2);
     EXPECT_FALSE(item->falling);
-    EXPECT_NEAR(Distance(item->transform().position(), f.At(1, 0)->ItemRestPosition()), 0, 1e-4)
+    EXPECT_NEAR(Distance(item->transform().position(), f.SquareAt(1, 0)->ItemRestPosition()), 0,
+                1e-4)
         << "a special appears in place";
     EXPECT_EQ(f.SpriteName(item->sprRenderer->sprite), "item_2_v");
 
@@ -324,7 +336,7 @@ TEST(ItemStartUp, AnItemMadeSpecialKeepsItsColourAndShowsItsPicture) {
 TEST(ItemStartUp, PlainItemDropsInAndAppearsWhenItsPopInEnds) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10")));
-    Item* item = f.At(0, 0)->GenItem(true);
+    Item* item = f.SquareAt(0, 0)->GenItem(true);
     f.hp.Step();
     EXPECT_EQ(item->currentType, ItemsTypes::NONE);
     EXPECT_EQ(f.SpriteName(item->sprRenderer->sprite), "item_" + std::to_string(item->COLOR));
@@ -333,13 +345,14 @@ TEST(ItemStartUp, PlainItemDropsInAndAppearsWhenItsPopInEnds) {
     EXPECT_TRUE(item->falling) << "made above the board, it drops in";
     ASSERT_TRUE(f.hp.RunUntil([&] { return item->appeared && !item->falling; }, 2));
     EXPECT_FALSE(item->justCreatedItem);
-    EXPECT_NEAR(Distance(item->transform().position(), f.At(0, 0)->ItemRestPosition()), 0, 1e-4);
+    EXPECT_NEAR(Distance(item->transform().position(), f.SquareAt(0, 0)->ItemRestPosition()), 0,
+                1e-4);
 }
 
 TEST(ItemStartUp, WithoutAnAppearAnimationAnItemHasAppearedAtOnce) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10")));
-    Item* item = f.At(0, 0)->GenItem(false);
+    Item* item = f.SquareAt(0, 0)->GenItem(false);
     item->anim->controller = nullptr;
     f.hp.Step();
     EXPECT_TRUE(item->appeared);
@@ -378,7 +391,7 @@ TEST(ItemStartUp, TimedLevelsHideABonusInSomeItems) {
 TEST(ItemIdle, SquashesAndStretchesWithinItsRange) {
     BoardFixture f;
     ASSERT_TRUE(f.Build(LevelText("10")));
-    Item* item = f.At(0, 0)->GenItem(false);
+    Item* item = f.SquareAt(0, 0)->GenItem(false);
     ASSERT_TRUE(f.hp.RunUntil([&] { return item->appeared; }, 1));
     float lowest = 1, highest = 0;
     bool grewAgain = false;
@@ -451,3 +464,5 @@ TEST(ItemIdle, UnwatchedAFruitRestsAndTheDrawsStayTheSame) {
     EXPECT_GT(watchedSpread, 0.01f) << "watched, the fruits breathe";
     EXPECT_EQ(unwatchedSpread, 0.f);
 }
+
+}  // namespace vo::test

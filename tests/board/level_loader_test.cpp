@@ -7,7 +7,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -245,3 +245,5 @@ TEST_F(LoaderTest, BrokenLevelFileIsLoggedWithItsLine) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

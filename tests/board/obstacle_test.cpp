@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "../match/MatchBoard.h"
+#include "common/BoardFixture.h"
 #include "platform/Physics.h"
 
 namespace vo::test {
@@ -14,7 +14,7 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
-std::vector<std::string> Codes(const MatchBoard& b) {
+std::vector<std::string> Codes(const BoardFixture& b) {
     std::vector<std::string> out;
     for (int r = 0; r < b.lm->maxRows; ++r) {
         std::string line;
@@ -41,11 +41,11 @@ class SquareHit : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(SquareHit, RemovesWhatItShould) {
     const HitCase& c = GetParam();
-    MatchBoard b(c.items, {c.squares});
+    BoardFixture b(c.items, {c.squares});
     b.lm->SetTargetBlocks(c.layersBefore);
     std::vector<Item*> line;
     for (auto [col, row] : c.destroy)
-        line.push_back(b.At(col, row));
+        line.push_back(b.ItemAt(col, row));
     for (Item* it : line)
         it->DestroyItem(true, "", false);
     ASSERT_TRUE(b.Settle());
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, SquareHit,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SquareHit, ABrokenBlockIsThrownOffAndGoesAfterOneAndAHalfSeconds) {
-    MatchBoard b({"- . ."}, {"14 20 10"});
+    BoardFixture b({"- . ."}, {"14 20 10"});
     Ref<GameObject> solid = b.SquareAt(0, 0)->block.back();
     Ref<GameObject> layer = b.SquareAt(1, 0)->block.back();
     b.SquareAt(0, 0)->DestroyBlock();
@@ -168,13 +168,13 @@ TEST(SquareHit, ABrokenBlockIsThrownOffAndGoesAfterOneAndAHalfSeconds) {
 TEST(ThrivingGrowth, EachNeighbourInTurnOneInFiveAndAtMostOne) {
     int grew = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
-        MatchBoard b({"0 1 0",  //
-                      "1 - 1",  //
-                      "0 1 0"},
-                     {"10 10 10",  //
-                      "10 17 10",  //
-                      "10 10 10"},
-                     seed);
+        BoardFixture b({"0 1 0",  //
+                        "1 - 1",  //
+                        "0 1 0"},
+                       {"10 10 10",  //
+                        "10 17 10",  //
+                        "10 10 10"},
+                       seed);
         Rng predict = b.hp.world.random;
         const Cell order[] = {{1, 2}, {1, 0}, {0, 1}, {2, 1}};
         const Cell* expected = nullptr;
@@ -193,7 +193,7 @@ TEST(ThrivingGrowth, EachNeighbourInTurnOneInFiveAndAtMostOne) {
         if (expected) {
             EXPECT_EQ(b.SquareAt(expected->first, expected->second)->type, SquareTypes::THRIVING)
                 << "seed " << seed;
-            EXPECT_EQ(b.At(expected->first, expected->second), nullptr);
+            EXPECT_EQ(b.ItemAt(expected->first, expected->second), nullptr);
             ++grew;
         }
     }
@@ -203,7 +203,7 @@ TEST(ThrivingGrowth, EachNeighbourInTurnOneInFiveAndAtMostOne) {
 
 TEST(ThrivingGrowth, NoneAfterAMoveThatBrokeOneAndTheFlagIsCleared) {
     for (uint64_t seed = 1; seed <= 10; ++seed) {
-        MatchBoard b({"1 - 1"}, {"10 17 10"}, seed);
+        BoardFixture b({"1 - 1"}, {"10 17 10"}, seed);
         b.lm->thrivingBlockDestroyed = true;
         b.lm->GrowThriving();
         EXPECT_FALSE(b.lm->thrivingBlockDestroyed);
@@ -215,13 +215,13 @@ TEST(ThrivingGrowth, NoneAfterAMoveThatBrokeOneAndTheFlagIsCleared) {
 TEST(ThrivingGrowth, NeverOntoLayersCagesHolesSpecialsOrIngredients) {
     for (const char* below : {"1h", "I1", "2p", "B"})
         for (uint64_t seed = 1; seed <= 15; ++seed) {
-            MatchBoard b({"0 1 0",  //
-                          "1 - -",  //
-                          std::string("0 ") + below + " 0"},
-                         {"10 20 10",  //
-                          "13 17 00",  //
-                          "10 10 10"},
-                         seed);
+            BoardFixture b({"0 1 0",  //
+                            "1 - -",  //
+                            std::string("0 ") + below + " 0"},
+                           {"10 20 10",  //
+                            "13 17 00",  //
+                            "10 10 10"},
+                           seed);
             b.lm->GrowThriving();
             EXPECT_EQ(Codes(b), (std::vector<std::string>{"10 20 10", "13 17 00", "10 10 10"}))
                 << below << " seed " << seed;

@@ -17,7 +17,7 @@
 
 #include "common/Emulator.h"
 
-namespace vo::testing {
+namespace vo::test {
 
 namespace {
 
@@ -132,4 +132,4 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     return run;
 }
 
-}  // namespace vo::testing
+}  // namespace vo::test

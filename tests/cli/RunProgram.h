@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vo::testing {
+namespace vo::test {
 
 struct ProgramRun {
     int exitCode = -1;  // -1 when the program did not exit by itself
@@ -20,4 +20,4 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                       double timeoutSeconds = 60, long fileBytes = 0);
 
-}  // namespace vo::testing
+}  // namespace vo::test

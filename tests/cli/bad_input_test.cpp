@@ -14,7 +14,8 @@
 
 #include "RunProgram.h"
 
-using namespace vo::testing;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -506,3 +507,5 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace vo::test

@@ -12,7 +12,8 @@
 
 #include "RunProgram.h"
 
-using namespace vo::testing;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,3 +81,5 @@ INSTANTIATE_TEST_SUITE_P(Binary, LifeRefill,
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+}  // namespace vo::test

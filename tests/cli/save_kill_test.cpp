@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -246,3 +248,5 @@ TEST(KillTest, EveryStartAfterASigkillFindsTheLastSaveWhole) {
     std::error_code ec;
     fs::remove_all(root, ec);
 }
+
+}  // namespace vo::test

@@ -12,7 +12,8 @@
 
 #include "RunProgram.h"
 
-using namespace vo::testing;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -108,3 +109,5 @@ TEST(SecretScan, TheAppSignatureReachesNoOutputOfAnyProgram) {
             << where << " holds the broken signature";
     }
 }
+
+}  // namespace vo::test

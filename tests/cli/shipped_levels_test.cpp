@@ -12,7 +12,8 @@
 
 #include "RunProgram.h"
 
-using namespace vo::testing;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -87,3 +88,5 @@ TEST_P(EveryShippedLevel, play) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, EveryShippedLevel, ::testing::ValuesIn(ShippedLevels()),
                          [](const auto& info) { return std::to_string(info.param); });
+
+}  // namespace vo::test

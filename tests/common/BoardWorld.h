@@ -1,8 +1,7 @@
-// What the board test fixtures share: a headless world whose level controller owns a board, the
-// silent sound clips the board and the level play, and small readers of the board and the sounds.
-// The fixtures of the folders build on it: tests/board/BoardFixture.h (a board from a level
-// text), tests/match/MatchBoard.h (a board written as items) and tests/play/LevelWorld.h (the
-// whole level screen).
+// What the test worlds share: a headless world whose level controller owns a board, the silent
+// sound clips the board and the level play, and small readers of the board and the sounds. The
+// board fixture (common/BoardFixture.h, a board from text) and the level world
+// (common/LevelWorld.h, the whole level screen) build on it.
 #pragma once
 
 #include <array>
@@ -15,20 +14,12 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "common/LevelText.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 
 namespace vo::test {
-
-// The words of a line, split at blanks.
-inline std::vector<std::string> Tokens(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
-}
 
 // The clips the board's pieces, obstacles and boosts play.
 inline constexpr std::array<const char*, 19> kBoardClips = {

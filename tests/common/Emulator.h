@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vo::testing {
+namespace vo::test {
 
 // `argv[0]` is the program to start; the result is what to hand to exec.
 inline std::vector<std::string> UnderEmulator(std::vector<std::string> argv) {
@@ -28,4 +28,4 @@ inline std::vector<std::string> UnderEmulator(std::vector<std::string> argv) {
     return argv;
 }
 
-}  // namespace vo::testing
+}  // namespace vo::test

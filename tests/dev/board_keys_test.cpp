@@ -12,14 +12,14 @@ namespace {
 TEST(BoardKeysTest, APlayersRunHasNoneOfThem) {
     DevLevel d(false);
     ASSERT_TRUE(d.started);
-    const std::string pieces = d.Pieces();
+    const std::string pieces = d.w.Pieces();
     const int limit = d.w.lm->Limit;
-    d.PointAt(1, 1);
+    d.w.PointAt(1, 1);
     for (Key k : {Key::W, Key::L, Key::M, Key::R, Key::C, Key::S, Key::F5, Key::F9})
         d.w.hp.PressKey(k);
     EXPECT_EQ(d.w.lm->gameStatus(), GameState::Playing);
     EXPECT_EQ(d.w.lm->Limit, limit);
-    EXPECT_EQ(d.Pieces(), pieces);
+    EXPECT_EQ(d.w.Pieces(), pieces);
     EXPECT_TRUE(std::filesystem::is_empty(d.folder.path()));
     EXPECT_FALSE(d.w.profile->developerKeys);
 }
@@ -27,17 +27,17 @@ TEST(BoardKeysTest, APlayersRunHasNoneOfThem) {
 TEST(BoardKeysTest, ColourAndKindOfThePieceUnderThePointerStepBothWays) {
     DevLevel d;
     ASSERT_TRUE(d.started);
-    Item* item = d.ItemAt(1, 1);
+    Item* item = d.w.ItemAt(1, 1);
     const int colour = item->COLOR;
-    d.PointAt(1, 1);
+    d.w.PointAt(1, 1);
 
     d.w.hp.PressKey(Key::C);
     EXPECT_EQ(item->COLOR, (colour + 1) % 4);
-    d.Hold(Key::LeftControl, true);
+    d.w.Hold(Key::LeftControl, true);
     EXPECT_TRUE(d.w.profile->leftControl);
     d.w.hp.PressKey(Key::C);
     d.w.hp.PressKey(Key::C);
-    d.Hold(Key::LeftControl, false);
+    d.w.Hold(Key::LeftControl, false);
     EXPECT_EQ(item->COLOR, (colour + 3) % 4);
 
     // Kinds in turn: striped across, striped down, package, colour bomb, and plain again.
@@ -51,10 +51,10 @@ TEST(BoardKeysTest, ColourAndKindOfThePieceUnderThePointerStepBothWays) {
     EXPECT_TRUE(d.w.hp.world.log.Contains("Piece kind changed by hand: column 1, row 1 is now 0"));
 
     // Nothing under the pointer: said, and nothing changes.
-    const std::string pieces = d.Pieces();
+    const std::string pieces = d.w.Pieces();
     d.w.hp.PointerMove({5, 5});
     d.w.hp.PressKey(Key::S);
-    EXPECT_EQ(d.Pieces(), pieces);
+    EXPECT_EQ(d.w.Pieces(), pieces);
     EXPECT_TRUE(d.w.hp.world.log.Contains("Piece kind: there is no piece under the pointer"));
 }
 

@@ -56,49 +56,49 @@ TEST(LevelStateTest, DumpIsAScenarioOfTheBoardAsItStands) {
     std::string rows;
     for (const ScenarioRow& row : lab.scenario->rows) {
         for (size_t c = 0; c < row.tokens.size(); ++c)
-            rows += (c ? " " : "") + row.tokens[c].text;
+            rows += (c ? " " : "") + row.tokens[c].Text();
         rows += "\n";
     }
-    EXPECT_EQ(rows, d.Pieces());
+    EXPECT_EQ(rows, d.w.Pieces());
     // Where no item can be: the hole, the solid block, the undestroyable block.
-    EXPECT_EQ(PieceToken::Of(d.w.lm->GetSquare(0, 0)).Text(), "-");
-    EXPECT_EQ(PieceToken::Of(d.w.lm->GetSquare(2, 2)).Text(), "-");
-    EXPECT_EQ(PieceToken::Of(d.w.lm->GetSquare(4, 3)).Text(), "-");
+    EXPECT_EQ(Piece::On(d.w.lm->GetSquare(0, 0)).Text(), "-");
+    EXPECT_EQ(Piece::On(d.w.lm->GetSquare(2, 2)).Text(), "-");
+    EXPECT_EQ(Piece::On(d.w.lm->GetSquare(4, 3)).Text(), "-");
 }
 
 TEST(LevelStateTest, ReloadPutsBackEveryPieceItsColourAndKind) {
     DevLevel d;
     ASSERT_TRUE(d.started);
     d.w.hp.PressKey(Key::F5);
-    const std::string saved = d.Pieces();
+    const std::string saved = d.w.Pieces();
 
     // Specials of every kind and other colours, as a designer would set them up by hand.
-    SetPiece(*d.ItemAt(1, 1), ItemsTypes::PACKAGE, 2);
-    SetPiece(*d.ItemAt(3, 1), ItemsTypes::BOMB, 0);
-    SetPiece(*d.ItemAt(0, 4), ItemsTypes::HORIZONTAL_STRIPPED, 1);
-    SetPiece(*d.ItemAt(5, 5), ItemsTypes::VERTICAL_STRIPPED, 3);
-    ASSERT_NE(d.Pieces(), saved);
+    SetPiece(*d.w.ItemAt(1, 1), ItemsTypes::PACKAGE, 2);
+    SetPiece(*d.w.ItemAt(3, 1), ItemsTypes::BOMB, 0);
+    SetPiece(*d.w.ItemAt(0, 4), ItemsTypes::HORIZONTAL_STRIPPED, 1);
+    SetPiece(*d.w.ItemAt(5, 5), ItemsTypes::VERTICAL_STRIPPED, 3);
+    ASSERT_NE(d.w.Pieces(), saved);
 
     d.w.hp.PressKey(Key::F9);
-    EXPECT_EQ(d.Pieces(), saved);
+    EXPECT_EQ(d.w.Pieces(), saved);
     EXPECT_TRUE(d.w.hp.world.log.Contains("Board loaded from "));
     // The pictures follow the pieces: a bomb turned back into a fruit shows that fruit.
-    Item* was = d.ItemAt(3, 1);
+    Item* was = d.w.ItemAt(3, 1);
     EXPECT_EQ(was->currentType, ItemsTypes::NONE);
     EXPECT_EQ(was->debugType, ItemsTypes::NONE);
     EXPECT_EQ(was->sprRenderer->sprite, was->items[size_t(was->COLOR)]);
 
     // And the other way: a dump with specials in it loads them.
-    SetPiece(*d.ItemAt(1, 1), ItemsTypes::PACKAGE, 2);
+    SetPiece(*d.w.ItemAt(1, 1), ItemsTypes::PACKAGE, 2);
     d.w.hp.PressKey(Key::F5);
-    const std::string withPackage = d.Pieces();
-    SetPiece(*d.ItemAt(1, 1), ItemsTypes::NONE, 0);
+    const std::string withPackage = d.w.Pieces();
+    SetPiece(*d.w.ItemAt(1, 1), ItemsTypes::NONE, 0);
     d.w.hp.PressKey(Key::F9);
-    EXPECT_EQ(d.Pieces(), withPackage);
-    EXPECT_EQ(d.ItemAt(1, 1)->COLOR, 2);
+    EXPECT_EQ(d.w.Pieces(), withPackage);
+    EXPECT_EQ(d.w.ItemAt(1, 1)->COLOR, 2);
     // A few frames on, the item's own step has not undone the hand-set kind.
     d.w.hp.Advance(0.5);
-    EXPECT_EQ(d.ItemAt(1, 1)->currentType, ItemsTypes::PACKAGE);
+    EXPECT_EQ(d.w.ItemAt(1, 1)->currentType, ItemsTypes::PACKAGE);
 }
 
 TEST(LevelStateTest, ABrokenOrIllFittingFileChangesNothingAndSaysWhyOnce) {
@@ -137,14 +137,14 @@ TEST(LevelStateTest, ABrokenOrIllFittingFileChangesNothingAndSaysWhyOnce) {
         {"an ingredient that was not there", with(row1, 1, "I1"),
          "ingredients stay where they are"},
     };
-    const std::string before = d.Pieces();
+    const std::string before = d.w.Pieces();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
-        const size_t from = d.LogSize();
+        const size_t from = d.w.LogSize();
         d.w.hp.PressKey(Key::F9);
-        EXPECT_EQ(d.Pieces(), before);
-        const std::vector<std::string> lines = d.LinesSince(from);
+        EXPECT_EQ(d.w.Pieces(), before);
+        const std::vector<std::string> lines = d.w.LinesSince(from);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("levelstate.txt was not loaded, the board is unchanged: ", 0), 0u)
             << lines[0];
@@ -154,7 +154,7 @@ TEST(LevelStateTest, ABrokenOrIllFittingFileChangesNothingAndSaysWhyOnce) {
     std::filesystem::remove(file);
     d.w.hp.PressKey(Key::F9);
     EXPECT_TRUE(d.w.hp.world.log.Contains("does not exist; F5 writes it"));
-    EXPECT_EQ(d.Pieces(), before);
+    EXPECT_EQ(d.w.Pieces(), before);
 }
 
 TEST(LevelStateTest, ARunWithoutAFolderKeepsNoFileAndSaysSo) {

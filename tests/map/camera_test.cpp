@@ -8,7 +8,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/ScreenParts.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -96,3 +96,5 @@ TEST(MapCameraTest, ADragOnTheInterfaceLeavesTheMapAlone) {
     r.hp.Advance(1);
     EXPECT_EQ(r.At(), released);
 }
+
+}  // namespace vo::test

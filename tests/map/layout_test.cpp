@@ -12,9 +12,7 @@
 #include "map/MapTargetIcon.h"
 #include "map_fixture.h"
 
-using namespace vo;
-using vo::testing::MapDevice;
-using vo::testing::StoredStars;
+namespace vo::test {
 
 class MapCountTest : public ::testing::TestWithParam<int> {};
 
@@ -243,3 +241,5 @@ TEST(MapSectionViewTest, BackOnTheMapWithTheCurrentLevelInAnotherGroupTurnsToIts
     ASSERT_NE(LevelsMap::GetLevel(51), nullptr);
     EXPECT_EQ(LevelsMap::GetMapLevels().size(), 10u);
 }
+
+}  // namespace vo::test

@@ -12,7 +12,7 @@
 #include "art/MapArt.h"
 #include "platform/World.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -106,3 +106,5 @@ TEST(MapArtTest, SectionGroundsStackWithoutASeam) {
             EXPECT_GT(d, 3.0) << "sections " << j << " and " << i << " look alike";
         }
 }
+
+}  // namespace vo::test

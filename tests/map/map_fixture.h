@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/Art.h"
+#include "common/LevelText.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "map/ScrollSnapRect.h"
@@ -18,12 +19,13 @@
 #include "screens/MapLayout.h"
 #include "screens/ScreenParts.h"
 
-namespace vo::testing {
+namespace vo::test {
 
-// A level text with the given goal ("MODE") and limit kind ("LIMIT kind/amount").
-inline std::string LevelText(int mode = 0, int limit = 0) {
-    return "MODE " + std::to_string(mode) + "\nSIZE 9/9\nLIMIT " + std::to_string(limit) +
-           "/20\nCOLOR LIMIT 5\nSTARS 100/200/300\n";
+// A 9 x 9 level text with the given goal ("MODE") and limit kind ("LIMIT kind/amount").
+inline std::string GoalLevel(int mode = 0, int limit = 0) {
+    return LevelText(PlainSquares(9, 9), "MODE " + std::to_string(mode) + "\nLIMIT " +
+                                             std::to_string(limit) +
+                                             "/20\nCOLOR LIMIT 5\nSTARS 100/200/300\n");
 }
 
 // Stars stored for levels 1, 2, ... in one line: a digit (or "-n" for a negative count) per
@@ -61,7 +63,7 @@ class MapDevice {
         World& w = hp->world;
         w.resources.dataDir = "/nonexistent-data-folder";
         for (int n = 1; n <= levels; ++n)
-            w.resources.SetText("Levels/" + std::to_string(n), LevelText());
+            w.resources.SetText("Levels/" + std::to_string(n), GoalLevel());
         art::RegisterArt(w);
         camera = screens::MakeCamera(w, 5.3f);
         if (profile) w.CreateObject("InitScript")->AddComponent<InitScript>();
@@ -111,4 +113,4 @@ class MapDevice {
     LevelsMap* map = nullptr;
 };
 
-}  // namespace vo::testing
+}  // namespace vo::test

@@ -6,9 +6,7 @@
 #include "map/PreferenceMapProgressManager.h"
 #include "map_fixture.h"
 
-using namespace vo;
-using vo::testing::MapDevice;
-using vo::testing::StoredStars;
+namespace vo::test {
 
 struct StarsCase {
     const char* stored;   // per level: stars kept in the save, "." none
@@ -191,3 +189,5 @@ TEST(MapProgressTest, APlainLevelButtonOpensOnTheScoreBeforeItAndShowsItsStars) 
         EXPECT_EQ(shown, c.stars) << c.number;
     }
 }
+
+}  // namespace vo::test

@@ -10,9 +10,7 @@
 #include "map_fixture.h"
 #include "platform/Ui.h"
 
-using namespace vo;
-using vo::testing::MapDevice;
-using vo::testing::StoredStars;
+namespace vo::test {
 
 namespace {
 
@@ -260,3 +258,5 @@ TEST(ScrollerTest, OnTheMapTurningIntoTheNextGroupShowsItsSectionsAndRefreshesMa
     s->PreviousScreen();
     EXPECT_EQ(LevelsMap::GetMapLevels().size(), 50u);
 }
+
+}  // namespace vo::test

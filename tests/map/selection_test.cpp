@@ -8,9 +8,7 @@
 #include "map_fixture.h"
 #include "play/LevelManager.h"
 
-using namespace vo;
-using vo::testing::MapDevice;
-using vo::testing::StoredStars;
+namespace vo::test {
 
 namespace {
 
@@ -43,7 +41,7 @@ TEST(MapSelectionTest, TappingAnOpenLevelOpensItAndWalksTheCharacterThere) {
     MapDevice d(12, StoredStars("3 1"));
     GameObject* menu = AddStartWindow(d.world());
     auto* level = d.world().CreateObject("LevelManager")->AddComponent<LevelManager>();
-    d.world().resources.SetText("Levels/2", vo::testing::LevelText(2, 1));
+    d.world().resources.SetText("Levels/2", GoalLevel(2, 1));
     d.Build();
     Events events;
     ASSERT_EQ(d.map->CharacterLevel->Number, 3) << "placed at the last open level";
@@ -151,3 +149,5 @@ TEST(MapSelectionTest, AMarkerGrowsUnderThePointerAndShrinksWhilePressed) {
     d.hp->Step();
     EXPECT_FLOAT_EQ(m->transform().localScale.x, base) << "left without a click";
 }
+
+}  // namespace vo::test

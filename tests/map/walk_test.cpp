@@ -9,9 +9,7 @@
 #include "map/WaypointsMover.h"
 #include "map_fixture.h"
 
-using namespace vo;
-using vo::testing::MapDevice;
-using vo::testing::StoredStars;
+namespace vo::test {
 
 namespace {
 
@@ -180,3 +178,5 @@ TEST(WalkTest, TeleportModePutsTheCharacterOnTheMarkerAndSwitchesScreenWhenAsked
     EXPECT_TRUE(mainBuilt);
     EXPECT_EQ(reached, (std::vector<int>{2, 1}));
 }
+
+}  // namespace vo::test

@@ -5,10 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "LabCase.h"
+#include "common/LabCase.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -104,3 +103,5 @@ TEST(InvariantsHold, AfterLinesOfColourBombs) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

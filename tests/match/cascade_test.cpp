@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "LabCase.h"
+#include "common/LabCase.h"
 #include "platform/World.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -76,3 +75,5 @@ TEST(Cascade, ABoardThatNeverSettlesStillFreesTheInput) {
     EXPECT_TRUE(run.hp().world.log.Contains("recolouring rounds"));
     EXPECT_TRUE(RowsMatch(run.Board(), {"* * *", "* * *", "* * *"}));
 }
+
+}  // namespace vo::test

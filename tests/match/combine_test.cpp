@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "MatchBoard.h"
+#include "common/BoardFixture.h"
 #include "match/CombineManager.h"
 
 namespace vo::test {
@@ -47,12 +47,12 @@ class Grouping : public ::testing::TestWithParam<CombineCase> {};
 
 TEST_P(Grouping, KeepsTheGroupsAndMarksTheSpecial) {
     const CombineCase& c = GetParam();
-    MatchBoard b(c.items);
+    BoardFixture b(c.items);
     if (c.dragged) {
-        b.lm->lastDraggedItem = b.At(c.dragged->first, c.dragged->second);
+        b.lm->lastDraggedItem = b.ItemAt(c.dragged->first, c.dragged->second);
         b.lm->lastDraggedItem->moveDirection = c.moveDirection;
     }
-    if (c.switched) b.lm->lastSwitchedItem = b.At(c.switched->first, c.switched->second);
+    if (c.switched) b.lm->lastSwitchedItem = b.ItemAt(c.switched->first, c.switched->second);
 
     CombineManager& cm = *b.lm->combineManager;
     const std::vector<std::vector<Item*>> result = cm.GetCombine();
@@ -68,7 +68,7 @@ TEST_P(Grouping, KeepsTheGroupsAndMarksTheSpecial) {
     std::vector<std::string> marks;
     for (int r = 0; r < b.lm->maxRows; ++r)
         for (int col = 0; col < b.lm->maxCols; ++col)
-            if (Item* it = b.At(col, r); it && it->nextType != ItemsTypes::NONE)
+            if (Item* it = b.ItemAt(col, r); it && it->nextType != ItemsTypes::NONE)
                 marks.push_back(std::to_string(col) + "," + std::to_string(r) + " " +
                                 KindName(it->nextType));
     EXPECT_EQ(marks, c.marks);
@@ -169,16 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Grouping, FourFromAFallIsStripedInEitherDirectionOnAnyMember) {
     bool sawHorizontal = false, sawVertical = false;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-        MatchBoard b({"0 4 4 4 4 0"}, {}, seed);
+        BoardFixture b({"0 4 4 4 4 0"}, {}, seed);
         b.lm->combineManager->GetCombine();
         std::vector<std::string> marks;
         for (int col = 1; col <= 4; ++col)
-            if (Item* it = b.At(col, 0); it->nextType != ItemsTypes::NONE)
+            if (Item* it = b.ItemAt(col, 0); it->nextType != ItemsTypes::NONE)
                 marks.push_back(KindName(it->nextType));
         ASSERT_EQ(marks.size(), 1u) << "seed " << seed;
         sawHorizontal |= marks[0] == std::string("horizontal");
         sawVertical |= marks[0] == std::string("vertical");
-        EXPECT_EQ(b.At(0, 0)->nextType, ItemsTypes::NONE);
+        EXPECT_EQ(b.ItemAt(0, 0)->nextType, ItemsTypes::NONE);
     }
     EXPECT_TRUE(sawHorizontal && sawVertical);
 }
@@ -186,9 +186,9 @@ TEST(Grouping, FourFromAFallIsStripedInEitherDirectionOnAnyMember) {
 // A group crossing two others: the second merge is made against the first merged group, so both
 // merged groups are destroyed and the later one carries the earlier one's members again.
 TEST(Grouping, AnHShapeKeepsBothMergedGroups) {
-    MatchBoard b({"1 0 1",  //
-                  "1 1 1",  //
-                  "1 0 1"});
+    BoardFixture b({"1 0 1",  //
+                    "1 1 1",  //
+                    "1 0 1"});
     CombineManager& cm = *b.lm->combineManager;
     cm.GetCombine();
     ASSERT_EQ(cm.combines.size(), 2u);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "MatchBoard.h"
+#include "common/BoardFixture.h"
 #include "match/CombineManager.h"
 #include "match/ItemAnimEvents.h"
 
@@ -17,10 +17,10 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
-void DestroyAt(MatchBoard& b, const std::vector<Cell>& cells) {
+void DestroyAt(BoardFixture& b, const std::vector<Cell>& cells) {
     std::vector<Item*> items;
     for (auto [c, r] : cells)
-        items.push_back(b.At(c, r));
+        items.push_back(b.ItemAt(c, r));
     for (Item* it : items)
         it->DestroyItem(true, "", false);
 }
@@ -38,7 +38,7 @@ class SpecialAlone : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(SpecialAlone, DestroysItsArea) {
     const EffectCase& c = GetParam();
-    MatchBoard b(c.items, c.squares);
+    BoardFixture b(c.items, c.squares);
     DestroyAt(b, c.destroy);
     ASSERT_TRUE(b.Settle());
     EXPECT_EQ(b.Rows(), c.after);
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The colour effect takes every item of the colour, specials included, and they fire in turn;
 // the colour bomb that sets it off is not among them.
 TEST(ColourBomb, DestroysItsColourAndSetsOffItsSpecials) {
-    MatchBoard b({"1  2 1h",  //
-                  "2  1 2",   //
-                  "1p 3 B"});
-    b.At(2, 2)->DestroyColor(1);
+    BoardFixture b({"1  2 1h",  //
+                    "2  1 2",   //
+                    "1p 3 B"});
+    b.ItemAt(2, 2)->DestroyColor(1);
     ASSERT_TRUE(b.Settle());
     EXPECT_EQ(b.Rows(), (std::vector<std::string>{". . .", ". . 2", ". . B"}));
     EXPECT_EQ(b.Played("colorBombExpl"), 1);
@@ -121,16 +121,16 @@ TEST(ColourBomb, DestroysItsColourAndSetsOffItsSpecials) {
 
 // A marked item leaves its special on its own square once the line's explosions are over.
 TEST(SpecialCreation, AMarkedPlainItemLeavesItsSpecialAfterTheExplosions) {
-    MatchBoard b({"1 1 1 1 2",  //
-                  "0 2 0 2 0"});
-    b.lm->lastDraggedItem = b.At(3, 0);
-    b.At(3, 0)->moveDirection = {1.2f, 0};
+    BoardFixture b({"1 1 1 1 2",  //
+                    "0 2 0 2 0"});
+    b.lm->lastDraggedItem = b.ItemAt(3, 0);
+    b.ItemAt(3, 0)->moveDirection = {1.2f, 0};
     for (const auto& group : b.lm->combineManager->GetCombine())
         for (Item* it : group)
             it->DestroyItem(true, "", false);
-    EXPECT_EQ(b.At(3, 0), nullptr);
+    EXPECT_EQ(b.ItemAt(3, 0), nullptr);
     b.hp.Advance(0.2);
-    EXPECT_EQ(b.At(3, 0), nullptr) << "made before the explosions ended";
+    EXPECT_EQ(b.ItemAt(3, 0), nullptr) << "made before the explosions ended";
     ASSERT_TRUE(b.Settle());
     b.hp.RunUntil([&] { return b.NothingFalling(); }, 2);
     EXPECT_EQ(b.Rows()[0], ". . . 1h 2");
@@ -139,12 +139,12 @@ TEST(SpecialCreation, AMarkedPlainItemLeavesItsSpecialAfterTheExplosions) {
 }
 
 TEST(Destruction, FreesTheSquareAtOnceAndCountsAnItemOnce) {
-    MatchBoard b({"1 2 3"});
-    Item* it = b.At(0, 0);
+    BoardFixture b({"1 2 3"});
+    Item* it = b.ItemAt(0, 0);
     it->DestroyItem(true, "", false);
     it->DestroyItem(true, "", false);
     EXPECT_TRUE(it->destroying);
-    EXPECT_EQ(b.At(0, 0), nullptr);
+    EXPECT_EQ(b.ItemAt(0, 0), nullptr);
     EXPECT_EQ(LevelManager::Score, 10);
     b.hp.Advance(0.2);
     EXPECT_FALSE(it->animationFinished) << "a plain item lasts as long as its explosion";
@@ -154,20 +154,20 @@ TEST(Destruction, FreesTheSquareAtOnceAndCountsAnItemOnce) {
 }
 
 TEST(Destruction, NeverFreesASquareThatHoldsAnotherItem) {
-    MatchBoard b({"1 2"});
-    Item* stale = b.At(0, 0);
-    Item* other = b.At(1, 0);
+    BoardFixture b({"1 2"});
+    Item* stale = b.ItemAt(0, 0);
+    Item* other = b.ItemAt(1, 0);
     stale->square = b.SquareAt(1, 0);  // an item that still names a square it has left
     stale->DestroyItem(true, "", false);
-    EXPECT_EQ(b.At(1, 0), other);
-    EXPECT_EQ(b.At(0, 0), stale);
+    EXPECT_EQ(b.ItemAt(1, 0), other);
+    EXPECT_EQ(b.ItemAt(0, 0), stale);
 }
 
 // Twenty explosions are pooled; the twenty-first item has none and must not wait for one.
 TEST(Destruction, ItemsBeyondTheExplosionPoolStillFinish) {
-    MatchBoard b({"0 1 2 3 4 0 1",  //
-                  "1 2 3 4 0 1 2",  //
-                  "2 3 4 0 1 2 3"});
+    BoardFixture b({"0 1 2 3 4 0 1",  //
+                    "1 2 3 4 0 1 2",  //
+                    "2 3 4 0 1 2 3"});
     std::vector<Cell> all;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 7; ++c)
@@ -179,9 +179,9 @@ TEST(Destruction, ItemsBeyondTheExplosionPoolStillFinish) {
 
 // A pooled explosion comes back after its second and plays again for the next item.
 TEST(Destruction, AReturnedExplosionPlaysAgain) {
-    MatchBoard b({"1 2 3"});
+    BoardFixture b({"1 2 3"});
     for (int c : {0, 1}) {
-        const Ref<Item> it = b.At(c, 0);
+        const Ref<Item> it = b.ItemAt(c, 0);
         it->DestroyItem(true, "", false);
         b.hp.Advance(0.2);
         ASSERT_TRUE(it);
@@ -193,8 +193,8 @@ TEST(Destruction, AReturnedExplosionPlaysAgain) {
 }
 
 TEST(Destruction, AnExplosionThatGoesAwayReleasesItsItem) {
-    MatchBoard b({"1 2 3"});
-    Item* it = b.At(1, 0);
+    BoardFixture b({"1 2 3"});
+    Item* it = b.ItemAt(1, 0);
     it->DestroyItem(true, "", false);
     GameObject* lent = nullptr;
     for (const Ref<GameObject>& e : b.lm->itemExplPool)
@@ -208,15 +208,15 @@ TEST(Destruction, AnExplosionThatGoesAwayReleasesItsItem) {
 
 TEST(Destruction, TimeBonusAddsFiveSecondsOnlyWhilePlaying) {
     for (GameState state : {GameState::Playing, GameState::PreWinAnimations}) {
-        MatchBoard b({"1 2 3"});
+        BoardFixture b({"1 2 3"});
         b.lm->limitType = LIMIT::TIME;
         b.lm->Limit = 20;
         b.lm->SetGameStatus(state);
-        GameObject* bonus = b.hp.world.Instantiate("Prefabs/5sec", b.At(0, 0)->gameObject());
+        GameObject* bonus = b.hp.world.Instantiate("Prefabs/5sec", b.ItemAt(0, 0)->gameObject());
         bonus->name = "5sec";
-        b.At(0, 0)->DestroyItem(true, "", false);
+        b.ItemAt(0, 0)->DestroyItem(true, "", false);
         EXPECT_EQ(b.lm->Limit, state == GameState::Playing ? 25 : 20);
-        EXPECT_NE(bonus->parent(), b.At(0, 0) ? b.At(0, 0)->gameObject() : nullptr);
+        EXPECT_NE(bonus->parent(), b.ItemAt(0, 0) ? b.ItemAt(0, 0)->gameObject() : nullptr);
         ASSERT_TRUE(b.Settle());
     }
 }
@@ -225,8 +225,8 @@ TEST(Destruction, TimeBonusAddsFiveSecondsOnlyWhilePlaying) {
 // ingredients stay, and the squares are free for the refill at once.
 TEST(Destruction, DestroyItemsKeepsSpecialsAndFreesTheSquares) {
     for (bool smooth : {true, false}) {
-        MatchBoard b({"1 2h 3",  //
-                      "B I1 0p"});
+        BoardFixture b({"1 2h 3",  //
+                        "B I1 0p"});
         b.lm->DestroyItems(smooth);
         EXPECT_EQ(b.Rows(), (std::vector<std::string>{". 2h .", "B I1 0p"}));
         EXPECT_EQ(LevelManager::Score, 0);
@@ -247,13 +247,13 @@ namespace {
 // Through the cascade: nothing falls into the square of a marked item before its special is
 // made there, and the board ends sound.
 TEST(Destruction, TheCascadeWaitsForTheSpecialBeforeItemsFall) {
-    MatchBoard b({"2 3 2 3 2",  //
-                  "3 2 3 2 3",  //
-                  "1 1 1 1 0"});
+    BoardFixture b({"2 3 2 3 2",  //
+                    "3 2 3 2 3",  //
+                    "1 1 1 1 0"});
     b.lm->noRefill = true;
     b.lm->SetDragBlocked(true);
-    b.lm->lastDraggedItem = b.At(3, 2);
-    b.At(3, 2)->moveDirection = {1.2f, 0};
+    b.lm->lastDraggedItem = b.ItemAt(3, 2);
+    b.ItemAt(3, 2)->moveDirection = {1.2f, 0};
     b.lm->FallingDown();
     ASSERT_TRUE(b.hp.RunUntil([&] { return b.lm->cascadesRunning == 0; }, 10));
     EXPECT_EQ(b.Rows(), (std::vector<std::string>{". . . 3 2", "2 3 2 2 3", "3 2 3 1h 0"}));
@@ -268,16 +268,16 @@ namespace {
 
 // Whatever took the square meanwhile keeps it: the special is not made on top of it.
 TEST(Destruction, ASpecialIsNotMadeOnASquareThatIsTakenMeanwhile) {
-    MatchBoard b({"1 2 3"});
-    Item* marked = b.At(0, 0);
+    BoardFixture b({"1 2 3"});
+    Item* marked = b.ItemAt(0, 0);
     marked->nextType = ItemsTypes::HORIZONTAL_STRIPPED;
     marked->DestroyItem(true, "", false);
-    Item* mover = b.At(1, 0);
+    Item* mover = b.ItemAt(1, 0);
     b.SquareAt(1, 0)->item = nullptr;
     b.SquareAt(0, 0)->item = mover;
     mover->square = b.SquareAt(0, 0);
     ASSERT_TRUE(b.Settle());
-    EXPECT_EQ(b.At(0, 0), mover);
+    EXPECT_EQ(b.ItemAt(0, 0), mover);
     EXPECT_TRUE(b.hp.world.log.Contains("its special item is not made"));
 }
 
@@ -291,8 +291,8 @@ TEST(Destruction, ABoardOfSpecialsClearsWithoutEndlessChains) {
             line += (c ? " " : "") + std::to_string((c + r) % 5) + kinds[(c + 2 * r) % 3];
         rows.push_back(line);
     }
-    MatchBoard b(rows);
-    b.At(4, 4)->DestroyItem(true, "", false);
+    BoardFixture b(rows);
+    b.ItemAt(4, 4)->DestroyItem(true, "", false);
     ASSERT_TRUE(b.Settle(5));
     for (const std::string& row : b.Rows())
         EXPECT_EQ(row, ". . . . . . . . .");
@@ -301,11 +301,11 @@ TEST(Destruction, ABoardOfSpecialsClearsWithoutEndlessChains) {
 
 // Leaving the level while effects are still under way: nothing touches the removed board.
 TEST(Destruction, ClearingTheBoardDuringEffectsIsSafe) {
-    MatchBoard b({"1 2 B B 2 1 0",  //
-                  "0 4p 2 1 2 3p 4"});
+    BoardFixture b({"1 2 B B 2 1 0",  //
+                    "0 4p 2 1 2 3p 4"});
     b.lm->noRefill = true;
-    Item* package = b.At(5, 1);
-    b.At(2, 0)->CheckChocoBomb(b.At(2, 0), b.At(3, 0));
+    Item* package = b.ItemAt(5, 1);
+    b.ItemAt(2, 0)->CheckChocoBomb(b.ItemAt(2, 0), b.ItemAt(3, 0));
     package->DestroyItem(true, "", false);
     b.hp.Advance(0.35);
     b.lm->ClearBoard();

@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "LabCase.h"
+#include "common/LabCase.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -112,3 +111,5 @@ TEST(Fall, ShortMovesAreInstantLongOnesAnimated) {
         EXPECT_LT(Distance(it->transform().position(), home->ItemRestPosition()), 1e-4f);
     }
 }
+
+}  // namespace vo::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MatchBoard.h"
+#include "common/BoardFixture.h"
 
 namespace vo::test {
 namespace {
@@ -35,7 +35,7 @@ struct ScanCase {
     const char* name;
     std::vector<std::string> items;
     std::vector<std::string> squares;
-    std::function<void(MatchBoard&)> tweak;
+    std::function<void(BoardFixture&)> tweak;
     std::vector<std::string> lines;  // in the order the scan reports them
 };
 
@@ -43,7 +43,7 @@ class BoardScan : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(BoardScan, ReportsTheLines) {
     const ScanCase& c = GetParam();
-    MatchBoard b(c.items, c.squares);
+    BoardFixture b(c.items, c.squares);
     if (c.tweak) c.tweak(b);
     EXPECT_EQ(Lines(b.lm->GetMatches(FindSeparating::NONE, 3)), c.lines);
     EXPECT_EQ(Lines(b.lm->newCombines), c.lines);
@@ -81,32 +81,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"DestroyingItemCutsTheRun",
                                {"1 1 1 1 1"},
                                {},
-                               [](MatchBoard& b) { b.At(2, 0)->destroying = true; },
+                               [](BoardFixture& b) { b.ItemAt(2, 0)->destroying = true; },
                                {}},
                       ScanCase{"OnlyFallingIgnoresOldItems",
                                {"1 1 1 1"},
                                {},
-                               [](MatchBoard& b) {
+                               [](BoardFixture& b) {
                                    b.lm->onlyFalling = true;
                                    for (int c : {0, 1, 3})
-                                       b.At(c, 0)->justCreatedItem = true;
+                                       b.ItemAt(c, 0)->justCreatedItem = true;
                                },
                                {}},
                       ScanCase{"OnlyFallingNewItemsForm",
                                {"1 1 1 1"},
                                {},
-                               [](MatchBoard& b) {
+                               [](BoardFixture& b) {
                                    b.lm->onlyFalling = true;
                                    for (int c : {1, 2, 3})
-                                       b.At(c, 0)->justCreatedItem = true;
+                                       b.ItemAt(c, 0)->justCreatedItem = true;
                                },
                                {"1,0 2,0 3,0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindMatchesAround, ReportsTheColumnBeforeTheRowAndHonoursTheAxis) {
-    MatchBoard b({"0 1 0",  //
-                  "1 1 1",  //
-                  "0 1 0"});
+    BoardFixture b({"0 1 0",  //
+                    "1 1 1",  //
+                    "0 1 0"});
     Square* centre = b.SquareAt(1, 1);
     EXPECT_EQ(Cells(centre->FindMatchesAround(FindSeparating::NONE, 3)), "1,0 1,1 1,2");
     EXPECT_EQ(Cells(centre->FindMatchesAround(FindSeparating::HORIZONTAL, 3)), "0,1 1,1 2,1");
@@ -117,10 +117,10 @@ TEST(FindMatchesAround, ReportsTheColumnBeforeTheRowAndHonoursTheAxis) {
 }
 
 TEST(GetItemsAround, ClampsAtTheEdgeAndKeepsNineEntries) {
-    MatchBoard b({"0 1 2",  //
-                  "3 4 0",  //
-                  "1 .  3"});
-    const auto at = [&](int c, int r) { return b.At(c, r); };
+    BoardFixture b({"0 1 2",  //
+                    "3 4 0",  //
+                    "1 .  3"});
+    const auto at = [&](int c, int r) { return b.ItemAt(c, r); };
     using V = std::vector<Item*>;
     EXPECT_EQ(b.lm->GetItemsAround(b.SquareAt(0, 0)),
               (V{at(0, 0), at(0, 0), at(1, 0), at(0, 0), at(0, 0), at(1, 0), at(0, 1), at(0, 1),

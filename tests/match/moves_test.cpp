@@ -6,12 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "LabCase.h"
+#include "common/LabCase.h"
 #include "match/AI.h"
 #include "platform/World.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -168,3 +167,5 @@ TEST(Reshuffle, OneColourLevelStillOpensForPlay) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

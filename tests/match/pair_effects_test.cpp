@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "MatchBoard.h"
+#include "common/BoardFixture.h"
 
 namespace vo::test {
 namespace {
@@ -51,12 +51,12 @@ void PairEffects(Item* t, Item* o) {
 }
 
 // Squares a pair effect clears: "." for cleared, "x" for kept.
-std::vector<std::string> Mask(const MatchBoard& b) {
+std::vector<std::string> Mask(const BoardFixture& b) {
     std::vector<std::string> out;
     for (int r = 0; r < b.lm->maxRows; ++r) {
         std::string line;
         for (int c = 0; c < b.lm->maxCols; ++c)
-            line += b.At(c, r) ? 'x' : '.';
+            line += b.ItemAt(c, r) ? 'x' : '.';
         out.push_back(line);
     }
     return out;
@@ -72,8 +72,8 @@ class SpecialPair : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(SpecialPair, ClearsItsArea) {
     const PairCase& c = GetParam();
-    MatchBoard b(Board(7, 7, {{{3, 2}, c.t}, {{3, 3}, c.o}, {{1, 1}, "B"}, {{5, 5}, "I1"}}));
-    PairEffects(b.At(3, 2), b.At(3, 3));
+    BoardFixture b(Board(7, 7, {{{3, 2}, c.t}, {{3, 3}, c.o}, {{1, 1}, "B"}, {{5, 5}, "I1"}}));
+    PairEffects(b.ItemAt(3, 2), b.ItemAt(3, 3));
     ASSERT_TRUE(b.Settle());
     EXPECT_EQ(Mask(b), c.cleared);
 }
@@ -106,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColourBombPair, WithAPlainItemDestroysItsColourInEitherOrder) {
     for (bool bombDragged : {true, false}) {
-        MatchBoard b({"1 B 2  1",  //
-                      "2 1 2h 0",  //
-                      "0 2 1  2"});
-        Item* bomb = b.At(1, 0);
-        Item* plain = b.At(2, 0);
+        BoardFixture b({"1 B 2  1",  //
+                        "2 1 2h 0",  //
+                        "0 2 1  2"});
+        Item* bomb = b.ItemAt(1, 0);
+        Item* plain = b.ItemAt(2, 0);
         if (bombDragged)
             PairEffects(bomb, plain);
         else
@@ -126,23 +126,23 @@ TEST(ColourBombPair, WithAPlainItemDestroysItsColourInEitherOrder) {
 // The colour turns special in place; nothing of it is destroyed, only the colour bomb.
 TEST(ColourBombPair, WithAStripedOrAPackageConvertsTheColour) {
     for (const char* partner : {"3h", "3p"}) {
-        MatchBoard b({"B 0 3 0",  //
-                      std::string(partner) + " 3 0 3"});
-        PairEffects(b.At(0, 0), b.At(0, 1));
+        BoardFixture b({"B 0 3 0",  //
+                        std::string(partner) + " 3 0 3"});
+        PairEffects(b.ItemAt(0, 0), b.ItemAt(0, 1));
         ASSERT_TRUE(b.Settle());
         b.hp.Step();
         const std::vector<std::string> rows = b.Rows();
         ASSERT_EQ(rows.size(), 2u);
         int converted = 0;
         for (const Cell& c : std::vector<Cell>{{2, 0}, {0, 1}, {1, 1}, {3, 1}}) {
-            Item* it = b.At(c.first, c.second);
+            Item* it = b.ItemAt(c.first, c.second);
             ASSERT_NE(it, nullptr);
             EXPECT_EQ(it->COLOR, 3);
             converted +=
                 partner[1] == 'p' ? it->currentType == ItemsTypes::PACKAGE : it->IsStriped();
         }
         EXPECT_EQ(converted, 4) << partner;
-        EXPECT_EQ(b.At(0, 0), nullptr);
+        EXPECT_EQ(b.ItemAt(0, 0), nullptr);
         EXPECT_EQ(LevelManager::Score, 0);
     }
 }
@@ -150,11 +150,11 @@ TEST(ColourBombPair, WithAStripedOrAPackageConvertsTheColour) {
 TEST(ColourBombPair, StripesOfAConvertedColourPointBothWays) {
     int horizontal = 0, vertical = 0;
     for (uint64_t seed = 1; seed <= 4; ++seed) {
-        MatchBoard b({"B 3h 3 3 3 3"}, {}, seed);
-        PairEffects(b.At(0, 0), b.At(1, 0));
+        BoardFixture b({"B 3h 3 3 3 3"}, {}, seed);
+        PairEffects(b.ItemAt(0, 0), b.ItemAt(1, 0));
         for (int c = 1; c < 6; ++c) {
-            horizontal += b.At(c, 0)->currentType == ItemsTypes::HORIZONTAL_STRIPPED;
-            vertical += b.At(c, 0)->currentType == ItemsTypes::VERTICAL_STRIPPED;
+            horizontal += b.ItemAt(c, 0)->currentType == ItemsTypes::HORIZONTAL_STRIPPED;
+            vertical += b.ItemAt(c, 0)->currentType == ItemsTypes::VERTICAL_STRIPPED;
         }
     }
     EXPECT_EQ(horizontal + vertical, 20);
@@ -174,10 +174,10 @@ class TwoColourBombs : public ::testing::TestWithParam<SweepCase> {};
 TEST_P(TwoColourBombs, SweepTheBoardOutwards) {
     const SweepCase& c = GetParam();
     std::map<Cell, std::string> put{{{c.col, 0}, "B"}, {{c.col + 1, 0}, "B"}};
-    MatchBoard b(Board(c.cols, 2, put));
+    BoardFixture b(Board(c.cols, 2, put));
     b.lm->noRefill = true;
     b.lm->SetDragBlocked(true);
-    PairEffects(b.At(c.col, 0), b.At(c.col + 1, 0));
+    PairEffects(b.ItemAt(c.col, 0), b.ItemAt(c.col + 1, 0));
 
     const double frame = b.hp.frameStep;
     std::vector<double> clearedAt(static_cast<size_t>(c.cols), -1);
@@ -185,7 +185,7 @@ TEST_P(TwoColourBombs, SweepTheBoardOutwards) {
     int most = 0;
     for (double t = 0; t < c.cascadeAt + 0.5; t += frame) {
         for (int col = 0; col < c.cols; ++col)
-            if (clearedAt[static_cast<size_t>(col)] < 0 && !b.At(col, 1))
+            if (clearedAt[static_cast<size_t>(col)] < 0 && !b.ItemAt(col, 1))
                 clearedAt[static_cast<size_t>(col)] = t;
         if (cascadeAt < 0 && b.lm->cascadesRunning > 0) cascadeAt = t;
         most = std::max(most, b.lm->cascadesRunning);

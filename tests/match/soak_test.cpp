@@ -19,7 +19,7 @@
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -115,3 +115,5 @@ TEST(Soak, RandomLegalMovesKeepTheBoardSound) {
         ADD_FAILURE() << f;
     EXPECT_GT(moves.load(), 0);
 }
+
+}  // namespace vo::test

@@ -5,13 +5,12 @@
 #include <string>
 #include <tuple>
 
-#include "LabCase.h"
+#include "common/LabCase.h"
 #include "platform/Camera.h"
 #include "platform/World.h"
 #include "ui/SoundBase.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -233,3 +232,5 @@ TEST(Swipe, AnItemShrunkToNothingIsStillPressedAndStealsNoPress) {
     Shrink(corner.At(0, 0));
     EXPECT_TRUE(corner.Swap(0, 0, SwapDir::Down)) << "the shrunk 2 moves down into the row of 2s";
 }
+
+}  // namespace vo::test

@@ -5,12 +5,11 @@
 
 #include <string>
 
-#include "LabCase.h"
+#include "common/LabCase.h"
 #include "match/TapSwap.h"
 #include "profile/ProfileKeys.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -38,7 +37,7 @@ TEST_P(TapTap, ChoosesAndSwaps) {
     }
     EXPECT_EQ(run.lm().moveID, c.swapped ? 1 : 0);
     if (c.swapped) {
-        EXPECT_EQ(Words(run.Board()[0])[0], ".") << "the line of 0s went";
+        EXPECT_EQ(Tokens(run.Board()[0])[0], ".") << "the line of 0s went";
     }
     const TapSwap* tap = run.lm().gameObject()->GetComponent<TapSwap>();
     const Item* chosen = tap ? tap->chosen() : nullptr;
@@ -74,3 +73,5 @@ TEST(TapTap, ASwapThatMakesNoLineGoesBackAndCostsNothing) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -6,7 +6,7 @@
 #include "platform/Task.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -50,3 +50,5 @@ TEST(AppAway, ComingBackWithoutHavingLeftChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -13,7 +13,8 @@
 
 #include "platform/FilePrefsBackend.h"
 
-using namespace vo;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -242,3 +243,5 @@ TEST(PrefsTextTest, NumbersOutsideTheirTypeAreDropped) {
         {"Max", 2147483647}, {"Min", INT32_MIN}, {"Near", -3.5f}, {"Whole", 2.f}};
     EXPECT_EQ(*values, expected);
 }
+
+}  // namespace vo::test

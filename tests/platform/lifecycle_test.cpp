@@ -7,7 +7,7 @@
 #include "platform/Physics.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Recorder : Component {
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
     HeadlessPlatform hp;
 };
@@ -39,8 +39,8 @@ TEST_F(LifecycleTest, CallbacksRunInEngineOrder) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     hp.frameStep = 0.02f;  // exactly one fixed step a frame
     hp.Step();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate",
-                                                  "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start",
+                                                  "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
     g_events.clear();
     hp.world.Destroy(obj);
     EXPECT_TRUE(g_events.empty()) << "destruction is deferred to the end of the frame";
@@ -85,11 +85,14 @@ TEST_F(LifecycleTest, DestroyDuringUpdateWalkIsSafe) {
         }
     };
     std::vector<Ref<GameObject>> objs;
-    for (int i = 0; i < 10; ++i) objs.emplace_back(hp.world.CreateObject("o" + std::to_string(i)));
-    for (int i = 0; i < 10; ++i) objs[size_t(i)]->AddComponent<Killer>()->victim = objs[size_t((i + 1) % 10)];
+    for (int i = 0; i < 10; ++i)
+        objs.emplace_back(hp.world.CreateObject("o" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i)
+        objs[size_t(i)]->AddComponent<Killer>()->victim = objs[size_t((i + 1) % 10)];
     hp.Step();
     hp.Step();
-    for (auto& o : objs) EXPECT_FALSE(o);
+    for (auto& o : objs)
+        EXPECT_FALSE(o);
 }
 
 TEST_F(LifecycleTest, FindByNameAndPath) {
@@ -103,7 +106,8 @@ TEST_F(LifecycleTest, FindByNameAndPath) {
     EXPECT_EQ(hp.world.Find("CanvasGlobal/Settings/Image"), image);
     menu->SetActive(false);
     EXPECT_EQ(hp.world.Find("Settings"), nullptr) << "Find sees active objects only";
-    EXPECT_EQ(canvas->transform.Find("Settings/Image/Sound/SoundOff"), off) << "child paths include inactive";
+    EXPECT_EQ(canvas->transform.Find("Settings/Image/Sound/SoundOff"), off)
+        << "child paths include inactive";
     EXPECT_EQ(menu->transform.Find("Image/Nope"), nullptr);
     EXPECT_EQ(hp.world.FindIncludingInactive("SoundOff"), off);
 }
@@ -132,3 +136,5 @@ TEST_F(LifecycleTest, ColliderShrunkToNothingCoversNoPoint) {
     EXPECT_FALSE(col->OverlapPoint({0.1f, 0.1f}));
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
 }
+
+}  // namespace vo::test

@@ -7,7 +7,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -48,3 +48,5 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"https://example.org/'x'", false},
                       LinkCase{std::string("https://example.org/\0x", 22), false},
                       LinkCase{"httpsx://example.org", false}));
+
+}  // namespace vo::test

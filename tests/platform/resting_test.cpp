@@ -11,7 +11,7 @@
 #include "platform/Animator.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -168,3 +168,5 @@ TEST(ParkedTask, WaitingUntilStoppedLastsAsLongAsTheOwnerIsActive) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

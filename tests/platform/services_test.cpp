@@ -11,7 +11,7 @@
 #include "platform/DateTime.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 TEST(RandomTest, IntRangeExcludesUpperBoundFloatRangeIncludesBoth) {
     Rng rng(42);
@@ -275,3 +275,5 @@ TEST(LogTest, SecretsNeverReachALine) {
     EXPECT_FALSE(hp.world.log.Contains("0123456789abcdef"));
     EXPECT_TRUE(hp.world.log.Contains("signature=[hidden] ok"));
 }
+
+}  // namespace vo::test

@@ -6,7 +6,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -62,7 +62,7 @@ struct Runner : Component {
 };
 
 class TaskTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_log.clear();
         hp.frameStep = 0.02f;
@@ -167,3 +167,5 @@ TEST_F(TaskTest, StopFromHandle) {
     EXPECT_EQ(runner->steps, 1);
     EXPECT_TRUE(t.IsDone());
 }
+
+}  // namespace vo::test

@@ -11,7 +11,7 @@
 #include "platform/ads/SimAdCard.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -88,3 +88,5 @@ TEST(WindowOrder, AnAdCardTakesTheBackKeyAndClosesOnItOnceItsCloseButtonShows) {
     hp.PressKey(Key::Back);
     EXPECT_EQ(below->heard, 1) << "with the card gone the back key is the game's again";
 }
+
+}  // namespace vo::test

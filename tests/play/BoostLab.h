@@ -1,6 +1,7 @@
-// A level with its boost buttons for the boost tests: the board lab's world (camera, profile, the
-// start window's three buttons and the level's row) on a board written as lab tokens. Buttons
-// are pressed through their Button, the board through the scripted pointer.
+// A level with its boost buttons for the boost tests, a thin layer on the lab-run helper
+// (common/LabCase.h): the board lab's world (camera, profile, the start window's three buttons and
+// the level's row) on a board written in the piece notation. Buttons are pressed through their
+// Button, the board through the scripted pointer.
 //
 //   BoostLab b({"0 1 2", "1 2 0"});
 //   b.SetStock(BoostType::Bomb, 1);
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "match/LabCase.h"
+#include "common/LabCase.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -23,8 +24,9 @@
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 
-namespace vo::testing {
+namespace vo::test {
 
+// The headers of a level of moves and of a timed one; LabCase writes the rest of the level.
 inline const std::string kMovesLevel = "MODE 0\nLIMIT 0/10\nCOLOR LIMIT 5\nSTARS 10/20/30\n";
 inline const std::string kTimeLevel = "MODE 0\nLIMIT 1/60\nCOLOR LIMIT 5\nSTARS 10/20/30\n";
 
@@ -102,4 +104,4 @@ class BoostLab {
     std::string text_;
 };
 
-}  // namespace vo::testing
+}  // namespace vo::test

@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "LevelWorld.h"
+#include "common/LevelWorld.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -104,3 +103,5 @@ TEST(Bonus, StarsAndScoreAreStoredOnlyWhenBetter) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

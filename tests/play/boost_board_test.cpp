@@ -14,8 +14,7 @@
 #include "play/BoostAnimation.h"
 #include "play/BoostLab.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -116,8 +115,8 @@ TEST(BoostBoard, RecolourChangesThePlainItemsAroundThePressOnly) {
     const Rows after = b.Board();
     int changed = 0;
     for (int r = 0; r < 5; ++r) {
-        const auto was = Words(board[static_cast<size_t>(r)]);
-        const auto now = Words(after[static_cast<size_t>(r)]);
+        const auto was = Tokens(board[static_cast<size_t>(r)]);
+        const auto now = Tokens(after[static_cast<size_t>(r)]);
         for (int c = 0; c < 5; ++c) {
             const bool around = c >= 1 && c <= 3 && r >= 1 && r <= 3;
             const bool plain = was[static_cast<size_t>(c)].size() == 1;
@@ -155,7 +154,7 @@ TEST(BoostBoard, StripesOnABoardWithOnlyThreePlainItems) {
     b.SetStock(BoostType::Stripes, 2);
     ASSERT_TRUE(b.Load());
     const Rows rows = b.Board();
-    const auto top = Words(rows[0]);
+    const auto top = Tokens(rows[0]);
     for (int c = 0; c < 3; ++c) {
         const std::string& t = top[static_cast<size_t>(c)];
         EXPECT_TRUE(t == std::to_string(c) + "h" || t == std::to_string(c) + "v") << t;
@@ -201,3 +200,5 @@ TEST(BoostBoard, PreLevelBoostsArePlacedOnceAfterTheFirstFill) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

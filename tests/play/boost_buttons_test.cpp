@@ -9,8 +9,7 @@
 
 #include "play/BoostLab.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -212,3 +211,5 @@ TEST(BoostButtons, ShownButtonHidesWithoutShopsAndDropsItsTickOnTheMap) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

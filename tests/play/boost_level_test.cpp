@@ -6,11 +6,10 @@
 #include <string>
 #include <tuple>
 
+#include "common/LevelWorld.h"
 #include "play/BoostIcon.h"
-#include "play/LevelWorld.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -106,3 +105,5 @@ INSTANTIATE_TEST_SUITE_P(Boosts, InGameRow,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace vo::test

@@ -4,11 +4,10 @@
 
 #include <memory>
 
-#include "LevelWorld.h"
+#include "common/LevelWorld.h"
 #include "profile/PlayerOptions.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -31,3 +30,5 @@ TEST(GameSpeed, ARelaxedLevelPlaysAndResumesAtTheSlowerPace) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

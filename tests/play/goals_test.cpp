@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "LevelWorld.h"
+#include "common/LevelWorld.h"
 #include "platform/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
 #include "tools/Scenario.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -37,9 +37,10 @@ const std::string kIngredientItems =
 
 std::string Level(int mode, const std::string& limit, const std::string& stars,
                   const std::string& collect, const std::string& rows) {
-    return "MODE " + std::to_string(mode) + "\nSIZE 4/4\nLIMIT " + limit +
-           "\nCOLOR LIMIT 4\nSTARS " + stars + "\nCOLLECT COUNT " + collect + "\nCOLLECT ITEMS " +
-           (mode == 1 || mode == 2 ? "1/0" : "0/0") + "\n" + rows;
+    return LevelText(rows, "MODE " + std::to_string(mode) + "\nLIMIT " + limit +
+                               "\nCOLOR LIMIT 4\nSTARS " + stars + "\nCOLLECT COUNT " + collect +
+                               "\nCOLLECT ITEMS " + (mode == 1 || mode == 2 ? "1/0" : "0/0") +
+                               "\n");
 }
 
 const std::string kPlain = "10 10 10 10\n10 10 10 10\n10 10 10 10\n10 10 10 10\n";
@@ -142,8 +143,7 @@ namespace {
 // goal counts it when it sets off, and the level is decided when it arrives.
 TEST(Goals, ACountedFruitFliesToItsPanelAndTheLevelIsDecidedOnArrival) {
     test::LevelWorld w;
-    w.AddLevel(904,
-               test::SmallLevel("MODE 1\nSTARS 10/20/30\nCOLLECT COUNT 1/0\nCOLLECT ITEMS 1/0"));
+    w.AddLevel(904, SmallLevel("MODE 1\nSTARS 10/20/30\nCOLLECT COUNT 1/0\nCOLLECT ITEMS 1/0"));
     ASSERT_TRUE(w.StartLevel(904));
     Item* fruit = nullptr;
     for (Item* it : w.lm->GetItems())
@@ -170,3 +170,5 @@ TEST(Goals, ACountedFruitFliesToItsPanelAndTheLevelIsDecidedOnArrival) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

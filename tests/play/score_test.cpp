@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "LevelWorld.h"
+#include "common/LevelWorld.h"
 #include "platform/Ui.h"
 #include "play/ProgressBarScript.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -114,3 +113,5 @@ TEST(Stars, PopupsShowTheScoreInTheColourOfTheirItem) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -5,10 +5,9 @@
 
 #include <memory>
 
-#include "LevelWorld.h"
+#include "common/LevelWorld.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -52,3 +51,5 @@ TEST(ShippedLevel, IsWonByTheHintsAndItsResultSurvivesARestart) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

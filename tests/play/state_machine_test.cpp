@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "common/LevelWorld.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Time.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -377,3 +376,5 @@ TEST(States, TheShippedLastLevelsWinStaysOnTheMap) {
         EXPECT_EQ(w.Shown("MenuPlay"), !lastOne) << level;
     }
 }
+
+}  // namespace vo::test

@@ -4,8 +4,7 @@
 
 #include "ui/shop_fixture.h"
 
-using namespace vo;
-using vo::testing::ShopWorld;
+namespace vo::test {
 
 namespace {
 
@@ -108,3 +107,5 @@ TEST(CoinPurchase, ACrashAfterTheStoreConfirmedIsCreditedOnceAtTheNextStart) {
     EXPECT_EQ(InitScript::Coins, kStart + 1200);
     EXPECT_TRUE(w.ledger->unfinished.empty());
 }
+
+}  // namespace vo::test

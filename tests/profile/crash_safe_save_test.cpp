@@ -23,7 +23,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "profile/InitScript.h"
 
-using namespace vo;
+namespace vo::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -232,3 +233,5 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+}  // namespace vo::test

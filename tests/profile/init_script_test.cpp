@@ -7,9 +7,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile_fixture.h"
 
-using namespace vo;
-using vo::testing::Device;
-using vo::testing::Played;
+namespace vo::test {
 
 TEST(InitScriptTest, FirstLaunchStoresEveryDefaultAndSavesIt) {
     Device d;
@@ -281,3 +279,5 @@ TEST(InitScriptTest, OutOfRangeStoredCountsAreBroughtIntoRange) {
     EXPECT_EQ(InitScript::Coins, 2000000000);
     EXPECT_FALSE(rich.hp->world.log.Contains("is out of range"));
 }
+
+}  // namespace vo::test

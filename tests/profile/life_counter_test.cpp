@@ -4,9 +4,7 @@
 
 #include "profile_fixture.h"
 
-using namespace vo;
-using vo::testing::Device;
-using vo::testing::Played;
+namespace vo::test {
 
 namespace {
 
@@ -204,3 +202,5 @@ TEST(LifeCounterTest, HourPeriodsShowHoursAndACounterWithoutProfileWaits) {
         << "taken once the profile is there";
     EXPECT_EQ(LabelText(orphan), "01:16:00");
 }
+
+}  // namespace vo::test

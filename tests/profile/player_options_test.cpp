@@ -7,8 +7,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile_fixture.h"
 
-using namespace vo;
-using namespace vo::testing;
+namespace vo::test {
 
 namespace {
 
@@ -57,3 +56,5 @@ TEST(PlayerOptions, RelaxedSlowsGameTimeFromTheStartAndNeverSpeedsItUp) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

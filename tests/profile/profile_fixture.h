@@ -12,7 +12,7 @@
 #include "profile/InitScript.h"
 #include "profile/LIFESAddCounter.h"
 
-namespace vo::testing {
+namespace vo::test {
 
 // What a device that has been played on before holds: the first launch is done.
 inline PrefMap Played(PrefMap extra = {}) {
@@ -80,4 +80,4 @@ class Device {
     std::unique_ptr<HeadlessPlatform> hp;
 };
 
-}  // namespace vo::testing
+}  // namespace vo::test

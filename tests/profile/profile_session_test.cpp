@@ -5,9 +5,7 @@
 #include "platform/Audio.h"
 #include "profile_fixture.h"
 
-using namespace vo;
-using vo::testing::Device;
-using vo::testing::Played;
+namespace vo::test {
 
 TEST(ProfileSessionTest, LeavingWritesLivesTimerAndExitTime) {
     Device d(Played({{"Coins", 5}, {"Lifes", 4}, {"RestLifeTimer", 500.f}}));
@@ -191,3 +189,5 @@ TEST(ProfileSessionTest, FrameStepKeepsTheFrameRateAndTheDeveloperKeyOpensTheMap
     }
     EXPECT_FALSE(d.StoredInt(InitScript::GetLevelKey(4)));
 }
+
+}  // namespace vo::test

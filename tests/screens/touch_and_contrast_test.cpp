@@ -13,8 +13,7 @@
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -94,3 +93,5 @@ TEST_F(TouchAndContrast, LevelWithItsHeadUpDisplayAndWindows) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -14,7 +14,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -120,3 +120,5 @@ TEST(SdlAudio, PreparedClipsAreMadeOffTheFrameThreadOnce) {
     EXPECT_EQ(synths, 1);
     EXPECT_NE(madeOn, std::this_thread::get_id());
 }
+
+}  // namespace vo::test

@@ -14,7 +14,7 @@ void PrintTo(const Vec2& v, std::ostream* os) {
 }
 }  // namespace vo
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -140,3 +140,5 @@ TEST_F(PointerTest, HeldKeysRepeatNothing) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

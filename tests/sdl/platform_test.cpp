@@ -11,7 +11,7 @@
 
 #include "platform/sdl/SdlPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -99,3 +99,5 @@ TEST_F(SdlPlatformTest, ShareCopiesTheTextToTheClipboard) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

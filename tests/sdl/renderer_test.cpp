@@ -37,7 +37,7 @@ std::atomic<long> g_allocations{0};
     std::free(p);
 }
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -334,3 +334,5 @@ TEST_F(RendererTest, SteadyFramesAllocateNothing) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -13,7 +13,7 @@
 #include "platform/FilePrefsBackend.h"
 #include "platform/sdl/SdlPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -113,3 +113,5 @@ TEST_F(WindowTest, F11SwitchesToTheFullScreenAndBackAndTheScreenStaysLetterboxed
 }
 
 }  // namespace
+
+}  // namespace vo::test

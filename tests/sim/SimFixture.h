@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/LevelText.h"
 #include "sim/Playthrough.h"
 
 namespace vo::test {
@@ -15,11 +16,10 @@ namespace vo::test {
 // A 6 x 6 board of plain squares; `header` lines replace the defaults' limit and goal.
 inline std::string SmallLevelText(const std::string& limit = "LIMIT 0/5",
                                   const std::string& mode = "MODE 0") {
-    std::string text = mode + "\nSIZE 6/6\n" + limit +
-                       "\nCOLOR LIMIT 4\nSTARS 200/400/600\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
-    for (int r = 0; r < 6; ++r)
-        text += "10 10 10 10 10 10\n";
-    return text;
+    return LevelText(
+        PlainSquares(6, 6),
+        mode + "\n" + limit +
+            "\nCOLOR LIMIT 4\nSTARS 200/400/600\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n");
 }
 
 inline sim::LevelSource SmallLevel(const std::string& label = "small",

@@ -19,9 +19,9 @@
 
 extern char** environ;
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
 }
 
 int Spawn(const std::vector<std::string>& args, pid_t& pid) {
-    const std::vector<std::string> words = vo::testing::UnderEmulator(args);
+    const std::vector<std::string> words = vo::test::UnderEmulator(args);
     std::vector<char*> argv;
     for (const std::string& a : words)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -225,3 +225,5 @@ TEST(SimBands, EveryShippedLevelHasABandAndEveryBandKeepsItWinnable) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -10,9 +10,9 @@
 #include "sim/Compare.h"
 #include "sim/SimCli.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -29,12 +29,10 @@ int Sim(std::vector<std::string> args, std::string* output = nullptr) {
 }
 
 std::string Collect(int limit) {
-    std::string text =
-        "MODE 1\nSIZE 6/6\nLIMIT 0/" + std::to_string(limit) +
-        "\nCOLOR LIMIT 4\nSTARS 100/400/600\nCOLLECT COUNT 12/0\nCOLLECT ITEMS 1/0\n";
-    for (int r = 0; r < 6; ++r)
-        text += "10 10 10 10 10 10\n";
-    return text;
+    return LevelText(
+        PlainSquares(6, 6),
+        "MODE 1\nLIMIT 0/" + std::to_string(limit) +
+            "\nCOLOR LIMIT 4\nSTARS 100/400/600\nCOLLECT COUNT 12/0\nCOLLECT ITEMS 1/0\n");
 }
 
 TEST(CompareProportions, WorkedValues) {
@@ -100,3 +98,5 @@ TEST(CompareCommand, AHalvedLimitIsHarderAndAnotherSeedIsNoChange) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

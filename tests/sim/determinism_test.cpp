@@ -7,9 +7,9 @@
 #include "sim/SimReport.h"
 #include "sim/SimRunner.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -94,3 +94,5 @@ TEST(SimDeterminism, TheLookaheadPlaysLegallyAndAlwaysTheSameWay) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

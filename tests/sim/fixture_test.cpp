@@ -20,9 +20,9 @@
 #include "sim/ReplayPlayback.h"
 #include "sim/SimCli.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -172,3 +172,5 @@ TEST(RecordedReplays, PlayBackToTheEndTheyRecorded) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

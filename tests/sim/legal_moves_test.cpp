@@ -13,9 +13,9 @@
 #include "sim/MovePlayer.h"
 #include "sim/ReplayPlayback.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -83,3 +83,5 @@ TEST(LegalMoves, AMoveUpOrLeftIsTheSameSwapSeenFromTheOtherSquare) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -4,6 +4,8 @@
 #include "sim/LevelStats.h"
 #include "sim/Replay.h"
 
+namespace vo::test {
+
 using namespace vo::sim;
 
 namespace {
@@ -109,3 +111,5 @@ TEST(ReplayText, RefusesABrokenFileNamingTheLine) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -13,9 +13,9 @@
 #include "sim/SimCli.h"
 #include "sim/Tune.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::sim;
-using namespace vo::test;
 
 namespace {
 
@@ -273,3 +273,5 @@ TEST(TuneCommand, RefusesWithOneLineAndExitTwo) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -10,7 +10,7 @@
 #include "tools/BoardLab.h"
 #include "tools/LevelTool.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -107,3 +107,5 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple("BOOST Bomb 4 0", "BOOST square (4, 0) is outside the 4 x 4 board")));
 
 }  // namespace
+
+}  // namespace vo::test

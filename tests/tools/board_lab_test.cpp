@@ -9,7 +9,7 @@
 #include "tools/BoardLab.h"
 #include "tools/LevelTool.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -125,3 +125,5 @@ TEST(BoardLab, PlayIsASubcommandOfTheLevelTool) {
     ASSERT_EQ(tools::RunLevelTool(6, argv, out, err), 0) << err.str();
     EXPECT_EQ(nlohmann::json::parse(out.str())["rows"][0], ". . . 3");
 }
+
+}  // namespace vo::test

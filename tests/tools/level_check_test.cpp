@@ -12,6 +12,8 @@
 #include "tools/LevelFiles.h"
 #include "tools/LevelTool.h"
 
+namespace vo::test {
+
 using namespace vo::tools;
 
 namespace {
@@ -351,3 +353,5 @@ TEST(LevelTool, LevelsAfterTheSixtiethEachHaveAnOutlineOfTheirOwn) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -16,7 +16,8 @@
 #include "tools/LevelGenerator.h"
 #include "tools/LevelTool.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::tools;
 
 namespace {
@@ -184,3 +185,5 @@ TEST(GenerateCommand, ATunedLevelStillPassesTheChecker) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -7,6 +7,8 @@
 #include "TempFolder.h"
 #include "tools/LevelShow.h"
 
+namespace vo::test {
+
 using namespace vo::tools;
 
 namespace {
@@ -94,3 +96,5 @@ TEST(LevelShow, AWideBoardWithoutExitsHasNoExitLine) {
     EXPECT_NE(out.str().find("   1 . . . . . . .\n\n"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find(" v"), std::string::npos) << out.str();
 }
+
+}  // namespace vo::test

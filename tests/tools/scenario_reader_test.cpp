@@ -6,7 +6,7 @@
 
 #include "tools/Scenario.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -36,12 +36,12 @@ TEST(ScenarioReader, ReadsLevelItemsAndSwaps) {
     EXPECT_EQ(sc.itemsLine, 8);
     ASSERT_EQ(sc.rows.size(), 2u);
     EXPECT_EQ(sc.rows[1].line, 11) << "blank lines are skipped but still counted";
-    EXPECT_EQ(sc.rows[0].tokens[1].kind, ItemTokenKind::Horizontal);
-    EXPECT_EQ(sc.rows[0].tokens[1].value, 2);
-    EXPECT_EQ(sc.rows[0].tokens[2].kind, ItemTokenKind::Vertical);
-    EXPECT_EQ(sc.rows[1].tokens[0].kind, ItemTokenKind::Ingredient);
-    EXPECT_EQ(sc.rows[1].tokens[0].value, 2);
-    EXPECT_EQ(sc.rows[1].tokens[1].kind, ItemTokenKind::NoItem);
+    EXPECT_EQ(sc.rows[0].tokens[1].kind, ItemsTypes::HORIZONTAL_STRIPPED);
+    EXPECT_EQ(sc.rows[0].tokens[1].color, 2);
+    EXPECT_EQ(sc.rows[0].tokens[2].kind, ItemsTypes::VERTICAL_STRIPPED);
+    EXPECT_EQ(sc.rows[1].tokens[0].kind, ItemsTypes::INGREDIENT);
+    EXPECT_EQ(sc.rows[1].tokens[0].color, 2);
+    EXPECT_EQ(sc.rows[1].tokens[1].slot, Piece::Slot::Blocked);
     ASSERT_EQ(sc.swaps.size(), 2u);
     EXPECT_EQ(sc.swaps[0].col, 1);
     EXPECT_EQ(sc.swaps[0].row, 0);
@@ -51,19 +51,20 @@ TEST(ScenarioReader, ReadsLevelItemsAndSwaps) {
 }
 
 TEST(ScenarioReader, EveryTokenKind) {
-    const std::tuple<const char*, ItemTokenKind, int> cases[] = {
-        {"5", ItemTokenKind::Plain, 5}, {"0p", ItemTokenKind::Package, 0},
-        {"B", ItemTokenKind::Bomb, 0},  {"I1", ItemTokenKind::Ingredient, 1},
-        {".", ItemTokenKind::Empty, 0}, {"-", ItemTokenKind::NoItem, 0},
+    using S = Piece::Slot;
+    const Piece cases[] = {
+        {S::Item, ItemsTypes::NONE, 5}, {S::Item, ItemsTypes::PACKAGE, 0},
+        {S::Item, ItemsTypes::BOMB, 0}, {S::Item, ItemsTypes::INGREDIENT, 1},
+        {S::Free, ItemsTypes::NONE, 0}, {S::Blocked, ItemsTypes::NONE, 0},
     };
-    for (const auto& [text, kind, value] : cases) {
-        auto token = ParseItemToken(text);
-        ASSERT_TRUE(token) << text;
-        EXPECT_EQ(token->kind, kind) << text;
-        EXPECT_EQ(token->value, value) << text;
+    const char* texts[] = {"5", "0p", "B", "I1", ".", "-"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const ScenarioParse p = ReadScenario(std::string(kLevel) + "ITEMS\n" + texts[i] + "\n");
+        ASSERT_TRUE(p.ok()) << texts[i] << ": " << p.error.message;
+        EXPECT_EQ(p.scenario->rows[0].tokens[0], cases[i]) << texts[i];
     }
-    for (const char* bad : {"6", "1x", "I3", "b", "12", "", "0hv"})
-        EXPECT_FALSE(ParseItemToken(bad)) << bad;
+    for (const char* bad : {"6", "1x", "I3", "b", "12", "0hv"})
+        EXPECT_FALSE(ReadScenario(std::string(kLevel) + "ITEMS\n" + bad + "\n").ok()) << bad;
 }
 
 class ScenarioReaderErrors
@@ -90,3 +91,5 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple("ITEMS\n0 1 2\nSWAP 0 0 north\n", 10, "direction \"north\""),
                       std::make_tuple("ITEMS\n0 1 2\nSWAP 0 0 up\n0 1 2\n", 11,
                                       "before the SWAP")));
+
+}  // namespace vo::test

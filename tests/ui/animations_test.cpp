@@ -10,7 +10,7 @@
 #include "platform/Animator.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -187,3 +187,5 @@ TEST_F(AnimationTest, WindowOpensWithAPopAndReportsTheEnd) {
     EXPECT_EQ(Count("OnFinished"), 2);
     EXPECT_NEAR(sprite->color.a, 1, 1e-3f);
 }
+
+}  // namespace vo::test

@@ -14,7 +14,7 @@
 #include "platform/Animator.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -318,3 +318,5 @@ TEST(ArtHeadless, RegistrationAndPlayPaintNothing) {
     EXPECT_EQ(art::Counters().painted, before.painted);
     EXPECT_EQ(art::Counters().synthesized, before.synthesized);
 }
+
+}  // namespace vo::test

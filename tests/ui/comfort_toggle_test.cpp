@@ -10,7 +10,7 @@
 #include "profile/ProfileKeys.h"
 #include "screens/ComfortOptions.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -52,3 +52,5 @@ TEST(ComfortToggle, APressSwitchesTheOptionAndTheCaptionSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelWorld.h"
 #include "platform/Ui.h"
-#include "play/LevelWorld.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -155,3 +154,5 @@ TEST_F(LimitLabel, TheLastFiveMovesTurnRedWithOneAlertThatBoughtMovesReArm) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -8,7 +8,7 @@
 
 #include "art/Art.h"
 #include "board/Item.h"
-#include "common/GameTestWorld.h"
+#include "common/LevelWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
 #include "match/AI.h"
@@ -20,7 +20,7 @@
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -30,7 +30,7 @@ class Journey : public ::testing::Test {
         hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
         art::RegisterArt(hp.world);
         screens::RegisterScreens(hp.world);
-        gametest::LowerLevelStars(hp, 1);
+        LowerLevelStars(hp, 1);
     }
 
     // Taps what the player sees under a name; fails the test when it is not there.
@@ -127,3 +127,5 @@ TEST_F(Journey, StartScreenToMapToAWonFirstLevelAndBackToTheMap) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -7,7 +7,8 @@
 #include "art/Painter.h"
 #include "art/Synth.h"
 
-using namespace vo;
+namespace vo::test {
+
 using namespace vo::art;
 
 namespace {
@@ -113,3 +114,5 @@ TEST(SynthTest, EnvelopeRisesHoldsAndReleasesToSilence) {
     EXPECT_EQ(e.At(1.25f, 1), 0);
     EXPECT_EQ(e.At(-0.1f, 1), 0);
 }
+
+}  // namespace vo::test

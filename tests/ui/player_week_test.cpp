@@ -14,7 +14,7 @@
 #include <string>
 
 #include "board/Item.h"
-#include "common/GameTestWorld.h"
+#include "common/LevelWorld.h"
 #include "match/AI.h"
 #include "platform/Camera.h"
 #include "platform/TestStore.h"
@@ -26,7 +26,7 @@
 #include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -49,7 +49,7 @@ class PlayerWeek : public ::testing::Test {
             std::filesystem::path(VO_SOURCE_DIR) / "data" / "settings" / "ads.json", problems);
         ads.reachable = false;
         InstallSimulatedAdNetworks(hp->world, std::move(ads));
-        gametest::PrepareGame(*hp);
+        PrepareGame(*hp);
         hp->world.resources.SetText("Levels/1", levelText);
         hp->world.LoadScreenNow("main");
         hp->Step();
@@ -105,7 +105,7 @@ class PlayerWeek : public ::testing::Test {
 
     // The first marker, then Play on its start window.
     void OpenLevelOne() {
-        hp->Tap(gametest::ScreenPointOf(LevelsMap::GetLevel(1)));
+        hp->Tap(ScreenPointOf(LevelsMap::GetLevel(1)));
         hp->Advance(0.5);
         ASSERT_EQ(TopWindow(), "MenuPlay");
         EXPECT_EQ(TextAt("CanvasGlobal/MenuPlay/Image/Level"), "1");
@@ -162,14 +162,9 @@ class PlayerWeek : public ::testing::Test {
     }
 
     static std::string Level(const char* limit, const char* stars) {
-        return std::string("MODE 0\nSIZE 9/9\nLIMIT 0/") + limit + "\nCOLOR LIMIT 4\nSTARS " +
-               stars + "\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n" + Rows();
-    }
-    static std::string Rows() {
-        std::string rows;
-        for (int r = 0; r < 9; ++r)
-            rows += "10 10 10 10 10 10 10 10 10\n";
-        return rows;
+        return LevelText(PlainSquares(9, 9), std::string("MODE 0\nLIMIT 0/") + limit +
+                                                 "\nCOLOR LIMIT 4\nSTARS " + stars +
+                                                 "\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n");
     }
 
     static constexpr uint64_t kSeed = 3;
@@ -347,3 +342,5 @@ TEST_F(PlayerWeek, TheNextLevelsStartWindowWaitsForTheRatingAnswer) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

@@ -18,7 +18,7 @@
 #include "screens/Screens.h"
 #include "ui/AnimationManager.h"
 
-namespace vo::testing {
+namespace vo::test {
 
 class ShopWorld {
   public:
@@ -84,4 +84,4 @@ class ShopWorld {
     std::unique_ptr<HeadlessPlatform> hp;
 };
 
-}  // namespace vo::testing
+}  // namespace vo::test

@@ -9,8 +9,7 @@
 #include "ui/BoostShop.h"
 #include "ui/shop_fixture.h"
 
-using namespace vo;
-using vo::testing::ShopWorld;
+namespace vo::test {
 
 // coins, lives before; coins, lives after; the coin shop opened; the life shop still open
 using RefillCase = std::tuple<int, int, int, int, bool, bool>;
@@ -107,3 +106,5 @@ TEST(ShopSettings, BadEntriesFallBackToTheBuiltInOnesWithAReason) {
     ShopSettings::Parse("not json", problems);
     EXPECT_EQ(problems.size(), 1u);
 }
+
+}  // namespace vo::test

@@ -5,7 +5,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/SoundBase.h"
 
-namespace vo {
+namespace vo::test {
 namespace {
 
 TEST(SoundBase, OneHolderSurvivesAndASecondRemovesItself) {
@@ -45,4 +45,4 @@ TEST(SoundBase, WithoutAHolderNothingPlaysAndNothingIsDrawn) {
 }
 
 }  // namespace
-}  // namespace vo
+}  // namespace vo::test

@@ -16,8 +16,7 @@
 #include "ui/NativeShare.h"
 #include "ui/SoundBase.h"
 
-using namespace vo;
-using vo::testing::ShopWorld;
+namespace vo::test {
 
 namespace {
 
@@ -186,3 +185,5 @@ TEST(NativeShare, RequestsCarryTheirTypeTextAndStream) {
     EXPECT_TRUE(hp.shares[2].stream.empty());
     EXPECT_TRUE(hp.world.log.Contains("File exist : False"));
 }
+
+}  // namespace vo::test

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <set>
 
-#include "play/LevelWorld.h"
+#include "common/LevelWorld.h"
 #include "ui/TutorialManager.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -141,3 +140,5 @@ TEST(Tutorial, OtherLevelsShowNoHighlight) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

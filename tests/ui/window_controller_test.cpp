@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelWorld.h"
 #include "platform/Animator.h"
 #include "platform/Ui.h"
-#include "play/LevelWorld.h"
 #include "ui/AnimationManager.h"
 #include "ui/Tutorial.h"
 
-using namespace vo;
-using namespace vo::test;
+namespace vo::test {
 
 namespace {
 
@@ -405,3 +404,5 @@ TEST(WindowShown, LabelsOverTheBoardHideThemselvesWhenTheirAnimationEnds) {
 }
 
 }  // namespace
+
+}  // namespace vo::test

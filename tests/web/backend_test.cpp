@@ -9,7 +9,7 @@
 #include "platform/web/WebText.h"
 #include "platform/web/WebTextures.h"
 
-using namespace vo;
+namespace vo::test {
 
 namespace {
 
@@ -149,3 +149,5 @@ TEST(WebTextTest, AnOutlineFramesTheTextAndLinesStackUp) {
     EXPECT_FALSE(closed.Open(problem, "/nowhere"));
     EXPECT_NE(problem.find("/nowhere/DejaVuSans.ttf"), std::string::npos) << problem;
 }
+
+}  // namespace vo::test

@@ -1,6 +1,7 @@
-// The level screen in a headless world, for the level-play tests: the board, the head-up display,
-// the windows, the move search, a profile and a sound holder that records what played. Levels
-// come from the shipped data or from texts given here.
+// The level world for the flow tests: the level screen in a headless world (the board, the head-up
+// display, the windows, the move search, a profile and a sound holder that records what played),
+// with levels from the shipped data or from texts given here; and, below it, the whole game as the
+// binary starts it, for the tests that walk from the map into a level.
 //
 //   vo::test::LevelWorld w;
 //   w.AddLevel(901, vo::test::SmallLevel("LIMIT 0/5"));
@@ -12,14 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art/Art.h"
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "common/BoardWorld.h"
+#include "common/LevelText.h"
+#include "map/LevelsMap.h"
+#include "map/MapLevel.h"
 #include "match/AI.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -30,22 +37,19 @@
 #include "profile/ProfileKeys.h"
 #include "screens/LevelScreen.h"
 #include "screens/ScreenParts.h"
+#include "screens/Screens.h"
 #include "ui/SoundBase.h"
 
 namespace vo::test {
 
-// A 6 x 6 level of plain squares; `lines` replace or add header lines ("LIMIT 1/30", "MODE 1").
+inline constexpr std::string_view kSmallLevelHeader =
+    "MODE 0\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 100/200/300\nCOLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
+
+// A `size` x `size` level of plain squares; `lines` replace or add header lines ("LIMIT 1/30",
+// "MODE 1").
 inline std::string SmallLevel(const std::string& lines = "", int size = 6) {
-    std::string text = "MODE 0\nSIZE " + std::to_string(size) + "/" + std::to_string(size) +
-                       "\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 100/200/300\n"
-                       "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n" +
-                       lines + (lines.empty() ? "" : "\n");
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c)
-            text += c ? " 10" : "10";
-        text += "\n";
-    }
-    return text;
+    return LevelText(PlainSquares(size, size),
+                     std::string(kSmallLevelHeader) + lines + (lines.empty() ? "" : "\n"));
 }
 
 class LevelWorld : public BoardWorld {
@@ -147,7 +151,66 @@ class LevelWorld : public BoardWorld {
         return out;
     }
 
+    // The board in the piece notation, row by row, as the level-state dump sees it.
+    std::string Pieces() const {
+        std::string out;
+        for (int r = 0; r < lm->maxRows; ++r) {
+            for (int c = 0; c < lm->maxCols; ++c)
+                out += (c ? " " : "") + Piece::On(lm->GetSquare(c, r)).Text();
+            out += "\n";
+        }
+        return out;
+    }
+    // Puts the pointer over a square, as the mouse would hover there.
+    void PointAt(int col, int row) {
+        const Vec3 at = lm->GetSquare(col, row)->transform().position();
+        hp.PointerMove(Camera::main()->WorldToScreenPoint(at).xy());
+        hp.Step();
+    }
+    void Hold(Key k, bool down) {
+        hp.world.input.Queue({down ? InputEvent::KeyDown : InputEvent::KeyUp, {}, k});
+        hp.Step();
+    }
+    // Log lines written since `from`.
+    std::vector<std::string> LinesSince(size_t from) const {
+        const auto& all = hp.world.log.Lines();
+        return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+    }
+    size_t LogSize() const { return hp.world.log.Lines().size(); }
+
     InitScript* profile = nullptr;
 };
+
+// ---- the whole game, as the binary starts it: shipped data, every picture name, both screens ----
+
+inline void PrepareGame(HeadlessPlatform& hp) {
+    hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
+    art::RegisterArt(hp.world);
+    screens::RegisterScreens(hp.world);
+}
+
+// The shipped level with low star thresholds, so a scripted player that only takes the move
+// search's hints reaches the win whatever the seed: the road is under test, not the bot.
+inline void LowerLevelStars(HeadlessPlatform& hp, int level) {
+    const std::string path = "Levels/" + std::to_string(level);
+    const std::optional<std::string> text = hp.world.resources.LoadText(path);
+    if (!text) return;
+    const std::string lowered = WithHeaderLine(*text, "STARS ", "STARS 300/600/900");
+    if (lowered != *text) hp.world.resources.SetText(path, lowered);
+}
+
+inline Vec2 ScreenPointOf(const MapLevel* marker) {
+    return Camera::main()->WorldToScreenPoint(marker->transform().position()).xy();
+}
+
+// A player's tap on a map marker and on the start window's Play; false when a step is missing.
+inline bool StartLevelFromMap(HeadlessPlatform& hp, int number) {
+    MapLevel* marker = LevelsMap::GetLevel(number);
+    if (!marker) return false;
+    hp.Tap(ScreenPointOf(marker));
+    hp.Advance(0.5);
+    if (!hp.world.Find("CanvasGlobal/MenuPlay")) return false;
+    return hp.TapButton("CanvasGlobal/MenuPlay/Image/Play");
+}
 
 }  // namespace vo::test

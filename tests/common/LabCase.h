@@ -1,5 +1,7 @@
-// Board cases for the match tests, written as the board lab reads them: the squares as level
-// codes (all plain when left out), the items as tokens, the swaps. Run() plays them headless.
+// Board cases played through the board lab, the way `velvet-levels play` plays a scenario: the
+// squares as level codes (all plain when left out), the items in the piece notation, the swaps.
+// Run() plays them headless. A test that needs the lab's own world (its boost buttons, its
+// outcome record) starts here; one that only needs a board uses common/BoardFixture.h.
 //
 //   LabCase c{.items = {"0 1 0", "1 0 2"}, .swaps = {"SWAP 1 0 down"}};
 //   auto run = c.Run();
@@ -10,28 +12,19 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/Item.h"
+#include "board/PieceNotation.h"
 #include "board/Square.h"
+#include "common/LevelText.h"
 #include "match/BoardInvariants.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
 
-namespace vo::testing {
-
-using Rows = std::vector<std::string>;
-
-inline std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
-}
+namespace vo::test {
 
 // A played case: the lab, still running, so a test can look further or go on playing.
 struct LabRun {
@@ -62,18 +55,7 @@ struct LabCase {
     uint64_t seed = 1;
 
     std::string Text() const {
-        const size_t cols = items.empty() ? 0 : Words(items[0]).size();
-        std::string t =
-            header + "SIZE " + std::to_string(cols) + "/" + std::to_string(items.size()) + "\n";
-        for (size_t r = 0; r < items.size(); ++r) {
-            if (r < squares.size()) {
-                t += squares[r] + "\n";
-                continue;
-            }
-            for (size_t c = 0; c < cols; ++c)
-                t += c ? " 10" : "10";
-            t += "\n";
-        }
+        std::string t = LevelText(SquaresFor(items, squares), header);
         t += "ITEMS\n";
         for (const std::string& row : items)
             t += row + "\n";
@@ -107,7 +89,7 @@ struct LabCase {
 inline ::testing::AssertionResult RowsMatch(const Rows& actual, const Rows& expected) {
     bool same = actual.size() == expected.size();
     for (size_t r = 0; same && r < actual.size(); ++r) {
-        const auto a = Words(actual[r]), e = Words(expected[r]);
+        const auto a = Tokens(actual[r]), e = Tokens(expected[r]);
         same = a.size() == e.size();
         for (size_t c = 0; same && c < a.size(); ++c)
             same = e[c] == a[c] || (e[c] == "*" && a[c] != "." && a[c] != "-");
@@ -122,4 +104,4 @@ inline ::testing::AssertionResult RowsMatch(const Rows& actual, const Rows& expe
     return ::testing::AssertionFailure() << msg;
 }
 
-}  // namespace vo::testing
+}  // namespace vo::test
