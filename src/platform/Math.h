@@ -71,6 +71,10 @@ inline constexpr float Lerp(float a, float b, float t) {
 inline constexpr float Clamp01(float t) {
     return t < 0 ? 0 : (t > 1 ? 1 : t);
 }
+// A channel of 0..1 as a byte of a pixel.
+inline uint8_t ColorByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
+}
 inline constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * Clamp01(t);
 }

@@ -1,7 +1,6 @@
-// Draws a world with SDL_Renderer onto the 720 x 1280 logical screen: first the world-space
-// sprites and particles through the main camera, ordered by sorting layer, order and depth, then
-// every active canvas by its sorting order, each in hierarchy order. Nothing is allocated per
-// frame once the textures of what is on screen exist.
+// Draws a world with SDL_Renderer onto the 720 x 1280 logical screen, in the order and at the
+// places SceneRenderer gives. Nothing is allocated per frame once the textures of what is on
+// screen exist.
 //
 // A frame is first written down as a list of draw commands and compared with the last frame that
 // was drawn; only a visible change is drawn (and then presented by the platform). A still screen
@@ -16,18 +15,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/SceneRenderer.h"
 #include "platform/World.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextCache.h"
 
 namespace vo {
 
-class Image;
-class Label;
-class ParticleSystem;
-class SpriteRenderer;
-
-class SdlRenderer : public RenderBackend {
+class SdlRenderer : public SceneRenderer<SdlRenderer> {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
     // Rates of drawing: frames that only carry slow drift are drawn this often a second, for
@@ -99,20 +94,25 @@ class SdlRenderer : public RenderBackend {
     SDL_FPoint TurnedCopyShift() const;
     void ExecuteRounded(const Command& c);
 
-    struct Item {
-        const Component* component;
-        bool particles;
-        int layer, order;
-        float z;
-        uint32_t sequence;  // hierarchy order breaks ties
-        Affine matrix;      // object to world
-    };
-    void CollectWorld(GameObject* obj, const Affine& parent, float parentZ);
-    void DrawSprite(World& world, const Item& item, const Affine& view);
-    void DrawParticles(World& world, const ParticleSystem& ps, const Affine& view);
-    void DrawCanvasTree(World& world, GameObject* obj, const Affine& parent, bool isRoot);
-    void DrawImage(World& world, const Image& image, const Affine& m);
-    void DrawLabel(const Label& label, const Affine& m);
+    // What SceneRenderer asks of this back end (see there).
+    friend class SceneRenderer<SdlRenderer>;
+    const SpriteTextures::Texture* SpritePicture(const SpriteStore& store, Sprite sprite,
+                                                 float outputW, float outputH) {
+        return sprites_.Get(store, sprite, outputW, outputH);
+    }
+    const SpriteTextures::Texture* ParticlePicture(World& world);
+    const TextCache::Text* TextPicture(const Label& label, int pixelSize) {
+        return text_.Get(label.text, pixelSize, label.color, label.bold, label.outlineColor,
+                         label.align);
+    }
+    void DrawPicture(const SpriteTextures::Texture& t, int texelsW, const Rect& local,
+                     const Affine& m, Color tint, bool flipX, bool flipY) {
+        DrawQuad(t.texture, t.serial, {0, 0, texelsW, t.height}, local, m, tint, flipX, flipY);
+    }
+    void DrawPicture(const TextCache::Text& t, int texelsW, const Rect& local, const Affine& m,
+                     Color tint, bool flipX, bool flipY) {
+        DrawQuad(t.texture, t.serial, {0, 0, texelsW, t.height}, local, m, tint, flipX, flipY);
+    }
     // Draws `src` of `texture` over the local rectangle `local` (y up) placed on screen by `m`.
     void DrawQuad(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, const Rect& local,
                   const Affine& m, Color tint, bool flipX = false, bool flipY = false);
@@ -122,12 +122,10 @@ class SdlRenderer : public RenderBackend {
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
     TextCache text_;
-    std::vector<Item> items_;
-    std::vector<Canvas*> canvases_;
+    SpriteTextures::Texture dot_;  // the soft dot, when particles have no picture of their own
+    std::vector<Vec2> fan_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    uint32_t sequence_ = 0;
-    float pixelScale_ = 1;  // output pixels per logical pixel, for crisp text
     Vec2 screen_{720, 1280};
     Frame frame_, drawn_;
     bool invalid_ = true, drew_ = false;

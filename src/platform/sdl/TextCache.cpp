@@ -8,29 +8,15 @@ namespace vo {
 
 namespace {
 
-uint8_t Channel(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-}
-uint32_t Rgb(Color c) {
-    return (uint32_t(Channel(c.r)) << 16) | (uint32_t(Channel(c.g)) << 8) | Channel(c.b);
-}
-uint32_t Rgba(Color c) {
-    return (Rgb(c) << 8) | Channel(c.a);
-}
 SDL_Color ToSdl(Color c, float alpha) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(alpha)};
+    return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(alpha)};
 }
-int OutlineWidth(int pixelSize) {
-    return std::max(1, static_cast<int>(std::lround(pixelSize * 0.07)));
-}
-
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextCache::~TextCache() {
-    for (auto& e : entries_)
-        SDL_DestroyTexture(e.value.texture);
+    cache_.Clear([](Text& t) { SDL_DestroyTexture(t.texture); });
     for (SDL_Texture* t : retired_)
         SDL_DestroyTexture(t);
     for (auto& f : fonts_)
@@ -86,7 +72,7 @@ SDL_Texture* TextCache::Render(const std::string& text, int pixelSize, Color col
     if (!surface) return nullptr;
     if (outline.a > 0) {
         // The outline is the same text drawn fatter underneath, the plain text centred over it.
-        const int width = OutlineWidth(pixelSize);
+        const int width = TextOutlineWidth(pixelSize);
         if (SDL_Surface* under = draw(FontFor(pixelSize, bold, width), ToSdl(outline, outline.a))) {
             SDL_Rect at{width, width, surface->w, surface->h};
             SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
@@ -105,56 +91,25 @@ SDL_Texture* TextCache::Render(const std::string& text, int pixelSize, Color col
 
 const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, Color color, bool bold,
                                       Color outline, TextAlign align) {
-    if (!usable_ || text.empty() || pixelSize <= 0) return nullptr;
-    pixelSize = std::min(pixelSize, 400);
-    const size_t hash = std::hash<std::string_view>{}(text);
-    const uint32_t rgb = Rgb(color), out = outline.a > 0 ? Rgba(outline) : 0;
-    for (auto& e : entries_)
-        if (e.hash == hash && e.pixelSize == pixelSize && e.rgb == rgb && e.outline == out &&
-            e.bold == bold && e.align == align && e.text == text) {
-            e.lastUsed = frame_;
-            return e.value.texture ? &e.value : nullptr;
-        }
-    if (entries_.size() >= kMaxEntries) {
-        auto oldest = std::min_element(
-            entries_.begin(), entries_.end(),
-            [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-        Drop(static_cast<size_t>(oldest - entries_.begin()), false);
-    }
-    Entry e;
-    e.text = std::string(text);
-    e.hash = hash;
-    e.pixelSize = pixelSize;
-    e.rgb = rgb;
-    e.outline = out;
-    e.bold = bold;
-    e.align = align;
-    e.lastUsed = frame_;
-    ++made_;
-    e.value.serial = made_;
-    // A text the font cannot render is remembered as empty, so it is not retried every frame.
-    e.value.texture =
-        Render(e.text, pixelSize, color, bold, outline, align, e.value.width, e.value.height);
-    entries_.push_back(std::move(e));
-    return entries_.back().value.texture ? &entries_.back().value : nullptr;
-}
-
-void TextCache::Drop(size_t index, bool now) {
-    if (now)
-        SDL_DestroyTexture(entries_[index].value.texture);
-    else if (entries_[index].value.texture)
-        retired_.push_back(entries_[index].value.texture);
-    if (index + 1 != entries_.size()) entries_[index] = std::move(entries_.back());
-    entries_.pop_back();
+    if (!usable_) return nullptr;
+    return cache_.Get(
+        text, pixelSize, color, bold, outline, align,
+        [&](const std::string& s, int size, Text& out) {
+            ++made_;
+            out.serial = made_;
+            out.texture = Render(s, size, color, bold, outline, align, out.width, out.height);
+        },
+        // Pushed out mid-frame: this frame's draw list may still name it.
+        [&](Text& t) {
+            if (t.texture) retired_.push_back(t.texture);
+        });
 }
 
 void TextCache::EndFrame() {
     for (SDL_Texture* t : retired_)
         SDL_DestroyTexture(t);
     retired_.clear();
-    ++frame_;
-    for (size_t i = entries_.size(); i-- > 0;)
-        if (frame_ - entries_[i].lastUsed > kKeepFrames) Drop(i);
+    cache_.EndFrame([](Text& t) { SDL_DestroyTexture(t.texture); });
 }
 
 }  // namespace vo

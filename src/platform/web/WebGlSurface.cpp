@@ -46,10 +46,6 @@ struct Vertex {
     uint8_t r, g, b, a;
 };
 
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-}
-
 class WebGlSurface : public Surface {
   public:
     bool Open(const char* canvas, std::string& problem) {
@@ -145,7 +141,7 @@ class WebGlSurface : public Surface {
         view.h = static_cast<int>(std::lround(boxH));
         view.x = static_cast<int>(std::lround(boxX));
         view.y = pixelH - static_cast<int>(std::lround(boxY)) - view.h;  // GL counts from below
-        view.bg = {Byte(bg.r), Byte(bg.g), Byte(bg.b)};
+        view.bg = {ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b)};
         if (!(view == view_)) changed_ = true;
         view_ = view;
         vertices_.clear();
@@ -210,7 +206,8 @@ class WebGlSurface : public Surface {
   private:
     static Vertex Tinted(Color t) {
         const float a = Clamp01(t.a);
-        return {0, 0, 0, 0, Byte(t.r * a), Byte(t.g * a), Byte(t.b * a), Byte(a)};
+        const uint8_t r = ColorByte(t.r * a), g = ColorByte(t.g * a), b = ColorByte(t.b * a);
+        return {0, 0, 0, 0, r, g, b, ColorByte(a)};
     }
 
     void Use(int texture) {

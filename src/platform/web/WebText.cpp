@@ -20,20 +20,6 @@ struct WebText::FontData {
 
 namespace {
 
-uint8_t Channel(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-}
-uint32_t Rgb(Color c) {
-    return (uint32_t(Channel(c.r)) << 16) | (uint32_t(Channel(c.g)) << 8) | Channel(c.b);
-}
-uint32_t Rgba(Color c) {
-    return (Rgb(c) << 8) | Channel(c.a);
-}
-// As thick as the desktop's outlined text.
-int OutlineWidth(int pixelSize) {
-    return std::max(1, static_cast<int>(std::lround(pixelSize * 0.07)));
-}
-
 // UTF-8 to code points; a broken sequence reads as one replacement character.
 std::vector<int> CodePoints(std::string_view s) {
     std::vector<int> out;
@@ -63,8 +49,7 @@ std::vector<int> CodePoints(std::string_view s) {
 WebText::WebText(Surface& surface) : surface_(surface) {}
 
 WebText::~WebText() {
-    for (auto& e : entries_)
-        surface_.Destroy(e.value.texture);
+    cache_.Clear([&](Text& t) { surface_.Destroy(t.texture); });
     delete regular_;
     delete bold_;
 }
@@ -122,7 +107,7 @@ bool WebText::Rasterize(const std::string& text, int pixelSize, Color color, boo
         widths.push_back(x);
         widest = std::max(widest, x);
     }
-    const int o = outline.a > 0 ? OutlineWidth(pixelSize) : 0;
+    const int o = outline.a > 0 ? TextOutlineWidth(pixelSize) : 0;
     const int textW = std::max(1, static_cast<int>(std::ceil(widest)));
     const int textH = lineSkip * static_cast<int>(lines.size() - 1) + lineHeight;
     const int W = textW + 2 * o, H = textH + 2 * o;
@@ -201,7 +186,7 @@ bool WebText::Rasterize(const std::string& text, int pixelSize, Color color, boo
     }
 
     out = Bitmap(W, H);
-    const uint32_t tr = Channel(color.r), tg = Channel(color.g), tb = Channel(color.b);
+    const uint32_t tr = ColorByte(color.r), tg = ColorByte(color.g), tb = ColorByte(color.b);
     const float oa = Clamp01(outline.a);
     for (size_t i = 0; i < cover.size(); ++i) {
         const float at = cover[i] / 255.f;
@@ -222,52 +207,23 @@ bool WebText::Rasterize(const std::string& text, int pixelSize, Color color, boo
 
 const WebText::Text* WebText::Get(std::string_view text, int pixelSize, Color color, bool bold,
                                   Color outline, TextAlign align) {
-    if (!regular_ || !bold_ || text.empty() || pixelSize <= 0) return nullptr;
-    pixelSize = std::min(pixelSize, 400);
-    const size_t hash = std::hash<std::string_view>{}(text);
-    const uint32_t rgb = Rgb(color), out = outline.a > 0 ? Rgba(outline) : 0;
-    for (auto& e : entries_)
-        if (e.hash == hash && e.pixelSize == pixelSize && e.rgb == rgb && e.outline == out &&
-            e.bold == bold && e.align == align && e.text == text) {
-            e.lastUsed = frame_;
-            return e.value.texture ? &e.value : nullptr;
-        }
-    if (entries_.size() >= kMaxEntries) {
-        auto oldest = std::min_element(
-            entries_.begin(), entries_.end(),
-            [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-        Drop(static_cast<size_t>(oldest - entries_.begin()));
-    }
-    Entry e;
-    e.text = std::string(text);
-    e.hash = hash;
-    e.pixelSize = pixelSize;
-    e.rgb = rgb;
-    e.outline = out;
-    e.bold = bold;
-    e.align = align;
-    e.lastUsed = frame_;
-    // A text the font cannot draw is remembered as empty, so it is not retried every frame.
-    Bitmap picture;
-    if (Rasterize(e.text, pixelSize, color, bold, outline, align, picture)) {
-        e.value.texture = surface_.Upload(picture);
-        e.value.width = picture.width;
-        e.value.height = picture.height;
-    }
-    entries_.push_back(std::move(e));
-    return entries_.back().value.texture ? &entries_.back().value : nullptr;
-}
-
-void WebText::Drop(size_t index) {
-    surface_.Destroy(entries_[index].value.texture);
-    if (index + 1 != entries_.size()) entries_[index] = std::move(entries_.back());
-    entries_.pop_back();
+    if (!regular_ || !bold_) return nullptr;
+    return cache_.Get(
+        text, pixelSize, color, bold, outline, align,
+        [&](const std::string& s, int size, Text& out) {
+            Bitmap picture;
+            if (Rasterize(s, size, color, bold, outline, align, picture)) {
+                out.texture = surface_.Upload(picture);
+                out.width = picture.width;
+                out.height = picture.height;
+            }
+        },
+        // Mid-frame is safe: a surface keeps what it was asked to draw until the frame is shown.
+        [&](Text& t) { surface_.Destroy(t.texture); });
 }
 
 void WebText::EndFrame() {
-    ++frame_;
-    for (size_t i = entries_.size(); i-- > 0;)
-        if (frame_ - entries_[i].lastUsed > kKeepFrames) Drop(i);
+    cache_.EndFrame([&](Text& t) { surface_.Destroy(t.texture); });
 }
 
 }  // namespace vo

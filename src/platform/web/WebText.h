@@ -1,7 +1,6 @@
 // Rendered text for labels on the web: stb_truetype rasterizes the same DejaVu Sans (regular and
-// bold) that the desktop draws with, one texture per distinct text, pixel size, colour, weight,
-// outline and alignment. The cache keeps the desktop's rules: alpha is not part of the key (the
-// caller fades), textures not drawn for kKeepFrames frames are dropped, at most kMaxEntries.
+// bold) that the desktop draws with, kept by the desktop's rules (TextPictureCache), one texture
+// per distinct text.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Math.h"
+#include "platform/TextPictureCache.h"
 #include "platform/Ui.h"
 #include "platform/web/Surface.h"
 
@@ -20,13 +20,12 @@ class WebText {
   public:
     static constexpr const char* kRegularFont = "DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
-    static constexpr uint64_t kKeepFrames = 180;
-    static constexpr size_t kMaxEntries = 512;
-
     struct Text {
         int texture = 0;
         int width = 0, height = 0;
     };
+    static constexpr uint64_t kKeepFrames = TextPictureCache<Text>::kKeepFrames;
+    static constexpr size_t kMaxEntries = TextPictureCache<Text>::kMaxEntries;
 
     explicit WebText(Surface& surface);
     ~WebText();
@@ -39,31 +38,19 @@ class WebText {
     const Text* Get(std::string_view text, int pixelSize, Color color, bool bold, Color outline,
                     TextAlign align = TextAlign::Center);
     void EndFrame();
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return cache_.size(); }
 
     // The picture of a text in straight alpha, as the cache uploads it (also for tests).
     bool Rasterize(const std::string& text, int pixelSize, Color color, bool bold, Color outline,
                    TextAlign align, Bitmap& out) const;
 
   private:
-    struct Entry {
-        std::string text;
-        size_t hash = 0;
-        int pixelSize = 0;
-        uint32_t rgb = 0, outline = 0;
-        bool bold = false;
-        TextAlign align = TextAlign::Center;
-        Text value;
-        uint64_t lastUsed = 0;
-    };
     struct FontData;
-    void Drop(size_t index);
 
     Surface& surface_;
     FontData* regular_ = nullptr;
     FontData* bold_ = nullptr;
-    std::vector<Entry> entries_;
-    uint64_t frame_ = 0;
+    TextPictureCache<Text> cache_;
 };
 
 }  // namespace vo
