@@ -25,6 +25,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/AI.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "sim/SimRunner.h"
@@ -164,10 +165,7 @@ Shares Classify() {
 }  // namespace sampler
 
 vo::sim::LevelSource Level30() {
-    std::ifstream in(std::string(VO_SOURCE_DIR) + "/data/Levels/30.txt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return {30, text.str(), "30"};
+    return {30, vo::ReadWholeFile(VO_SOURCE_DIR "/data/Levels/30.txt").value_or(""), "30"};
 }
 
 void BM_SimulatorMoveBesideTheRules(benchmark::State& state) {

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
 #include "art/Art.h"
 #include "board/Item.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -31,6 +30,7 @@
 #include "play/LevelManager.h"
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
+#include "sim/MovePlayer.h"
 
 using namespace vo;
 
@@ -38,7 +38,7 @@ namespace {
 
 // Score and move targets out of reach: the level plays on for as long as the run lasts.
 constexpr const char* kBusyLevel =
-    "MODE 0\nSIZE 9/9\nLIMIT 0/9999\nCOLOR LIMIT 4\nSTARS 90000000/95000000/99000000\n"
+    "MODE 0\nSIZE 9/9\nLIMIT 0/999\nCOLOR LIMIT 4\nSTARS 90000000/95000000/99000000\n"
     "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
 
 double ThreadCpuMs() {
@@ -144,8 +144,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frame_bench: the level did not start\n");
         return 1;
     }
-    auto* player = platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
-    player->settleFrames = 1;  // a move as soon as the board is quiet: always busy
+    auto* player = platform.world.CreateObject("AutoPlayer")->AddComponent<sim::MovePlayer>();
+    sim::SetUpAutoplay(*player);
+    player->thinkFrames = 1;  // a move as soon as the board is quiet: always busy
 
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(frames));

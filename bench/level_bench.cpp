@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
@@ -16,11 +17,9 @@ using namespace vo;
 namespace {
 
 std::string LevelText(int number) {
-    std::ifstream in(std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(number) + ".txt",
-                     std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadWholeFile(std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(number) +
+                         ".txt")
+        .value_or("");
 }
 
 bool Decided(GameState s) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/Text.h"
 #include "sim/SimRunner.h"
 
 using namespace vo::sim;
@@ -21,11 +22,9 @@ namespace {
 constexpr int kLevel = 30;
 
 LevelSource Level() {
-    std::ifstream in(std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(kLevel) + ".txt",
-                     std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return {kLevel, s.str(), std::to_string(kLevel)};
+    const std::string file =
+        std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(kLevel) + ".txt";
+    return {kLevel, vo::ReadWholeFile(file).value_or(""), std::to_string(kLevel)};
 }
 
 void BM_GreedyPlaythroughs(benchmark::State& state) {

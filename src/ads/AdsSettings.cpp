@@ -1,8 +1,6 @@
 #include "ads/AdsSettings.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -10,6 +8,7 @@
 
 #include "ads/GameCodes.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "ui/AppLinks.h"
 
@@ -47,11 +46,9 @@ std::string ReadFile(const World& world, const std::string& path, bool& found) {
         found = true;
         return *text;
     }
-    std::ifstream in(world.resources.dataDir / path, std::ios::binary);
-    found = static_cast<bool>(in);
-    std::ostringstream ss;
-    if (found) ss << in.rdbuf();
-    return ss.str();
+    const std::optional<std::string> text = ReadWholeFile(world.resources.dataDir / path);
+    found = text.has_value();
+    return text.value_or("");
 }
 
 }  // namespace

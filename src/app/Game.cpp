@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
 #include "app/ReplayWatch.h"
 #include "app/WindowOpener.h"
 #include "art/Art.h"
 #include "board/LevelData.h"
 #include "dev/DevTools.h"
+#include "platform/Text.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
@@ -37,7 +37,7 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     std::optional<sim::Replay> replay;
     if (!cl.replay.empty()) {
         std::string error;
-        const std::optional<std::string> text = sim::ReadWholeFile(cl.replay);
+        const std::optional<std::string> text = ReadWholeFile(cl.replay);
         if (text) replay = sim::ReadReplay(*text, error);
         if (!replay) {
             std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),
@@ -151,7 +151,9 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
                               : cl.screen.empty()              ? screens::MainScreen::kName
                                                                : cl.screen;
     platform.world.LoadScreenNow(first);
-    if (cl.autoplay) platform.world.CreateObject("AutoPlayer")->AddComponent<app::AutoPlayer>();
+    if (cl.autoplay)
+        sim::SetUpAutoplay(
+            *platform.world.CreateObject("AutoPlayer")->AddComponent<sim::MovePlayer>());
     if (cl.dev) DevTools::Enable(platform.world, platform.prefsFolder(), cl.devPanel);
     if (replay) {
         // Made as the simulator makes it, so the moves come on the same frames.

@@ -8,26 +8,15 @@
 #include <vector>
 
 #include "platform/PrintableText.h"
+#include "platform/Text.h"
 
 namespace vo {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
-
-std::string_view Trim(std::string_view s) {
-    const size_t b = s.find_first_not_of(kBlanks);
-    if (b == std::string_view::npos) return {};
-    const size_t e = s.find_last_not_of(kBlanks);
-    return s.substr(b, e - b + 1);
-}
-
-std::string RemoveAll(std::string_view line, std::string_view word) {
-    std::string out(line);
-    for (size_t at = out.find(word); at != std::string::npos; at = out.find(word, at))
-        out.erase(at, word.size());
-    return out;
-}
+// The keywords the goal and its limit are read from; the rest of the line gives their numbers.
+constexpr std::string_view kModeWord = "MODE";
+constexpr std::string_view kLimitWord = "LIMIT";
 
 // A piece of the file in a message: a cell of a hundred megabytes is quoted by its beginning.
 std::string Quoted(std::string_view s) {
@@ -49,6 +38,20 @@ bool LooksLikeUtf16(std::string_view text) {
     return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
 }
 
+// Calls `line` with each line of a text (without its line feed), the last one too, even when it is
+// empty; stops at the first line it returns false for.
+template <typename OnLine>
+bool ForEachLine(std::string_view text, OnLine&& line) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (!line(text.substr(start, end - start))) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // One pass over a level text. Every Fail() stops the load: the fields already set keep their
 // new values, as a half-read file leaves them.
 class LevelParser {
@@ -60,18 +63,11 @@ class LevelParser {
             lineNo_ = 1;
             return Fail("UTF-16 is not supported, save as UTF-8");
         }
-        text = WithoutByteOrderMark(text);
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
+        return ForEachLine(WithoutByteOrderMark(text), [this](std::string_view line) {
             ++lineNo_;
-            const std::string_view line = text.substr(start, end - start);
             // A line of blanks (or a lone carriage return) is as empty as an empty one.
-            if (!Trim(line).empty() && !Line(line)) return false;
-            start = end + 1;
-        }
-        return true;
+            return Trim(line).empty() || Line(line);
+        });
     }
 
   private:
@@ -81,23 +77,19 @@ class LevelParser {
         return false;
     }
 
-    // Parses one decimal integer with an optional sign; blanks around it are allowed.
     std::optional<int> Int(std::string_view piece, std::string_view what) {
-        const std::string_view s = Trim(piece);
-        const std::string_view d = s.starts_with('+') ? s.substr(1) : s;
         int v = 0;
-        const auto [ptr, ec] = std::from_chars(d.data(), d.data() + d.size(), v);
-        if (ec == std::errc::result_out_of_range) {
-            Fail(std::string(what) + ": " + Quoted(s) + " is too large");
-            return std::nullopt;
+        switch (ReadWholeNumber(piece, v)) {
+            case NumberRead::Whole:
+                return v;
+            case NumberRead::TooLarge:
+                Fail(std::string(what) + ": " + Quoted(Trim(piece)) + " is too large");
+                return std::nullopt;
+            case NumberRead::NotWhole:
+                break;
         }
-        const bool whole =
-            !d.empty() && ptr == d.data() + d.size() && !(s.starts_with('+') && d.starts_with('-'));
-        if (ec != std::errc() || !whole) {
-            Fail(std::string(what) + ": " + Quoted(s) + " is not a whole number");
-            return std::nullopt;
-        }
-        return v;
+        Fail(std::string(what) + ": " + Quoted(Trim(piece)) + " is not a whole number");
+        return std::nullopt;
     }
 
     // The values of a keyword line: the keyword removed wherever it occurs, the rest split at "/".
@@ -150,9 +142,9 @@ class LevelParser {
     }
 
     bool Line(std::string_view line) {
-        if (line.starts_with("MODE")) return OnMode(line);
+        if (line.starts_with(kModeWord)) return OnMode(line);
         if (line.starts_with("SIZE ")) return OnSize(line);
-        if (line.starts_with("LIMIT")) {
+        if (line.starts_with(kLimitWord)) {
             lm_.limitLine = lineNo_;
             return OnLimit(line);
         }
@@ -167,7 +159,7 @@ class LevelParser {
     }
 
     bool OnMode(std::string_view line) {
-        auto v = Single(line, "MODE");
+        auto v = Single(line, kModeWord);
         if (!v) return false;
         if (*v < 0 || *v > 3) return Fail("MODE " + std::to_string(*v) + " is not a goal (0 to 3)");
         lm_.target = static_cast<Target>(*v);
@@ -193,7 +185,7 @@ class LevelParser {
     }
 
     bool OnLimit(std::string_view line) {
-        auto v = AtLeast(line, "LIMIT", 2, "kind/amount (0 moves, 1 seconds)");
+        auto v = AtLeast(line, kLimitWord, 2, "kind/amount (0 moves, 1 seconds)");
         if (!v) return false;
         if ((*v)[0] != 0 && (*v)[0] != 1)
             return Fail("LIMIT kind " + std::to_string((*v)[0]) +
@@ -262,14 +254,7 @@ class LevelParser {
             return Fail("square row " + std::to_string(r + 1) + " is beyond the " +
                         std::to_string(lm_.maxRows) + " rows of SIZE");
         int j = 0;
-        size_t at = 0;
-        while (true) {
-            at = line.find_first_not_of(kBlanks, at);
-            if (at == std::string_view::npos) break;
-            size_t end = line.find_first_of(kBlanks, at);
-            if (end == std::string_view::npos) end = line.size();
-            const std::string_view token = line.substr(at, end - at);
-            at = end;
+        for (const std::string_view token : SplitWords(line)) {
             // Cells past the row's width would spill into the next row.
             if (j >= lm_.maxCols)
                 return Fail("square row " + std::to_string(r + 1) + " has more than the " +
@@ -298,6 +283,37 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     // Some editors start a UTF-8 file with it; it is no part of the first line.
     if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
     return text;
+}
+
+NumberRead ReadWholeNumber(std::string_view piece, int& value) {
+    const std::string_view s = Trim(piece);
+    const std::string_view d = s.starts_with('+') ? s.substr(1) : s;
+    int v = 0;
+    const auto [ptr, ec] = std::from_chars(d.data(), d.data() + d.size(), v);
+    if (ec == std::errc::result_out_of_range) return NumberRead::TooLarge;
+    const bool whole =
+        !d.empty() && ptr == d.data() + d.size() && !(s.starts_with('+') && d.starts_with('-'));
+    if (ec != std::errc() || !whole) return NumberRead::NotWhole;
+    value = v;
+    return NumberRead::Whole;
+}
+
+LevelGoal ReadLevelGoal(std::string_view text) {
+    LevelGoal goal;
+    ForEachLine(WithoutByteOrderMark(text), [&goal](std::string_view line) {
+        int v = 0;
+        if (line.starts_with(kModeWord)) {
+            if (ReadWholeNumber(RemoveAll(line, kModeWord), v) == NumberRead::Whole)
+                goal.target = v;
+        } else if (line.starts_with(kLimitWord)) {
+            const std::string rest(Trim(RemoveAll(line, kLimitWord)));
+            if (ReadWholeNumber(std::string_view(rest).substr(0, rest.find('/')), v) ==
+                NumberRead::Whole)
+                goal.limitKind = v;
+        }
+        return true;
+    });
+    return goal;
 }
 
 bool ReadLevelData(std::string_view text, LevelData& data) {

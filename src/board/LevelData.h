@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,22 @@ struct LevelData {
 
 // The text without the UTF-8 byte-order mark some editors put at its start.
 std::string_view WithoutByteOrderMark(std::string_view text);
+
+enum class NumberRead { Whole, NotWhole, TooLarge };
+
+// A number as a level file writes it: one decimal integer with an optional sign ("+-5" is none),
+// blanks around it allowed. `value` is set only when the piece is Whole.
+NumberRead ReadWholeNumber(std::string_view piece, int& value);
+
+// The goal and the limit kind a level text names, as the map's badge shows them: the number of the
+// last "MODE n" line that has one and the first number of the last "LIMIT kind/amount" line that
+// has one. Nothing else is read or checked, so a badge shows what even a half-written level
+// asks for; the numbers are read as the loader reads them, and are not checked either.
+struct LevelGoal {
+    std::optional<int> target;
+    std::optional<int> limitKind;
+};
+LevelGoal ReadLevelGoal(std::string_view text);
 
 // Reads a level text over `data`, which holds the values a line left out keeps. A broken text
 // stops at the faulty line: the lines before it stay applied, loadError / loadErrorLine say why.

@@ -6,37 +6,18 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "dev/PieceEdit.h"
+#include "platform/Text.h"
 #include "play/LevelManager.h"
 
 namespace vo {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> Words(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-            ++i;
-        size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t')
-            ++j;
-        if (j > i) out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
+// A dump's words part at spaces and tabs; its lines and numbers lose a carriage return too.
+constexpr std::string_view kWordBlanks = " \t";
 
 std::optional<int> Whole(std::string_view s) {
-    s = Trim(s);
+    s = Trim(s, kLineBlanks);
     int v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
@@ -150,7 +131,7 @@ std::optional<BoardSnapshot> BoardSnapshot::Parse(std::string_view text, std::st
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string_view::npos) nl = text.size();
-        const std::string_view line = Trim(text.substr(pos, nl - pos));
+        const std::string_view line = Trim(text.substr(pos, nl - pos), kLineBlanks);
         pos = nl + 1;
         ++lineNo;
         if (!inItems) {
@@ -175,7 +156,7 @@ std::optional<BoardSnapshot> BoardSnapshot::Parse(std::string_view text, std::st
             continue;
         }
         if (line.empty()) continue;
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = SplitWords(line, kWordBlanks);
         if (words.front() == "SWAP" || words.front() == "BOOST") {
             sawSteps = true;  // a scenario's steps; the reload only wants the board
             continue;

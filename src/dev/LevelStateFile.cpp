@@ -1,14 +1,13 @@
 #include "dev/LevelStateFile.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "dev/BoardSnapshot.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "play/LevelManager.h"
 
 namespace vo {
@@ -54,13 +53,11 @@ bool LevelStateFile::Load(LevelManager& lm) const {
     const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
     if (ec || bytes > kMaxFileBytes)
         return NotLoaded(file.string() + " is " + (ec ? "unreadable" : "far too large for a dump"));
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return NotLoaded(file.string() + " could not be read");
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return NotLoaded(file.string() + " could not be read");
 
     std::string problem;
-    const auto snap = BoardSnapshot::Parse(text.str(), problem);
+    const auto snap = BoardSnapshot::Parse(*text, problem);
     if (!snap) return NotLoaded(problem);
     if (!snap->Fits(lm, problem)) return NotLoaded(problem);
     snap->ApplyTo(lm);

@@ -26,8 +26,8 @@ class MapTargetIcon : public Component {
     // Reads the goal and the limit kind of level `level` ("Levels/<level>"); false, changing
     // nothing, when the level has no file.
     bool LoadLevel(int level);
-    // The goal lines of a level text: "MODE n" and "LIMIT kind/amount"; later lines win. A line
-    // without a readable number is passed over.
+    // The goal lines of a level text ("MODE n" and "LIMIT kind/amount"), read by the level file's
+    // own ReadLevelGoal: later lines win, a line without a readable number is passed over.
     static void ReadGoal(std::string_view text, Target& tar, LIMIT& limitType);
     // The integer left in an object name once every "Level" is removed ("Level12" gives 12);
     // 0 when there is none.

@@ -1,8 +1,6 @@
 #include "platform/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/Text.h"
 #include "platform/World.h"
 
 namespace vo {
@@ -10,15 +8,9 @@ namespace vo {
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
     if (auto it = texts_.find(std::string(path)); it != texts_.end()) return it->second;
     // Resource paths are the game's own, but refuse anything that would leave the data folder.
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
-    std::filesystem::path file = dataDir / (std::string(path) + ".txt");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos)
+        return std::nullopt;
+    return ReadWholeFile(dataDir / (std::string(path) + ".txt"));
 }
 
 std::optional<std::string> ResourceStore::LoadSettings(std::string_view name) const {
@@ -27,21 +19,15 @@ std::optional<std::string> ResourceStore::LoadSettings(std::string_view name) co
     if (name.empty() || name.find('/') != std::string_view::npos ||
         name.find("..") != std::string_view::npos)
         return std::nullopt;
-    std::filesystem::path file = dataDir / "settings" / (std::string(name) + ".json");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return ReadWholeFile(dataDir / "settings" / (std::string(name) + ".json"));
 }
 
 bool ResourceStore::HasTemplate(std::string_view path) const {
     return templates_.count(std::string(path)) != 0;
 }
 
-GameObject* ResourceStore::Instantiate(World& world, std::string_view path, GameObject* parent) const {
+GameObject* ResourceStore::Instantiate(World& world, std::string_view path,
+                                       GameObject* parent) const {
     auto it = templates_.find(std::string(path));
     if (it == templates_.end()) {
         world.log.Write("Template not found: \"" + std::string(path) + "\"");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/SimReport.h"
 

@@ -1,10 +1,9 @@
 #include "sim/LevelList.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "board/LevelData.h"
+#include "platform/Text.h"
 
 namespace vo::sim {
 
@@ -27,16 +26,6 @@ bool AllDigits(std::string_view s) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::filesystem::path FindDataFolder(const std::filesystem::path& data,
                                      const std::filesystem::path& exeDir) {

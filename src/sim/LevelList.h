@@ -21,7 +21,4 @@ std::filesystem::path FindDataFolder(const std::filesystem::path& data,
 bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
                    std::vector<LevelSource>& out, std::string& error);
 
-// The text of a whole file; none when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
-
 }  // namespace vo::sim

@@ -10,23 +10,22 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "play/MoveGesture.h"
 
 namespace vo::sim {
 
 namespace {
 
-constexpr float kDragUnits = 0.6f;  // half a square: well past the swap's threshold
-
-Vec3 Direction(MoveDir d) {
+Vec2 Step(MoveDir d) {
     switch (d) {
         case MoveDir::Left:
-            return {-1, 0, 0};
+            return {-1, 0};
         case MoveDir::Right:
-            return {1, 0, 0};
+            return {1, 0};
         case MoveDir::Up:
-            return {0, 1, 0};
+            return {0, 1};
         case MoveDir::Down:
-            return {0, -1, 0};
+            return {0, -1};
     }
     return {};
 }
@@ -56,6 +55,7 @@ void MovePlayer::Update() {
         w.input.Queue({InputEvent::PointerUp, to_});
         step_ = 0;
         quietFor_ = 0;
+        quietFrames_ = 0;
         checked_ = false;
         return;
     }
@@ -66,8 +66,13 @@ void MovePlayer::Update() {
         AnswerContinueOffer();
         return;
     }
+    if (state == GameState::Win && askForWinVideo) {
+        AskForWinVideo();
+        return;
+    }
     if (state != GameState::Playing || !BoardQuiet(*lm)) {
         quietFor_ = 0;
+        quietFrames_ = 0;
         checked_ = false;
         return;
     }
@@ -80,7 +85,9 @@ void MovePlayer::Update() {
             }
     }
     quietFor_ += w.time.deltaTime;
-    if (quietFor_ + 1e-4f < thinkSeconds || !nextMove) return;
+    const bool thought =
+        thinkFrames > 0 ? ++quietFrames_ >= thinkFrames : quietFor_ + 1e-4f >= thinkSeconds;
+    if (!thought || !nextMove) return;
     // A move that could not be pressed counts as none: playback never sees it.
     std::optional<SimMove> m = nextMove();
     if (!m || !StartMove(*lm, *m)) ++unanswered_;
@@ -111,13 +118,10 @@ void MovePlayer::LateUpdate() {
 }
 
 bool MovePlayer::StartMove(LevelManager& lm, const SimMove& m) {
-    Camera* camera = Camera::main();
-    Square* s = lm.GetSquare(m.col, m.row, false);
-    if (!camera || !s) return false;
-    const Vec3 at = s->ItemRestPosition();
-    const Vec2 from = camera->WorldToScreenPoint(at).xy();
-    to_ = camera->WorldToScreenPoint(at + Direction(m.dir) * kDragUnits).xy();
-    world().input.Queue({InputEvent::PointerDown, from});
+    const std::optional<MoveGesture> gesture = GestureOf(lm, m.col, m.row, Step(m.dir));
+    if (!gesture) return false;
+    to_ = gesture->to;
+    world().input.Queue({InputEvent::PointerDown, gesture->from});
     played.push_back(m);
     waits.push_back(unanswered_);
     unanswered_ = 0;
@@ -136,10 +140,49 @@ void MovePlayer::AnswerContinueOffer() {
         return;
     }
     offerShown_ += world().time.unscaledDeltaTime;
-    if (offerShown_ < 0.5f) return;
+    if (offerShown_ < offerSeconds) return;
     offerShown_ = 0;
+    if (!declineNote.empty())
+        world().log.Write(declineNote + " at frame " + std::to_string(world().frameIndex()));
     if (GameObject* giveUp = offer->transform.Find("GiveUp"))
         if (auto* button = giveUp->GetComponent<Button>()) button->Click();
+}
+
+void MovePlayer::AskForWinVideo() {
+    LevelManager* lm = LevelManager::THIS;
+    GameObject* video = lm ? lm->VideoAdButton.Get() : nullptr;
+    auto* button = video ? video->GetComponent<Button>() : nullptr;
+    if (!button || !video->activeInHierarchy() || !button->interactable) {
+        videoShown_ = 0;
+        return;
+    }
+    videoShown_ += world().time.unscaledDeltaTime;
+    if (videoShown_ < offerSeconds) return;
+    videoShown_ = 0;
+    world().log.Write("Autoplay asks for the win window's video");
+    button->Click();
+}
+
+void SetUpAutoplay(MovePlayer& player) {
+    player.nextMove = HintMove;
+    player.thinkFrames = 20;
+    player.offerSeconds = 2;
+    player.declineNote = "Autoplay turns the continue down";
+    player.askForWinVideo = true;
+    player.checkInvariants = false;
+}
+
+std::optional<SimMove> HintMove() {
+    const std::optional<HintedMove> hint = FindHintedMove();
+    if (!hint) return std::nullopt;
+    SimMove m{hint->col, hint->row, MoveDir::Right};
+    if (hint->step.x < -0.5f)
+        m.dir = MoveDir::Left;
+    else if (hint->step.y > 0.5f)
+        m.dir = MoveDir::Up;
+    else if (hint->step.y < -0.5f)
+        m.dir = MoveDir::Down;
+    return m;
 }
 
 }  // namespace vo::sim

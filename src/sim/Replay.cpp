@@ -7,27 +7,13 @@
 #include <sstream>
 
 #include "platform/PrintableText.h"
+#include "platform/Text.h"
 
 namespace vo::sim {
 
 namespace {
 
 constexpr const char* kNotAReplay = "not a replay (it must start with VELVET-REPLAY 2, or 1)";
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
-            ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
 
 template <typename T>
 bool Number(std::string_view s, T& out) {
@@ -93,7 +79,7 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
-        const std::vector<std::string_view> w = Words(line);
+        const std::vector<std::string_view> w = SplitWords(line, kLineBlanks);
         if (w.empty()) continue;
         if (!header) {
             if (w.size() != 2 || w[0] != "VELVET-REPLAY" || !Number(w[1], version) || version < 1)

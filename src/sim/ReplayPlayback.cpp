@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/MovePlayer.h"
 

@@ -12,6 +12,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/PrintableText.h"
+#include "platform/Text.h"
 #include "play/LevelManager.h"
 #include "sim/Compare.h"
 #include "sim/DifficultySvg.h"

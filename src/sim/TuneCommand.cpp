@@ -7,6 +7,7 @@
 
 #include "board/LevelData.h"
 #include "platform/AtomicFile.h"
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 
 namespace vo::sim {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/TuneCommand.h"
 #include "tools/LevelCheck.h"
@@ -82,7 +83,7 @@ int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     // The tuner changes only numbers the checker judges too (the limit, the stars): one more look.
     for (const sim::LevelSource& level : made) {
         const std::string file = (fs::path(request.outDir) / level.label).string();
-        const std::optional<std::string> text = sim::ReadWholeFile(file);
+        const std::optional<std::string> text = ReadWholeFile(file);
         if (!text || !Checked(file, *text, err)) return 1;
     }
     return code;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/Text.h"
 
 namespace vo::tools {
 
@@ -82,22 +81,10 @@ std::vector<LevelPath> ExpandLevelPaths(const std::vector<std::string>& args) {
 }
 
 LevelFileText ReadLevelFile(const std::string& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::exists(st)) return {{}, CannotRead(ec)};
-    if (fs::is_directory(st)) return {{}, "is a folder, not a level file"};
-    if (!fs::is_regular_file(st)) return {{}, "not a regular file"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int e = errno;
-        return {{},
-                CannotRead(e ? std::error_code(e, std::generic_category())
-                             : std::make_error_code(std::errc::io_error))};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {{}, "cannot read: read error"};
-    return {text.str(), {}};
+    std::string problem;
+    std::optional<std::string> text = ReadWholeFile(path, &problem);
+    if (!text) return {{}, problem == kIsAFolder ? "is a folder, not a level file" : problem};
+    return {std::move(*text), {}};
 }
 
 }  // namespace vo::tools

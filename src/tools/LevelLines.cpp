@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "board/LevelData.h"
+#include "platform/Text.h"
 
 namespace vo::tools {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
@@ -31,17 +28,8 @@ LineKind Classify(std::string_view line) {
 // Split at blanks, as the loader splits a square row.
 std::vector<CellToken> SplitCells(std::string_view line) {
     std::vector<CellToken> cells;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
-        const size_t start = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        if (i > start)
-            cells.push_back(
-                {std::string(line.substr(start, i - start)), static_cast<int>(cells.size())});
-    }
+    for (const std::string_view word : SplitWords(line))
+        cells.push_back({std::string(word), static_cast<int>(cells.size())});
     return cells;
 }
 
@@ -80,10 +68,7 @@ LevelLines::LevelLines(std::string_view text) {
         ++number;
         pos = end + 1;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        bool empty = true;
-        for (char c : raw)
-            empty = empty && IsBlank(c);
-        if (empty) {
+        if (Trim(raw).empty()) {
             if (end == text.size()) break;
             continue;
         }

@@ -2,34 +2,12 @@
 
 #include <charconv>
 
+#include "platform/Text.h"
 #include "profile/ProfileKeys.h"
 
 namespace vo {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> Split(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-            ++i;
-        size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t')
-            ++j;
-        if (j > i) out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
 
 std::optional<int> ParseIndex(std::string_view s) {
     int v = 0;
@@ -122,7 +100,7 @@ ScenarioParse ReadScenario(std::string_view text) {
         const std::string_view raw = text.substr(pos, nl - pos);
         pos = nl + 1;
         ++lineNo;
-        const std::string_view line = Trim(raw);
+        const std::string_view line = Trim(raw, kLineBlanks);
         if (!inItems) {
             if (line == "ITEMS") {
                 inItems = true;
@@ -134,7 +112,7 @@ ScenarioParse ReadScenario(std::string_view text) {
             continue;
         }
         if (line.empty()) continue;
-        const std::vector<std::string_view> words = Split(line);
+        const std::vector<std::string_view> words = SplitWords(line, " \t");
         if (words.front() == "SWAP") {
             if (words.size() != 4)
                 return Fail(lineNo,

@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/BoardSettled.h"
 #include "play/LevelManager.h"
+#include "play/MoveGesture.h"
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
 
@@ -22,13 +23,11 @@ namespace vo::test {
 namespace {
 
 // One move as a finger makes it: press on the hinted fruit, drag half a square its way.
-bool PlayHintedMove(HeadlessPlatform& hp) {
-    AI* ai = AI::THIS;
-    if (!ai || !ai->FindPossibleMove() || !ai->tipItem) return false;
-    const Camera* camera = Camera::main();
-    const Vec3 at = ai->tipItem->transform().position();
-    hp.Drag(camera->WorldToScreenPoint(at).xy(),
-            camera->WorldToScreenPoint(at + ai->vDirection * 0.6f).xy());
+bool PlayHintedMove(HeadlessPlatform& hp, const LevelManager& lm) {
+    const std::optional<HintedMove> hint = FindHintedMove();
+    const auto gesture = hint ? GestureOf(lm, hint->col, hint->row, hint->step) : std::nullopt;
+    if (!gesture) return false;
+    hp.Drag(gesture->from, gesture->to);
     return true;
 }
 
@@ -57,7 +56,7 @@ TEST(MapRoad, AWonLevelShowsItsStarsAndOpensTheNextOne) {
             << "the board never settled";
         if (lm->gameStatus() == GameState::Win) break;
         ASSERT_NE(lm->gameStatus(), GameState::PreFailed) << "level 1 lost to the move search";
-        ASSERT_TRUE(PlayHintedMove(hp)) << "a settled board without a move";
+        ASSERT_TRUE(PlayHintedMove(hp, *lm)) << "a settled board without a move";
         hp.Step();
     }
     ASSERT_TRUE(hp.RunUntil(

@@ -19,6 +19,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Text.h"
+
 extern char** environ;
 
 namespace vo::test {
@@ -67,10 +69,7 @@ class BinaryTest : public ::testing::Test {
             out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);
-        std::ifstream in(errFile);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        out.err = ss.str();
+        out.err = vo::ReadWholeFile(errFile).value_or("");
         return out;
     }
     fs::path dir;
@@ -177,10 +176,7 @@ TEST_F(BinaryTest, AStaleLevelShortcutInTheSaveIsIgnored) {
         const Outcome out = Run({"--prefs", prefs.string(), "--screen", "game", "--screenshot",
                                  png.string(), "--frames", "30", "--data", kData});
         EXPECT_EQ(out.exitCode, 0) << out.err;
-        std::ifstream in(png, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return vo::ReadWholeFile(png).value_or("");
     };
     const std::string map = start("plain", 0);
     ASSERT_FALSE(map.empty());

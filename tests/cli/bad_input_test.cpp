@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
+#include "common/RunProgram.h"
+#include "platform/Text.h"
 
 namespace vo::test {
 
@@ -437,22 +438,15 @@ TEST_P(DamagedSaveTest, TheGameStartsWithOneLineAndKeepsTheFile) {
     if (c.keptAside) {
         ASSERT_FALSE(aside.empty()) << run.err;
         if (!bytes.empty()) {
-            std::ifstream in(aside, std::ios::binary);
-            std::ostringstream kept;
-            kept << in.rdbuf();
-            EXPECT_EQ(kept.str(), bytes);
+            EXPECT_EQ(vo::ReadWholeFile(aside).value_or(""), bytes);
         }
     }
     // The new save is a plain file with what could be read.
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream saved;
-    saved << in.rdbuf();
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << saved.str();
-    EXPECT_NE(saved.str().find("\"Coins\": " + std::to_string(c.coins)), std::string::npos)
-        << saved.str();
+    const std::string saved = vo::ReadWholeFile(file).value_or("");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << saved;
+    EXPECT_NE(saved.find("\"Coins\": " + std::to_string(c.coins)), std::string::npos) << saved;
     if (c.coins == 205) {
-        EXPECT_NE(saved.str().find("\"Level.002.StarsCount\": 2"), std::string::npos)
-            << saved.str();
+        EXPECT_NE(saved.find("\"Level.002.StarsCount\": 2"), std::string::npos) << saved;
     }
 }
 

@@ -10,7 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "RunProgram.h"
+#include "common/RunProgram.h"
+#include "platform/Text.h"
 
 namespace vo::test {
 
@@ -57,10 +58,7 @@ TEST_P(LifeRefill, TheMapCreditsTheTimeAwayAndSavesIt) {
                              "--screenshot", (fs::path(folder) / "map.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    std::ifstream in(fs::path(folder) / "prefs.json");
-    std::stringstream saved;
-    saved << in.rdbuf();
-    const std::string text = saved.str();
+    const std::string text = vo::ReadWholeFile(fs::path(folder) / "prefs.json").value_or("");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, std::regex(R"("Lifes": (-?\d+))"))) << text;
     EXPECT_EQ(std::stoi(m[1]), a.livesAfter) << a.name;

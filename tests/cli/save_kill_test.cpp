@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Text.h"
+
 namespace vo::test {
 
 namespace fs = std::filesystem;
@@ -38,10 +40,7 @@ using Clock = std::chrono::steady_clock;
 using Progress = std::map<std::string, int>;
 
 std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return vo::ReadWholeFile(path).value_or("");
 }
 
 // The progress in a save, or none when the text is not a whole save.

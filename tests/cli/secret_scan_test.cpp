@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
+#include "common/RunProgram.h"
+#include "platform/Text.h"
 
 namespace vo::test {
 
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return vo::ReadWholeFile(p).value_or("");
 }
 
 // The value of "key": "value" in a JSON text (the settings file is flat enough for this).

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
+#include "common/RunProgram.h"
 
 namespace vo::test {
 

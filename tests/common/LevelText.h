@@ -7,10 +7,11 @@
 #pragma once
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Text.h"
 
 namespace vo::test {
 
@@ -18,11 +19,8 @@ using Rows = std::vector<std::string>;
 
 // The words of a line, split at blanks.
 inline std::vector<std::string> Tokens(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
+    const std::vector<std::string_view> words = SplitWords(line);
+    return {words.begin(), words.end()};
 }
 
 inline constexpr std::string_view kDefaultHeader =

@@ -33,6 +33,7 @@
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "play/MoveGesture.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "screens/LevelScreen.h"
@@ -115,13 +116,10 @@ class LevelWorld : public BoardWorld {
 
     // The move search's hint, dragged like a player would. False when it finds none.
     bool PlayHint() {
-        AI* ai = AI::THIS;
-        if (!ai || !ai->FindPossibleMove() || !ai->tipItem) return false;
-        Camera* camera = Camera::main();
-        const Vec3 at = ai->tipItem->transform().position();
-        const Vec2 from = camera->WorldToScreenPoint(at).xy();
-        const Vec2 to = camera->WorldToScreenPoint(at + ai->vDirection * 0.6f).xy();
-        hp.Drag(from, to);
+        const std::optional<HintedMove> hint = FindHintedMove();
+        const auto gesture = hint ? GestureOf(*lm, hint->col, hint->row, hint->step) : std::nullopt;
+        if (!gesture) return false;
+        hp.Drag(gesture->from, gesture->to);
         return true;
     }
 

@@ -8,16 +8,14 @@
 #include "DevLevel.h"
 #include "board/Item.h"
 #include "dev/PieceEdit.h"
+#include "platform/Text.h"
 #include "tools/Scenario.h"
 
 namespace vo::test {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadWholeFile(p).value_or("");
 }
 
 // Where item row k (from 0) of a dump starts.

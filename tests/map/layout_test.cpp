@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalCase{"MODE 1\r\nMODE 3\r\nLIMIT 0/9\r\n", 3},  // the later line wins
                       GoalCase{"MODE x\nLIMIT 0/20\n", 0},   // an unreadable goal: the default
                       GoalCase{"MODE 9\nLIMIT 0/20\n", -1},  // a goal the game does not know
-                      GoalCase{nullptr, -1}));
+                      // The loader reads past a byte-order mark, and "+-2" is no number to it.
+                      GoalCase{"\xEF\xBB\xBFMODE 2\nLIMIT 0/20\n", 2},
+                      GoalCase{"MODE +-2\nLIMIT 0/20\n", 0}, GoalCase{nullptr, -1}));
 
 TEST(MapLayoutTest, NamesGiveTheNumbers) {
     EXPECT_EQ(MapTargetIcon::NumberInName("Level12"), 12);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "match/BoardInvariants.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
 #include "tools/BoardLab.h"
@@ -41,10 +42,7 @@ std::vector<LevelFile> ShippedLevels() {
     std::sort(paths.begin(), paths.end());
     std::vector<LevelFile> out;
     for (const auto& p : paths) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        out.push_back({p.filename().string(), s.str()});
+        out.push_back({p.filename().string(), ReadWholeFile(p).value_or("")});
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FilePrefsBackend.h"
+#include "platform/Text.h"
 
 namespace vo::test {
 
@@ -40,12 +41,7 @@ class FilePrefsTest : public ::testing::Test {
             names.push_back(e.path().filename().string());
         return names;
     }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string Read(const fs::path& p) { return ReadWholeFile(p).value_or(""); }
     fs::path dir;
 };
 

@@ -8,10 +8,31 @@
 #include <sstream>
 #include <string>
 
+#include <vector>
+
 #include "common/LevelText.h"
+#include "common/RunProgram.h"
+#include "platform/Text.h"
 #include "sim/Playthrough.h"
+#include "sim/SimCli.h"
 
 namespace vo::test {
+
+// The velvet-sim command line run in this process, as RunProgram runs the built program: what
+// it printed and its exit code. The data folder is the one next to the sources.
+inline ProgramRun RunSim(std::vector<std::string> args) {
+    args.insert(args.begin(), "velvet-sim");
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    ProgramRun r;
+    r.exitCode = sim::RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
+                                 std::string(VO_SOURCE_DIR) + "/build/none");
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
 
 // A 6 x 6 board of plain squares; `header` lines replace the defaults' limit and goal.
 inline std::string SmallLevelText(const std::string& limit = "LIMIT 0/5",
@@ -28,10 +49,9 @@ inline sim::LevelSource SmallLevel(const std::string& label = "small",
 }
 
 inline sim::LevelSource ShippedLevel(int n) {
-    std::ifstream in(std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(n) + ".txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return {n, text.str(), std::to_string(n)};
+    const std::string file =
+        std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(n) + ".txt";
+    return {n, ReadWholeFile(file).value_or(""), std::to_string(n)};
 }
 
 class ScratchFolder {

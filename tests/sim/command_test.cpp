@@ -2,8 +2,6 @@
 // curve; four shard processes joined by merge give what one unsharded process gives; check
 // passes a level inside its band and fails one outside.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,37 +10,16 @@
 #include <sstream>
 
 #include "SimFixture.h"
-#include "common/Emulator.h"
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/SimCli.h"
 #include "sim/SimReport.h"
-
-extern char** environ;
 
 namespace vo::test {
 
 using namespace vo::sim;
 
 namespace {
-
-struct Result {
-    int code = 0;
-    std::string out, err;
-};
-
-Result Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), "velvet-sim");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    Result r;
-    r.code = RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
-                        std::string(VO_SOURCE_DIR) + "/build/none");
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 const std::string kData = std::string(VO_SOURCE_DIR) + "/data";
 
@@ -81,21 +58,21 @@ TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
         std::string shown;
         for (const std::string& a : c)
             shown += a + " ";
-        const Result r = Sim(c);
-        EXPECT_EQ(r.code, 2) << shown << "\n" << r.err;
+        const auto r = RunSim(c);
+        EXPECT_EQ(r.exitCode, 2) << shown << "\n" << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << "\n" << r.err;
         EXPECT_EQ(r.err.rfind("velvet-sim: ", 0), 0u) << shown << "\n" << r.err;
     }
-    EXPECT_EQ(Sim({"--help"}).code, 0);
+    EXPECT_EQ(RunSim({"--help"}).exitCode, 0);
 }
 
 TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
     ScratchFolder dir;
     const std::string level = dir.Write("level.txt", SmallLevelText());
-    const Result r =
-        Sim({"run", level, "1", "--data", kData, "--runs", "2", "--threads", "2", "--json",
-             dir.File("r.json"), "--svg", dir.File("r.svg"), "--record", dir.File("replays")});
-    ASSERT_EQ(r.code, 0) << r.err;
+    const auto r =
+        RunSim({"run", level, "1", "--data", kData, "--runs", "2", "--threads", "2", "--json",
+                dir.File("r.json"), "--svg", dir.File("r.svg"), "--record", dir.File("replays")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("win%"), std::string::npos) << r.out;
     const std::optional<std::string> json = ReadWholeFile(dir.File("r.json"));
     ASSERT_TRUE(json);
@@ -119,19 +96,10 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
     EXPECT_EQ(ofFile, 2);
 }
 
-int Spawn(const std::vector<std::string>& args, pid_t& pid) {
-    const std::vector<std::string> words = vo::test::UnderEmulator(args);
-    std::vector<char*> argv;
-    for (const std::string& a : words)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+// How a started velvet-sim ended: its exit code, or -1 when it did not exit by itself. The
+// limit is far beyond what a shard takes, even under an emulator.
+int Finish(StartedProgram& p) {
+    return FinishProgram(p, 600).exitCode;
 }
 
 TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
@@ -140,29 +108,27 @@ TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
     const std::string moves = dir.Write("moves.txt", SmallLevelText());
     const std::string timed = dir.Write("timed.txt", SmallLevelText("LIMIT 1/6"));
     auto args = [&](const std::string& json, const std::string& shard) {
-        return std::vector<std::string>{exe,       "run",       moves,    timed,    "--runs",
-                                        "3",       "--threads", "1",      "--seed", "9",
-                                        "--shard", shard,       "--json", json};
+        return std::vector<std::string>{"run",       moves,    timed,    "--runs", "3",
+                                        "--threads", "1",      "--seed", "9",      "--shard",
+                                        shard,       "--json", json};
     };
-    std::vector<pid_t> pids(4);
-    for (int i = 0; i < 4; ++i)
-        ASSERT_EQ(
-            Spawn(args(dir.File("part" + std::to_string(i) + ".json"), std::to_string(i) + "/4"),
-                  pids[static_cast<size_t>(i)]),
-            0);
-    pid_t whole = 0;
-    ASSERT_EQ(Spawn(args(dir.File("whole.json"), "0/1"), whole), 0);
-    for (pid_t p : pids)
-        EXPECT_EQ(Wait(p), 0);
-    EXPECT_EQ(Wait(whole), 0);
+    std::vector<StartedProgram> parts;
+    for (int i = 0; i < 4; ++i) {
+        parts.push_back(StartProgram(
+            exe, args(dir.File("part" + std::to_string(i) + ".json"), std::to_string(i) + "/4")));
+        ASSERT_GE(parts.back().pid, 0) << parts.back().run.err;
+    }
+    StartedProgram whole = StartProgram(exe, args(dir.File("whole.json"), "0/1"));
+    ASSERT_GE(whole.pid, 0) << whole.run.err;
+    for (StartedProgram& p : parts)
+        EXPECT_EQ(Finish(p), 0);
+    EXPECT_EQ(Finish(whole), 0);
 
-    pid_t merge = 0;
-    ASSERT_EQ(Spawn({exe, "merge", dir.File("part0.json"), dir.File("part1.json"),
-                     dir.File("part2.json"), dir.File("part3.json"), "--json",
-                     dir.File("merged.json"), "--svg", dir.File("merged.svg")},
-                    merge),
-              0);
-    ASSERT_EQ(Wait(merge), 0);
+    StartedProgram merge =
+        StartProgram(exe, {"merge", dir.File("part0.json"), dir.File("part1.json"),
+                           dir.File("part2.json"), dir.File("part3.json"), "--json",
+                           dir.File("merged.json"), "--svg", dir.File("merged.svg")});
+    ASSERT_EQ(Finish(merge), 0);
 
     auto comparable = [](const std::string& file) {
         BatchInfo info;
@@ -178,9 +144,9 @@ TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("merged.svg")));
 
     // A shard given twice is refused, not counted twice.
-    pid_t twice = 0;
-    ASSERT_EQ(Spawn({exe, "merge", dir.File("part0.json"), dir.File("part0.json")}, twice), 0);
-    EXPECT_EQ(Wait(twice), 2);
+    StartedProgram twice =
+        StartProgram(exe, {"merge", dir.File("part0.json"), dir.File("part0.json")});
+    EXPECT_EQ(Finish(twice), 2);
 }
 
 TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
@@ -190,11 +156,11 @@ TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
         "good.json", R"({"bot": "greedy", "levels": [{"level": 1, "winRate": [0.8, 1.0]}]})");
     const std::string bad = dir.Write(
         "bad.json", R"({"bot": "greedy", "levels": [{"level": 1, "winRate": [0.0, 0.05]}]})");
-    Result r = Sim({"check", "--bands", good, "--data", kData, "--runs", "2"});
-    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    auto r = RunSim({"check", "--bands", good, "--data", kData, "--runs", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("1 of 1 levels inside"), std::string::npos) << r.out;
-    r = Sim({"check", "--bands", bad, "--data", kData, "--runs", "2"});
-    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    r = RunSim({"check", "--bands", bad, "--data", kData, "--runs", "2"});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_NE(r.out.find("OUTSIDE"), std::string::npos) << r.out;
 }
 

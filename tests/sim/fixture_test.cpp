@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "SimFixture.h"
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/ReplayPlayback.h"
 #include "sim/SimCli.h"

@@ -8,6 +8,7 @@
 
 #include "SimFixture.h"
 #include "board/LevelData.h"
+#include "platform/Text.h"
 #include "sim/LevelEdit.h"
 #include "sim/LevelList.h"
 #include "sim/SimCli.h"
@@ -44,25 +45,6 @@ std::vector<std::string> LinesOf(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         out.push_back(line);
     return out;
-}
-
-struct Result {
-    int code = 0;
-    std::string out, err;
-};
-
-Result Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), "velvet-sim");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    Result r;
-    r.code = RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
-                        std::string(VO_SOURCE_DIR) + "/build/none");
-    r.out = out.str();
-    r.err = err.str();
-    return r;
 }
 
 TEST(LevelEdit, ChangesTheNumbersAndNothingElse) {
@@ -230,16 +212,16 @@ TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
     ScratchFolder dir;
     const std::string level = dir.Write("draft.txt", CollectLevel(30));
     const std::string out = dir.File("tuned");
-    Result r = Sim({"tune", level, "--target", "0.5", "--runs", "8", "--out", out});
-    ASSERT_EQ(r.code, 0) << r.err;
+    auto r = RunSim({"tune", level, "--target", "0.5", "--runs", "8", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("before: 30 moves, stars 100/400/600"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("runs spent: "), std::string::npos) << r.out;
     const std::optional<std::string> tuned = ReadWholeFile(out + "/draft.txt");
     ASSERT_TRUE(tuned);
     EXPECT_EQ(ReadWholeFile(level), CollectLevel(30));  // the source is left alone
 
-    r = Sim({"tune", level, "--target", "0.5", "--runs", "8", "--threads", "2"});
-    ASSERT_EQ(r.code, 0) << r.err;
+    r = RunSim({"tune", level, "--target", "0.5", "--runs", "8", "--threads", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadWholeFile(level + ".bak"), CollectLevel(30));
     EXPECT_EQ(ReadWholeFile(level), tuned);  // the same seed, the same tune
 }
@@ -263,8 +245,8 @@ TEST(TuneCommand, RefusesWithOneLineAndExitTwo) {
          "does not move with its limit"},
     };
     for (const auto& [args, message] : cases) {
-        const Result r = Sim(args);
-        EXPECT_EQ(r.code, 2) << args[1] << " " << message << "\n" << r.err;
+        const auto r = RunSim(args);
+        EXPECT_EQ(r.exitCode, 2) << args[1] << " " << message << "\n" << r.err;
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }

@@ -11,6 +11,7 @@
 
 #include "TempFolder.h"
 #include "board/LevelData.h"
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelGenerator.h"
@@ -144,12 +145,11 @@ TEST(GenerateCommand, SameSeedSameFilesAndBadInputExitTwo) {
                   0);
     for (int k = 1; k <= 3; ++k) {
         const std::string name = "/collect-7-" + std::to_string(k) + ".txt";
-        const std::optional<std::string> first = sim::ReadWholeFile(a + name);
+        const std::optional<std::string> first = ReadWholeFile(a + name);
         ASSERT_TRUE(first) << name;
-        EXPECT_EQ(first, sim::ReadWholeFile(b + name)) << name;
+        EXPECT_EQ(first, ReadWholeFile(b + name)) << name;
     }
-    EXPECT_NE(sim::ReadWholeFile(a + "/collect-7-1.txt"),
-              sim::ReadWholeFile(a + "/collect-7-2.txt"));
+    EXPECT_NE(ReadWholeFile(a + "/collect-7-1.txt"), ReadWholeFile(a + "/collect-7-2.txt"));
     std::string out;
     EXPECT_EQ(RunTool({"check", a}, &out), 0);
     EXPECT_NE(out.find("checked 3 files: 0 errors, 0 warnings"), std::string::npos) << out;

@@ -11,11 +11,11 @@
 #include "common/LevelWorld.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
-#include "match/AI.h"
 #include "platform/Camera.h"
 #include "platform/Ui.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "play/MoveGesture.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "screens/Screens.h"
@@ -56,12 +56,11 @@ class Journey : public ::testing::Test {
     }
     // The swap the hint shows, dragged from the item to its neighbour.
     void SwapTheHint() {
-        AI* ai = AI::THIS;
-        ASSERT_TRUE(ai->FindPossibleMove() && ai->tipItem) << "no move on the board";
-        const Camera* camera = Camera::main();
-        const Vec3 at = ai->tipItem->transform().position();
-        hp.Drag(camera->WorldToScreenPoint(at).xy(),
-                camera->WorldToScreenPoint(at + ai->vDirection * 0.6f).xy());
+        const std::optional<HintedMove> hint = FindHintedMove();
+        ASSERT_TRUE(hint) << "no move on the board";
+        const auto gesture = GestureOf(*LevelManager::THIS, hint->col, hint->row, hint->step);
+        ASSERT_TRUE(gesture);
+        hp.Drag(gesture->from, gesture->to);
     }
 
     // Level 1 has low star thresholds above, so the hints win it on any seed.

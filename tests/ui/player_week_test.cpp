@@ -15,13 +15,12 @@
 
 #include "board/Item.h"
 #include "common/LevelWorld.h"
-#include "match/AI.h"
-#include "platform/Camera.h"
 #include "platform/TestStore.h"
 #include "platform/Ui.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "play/MoveGesture.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
@@ -122,12 +121,11 @@ class PlayerWeek : public ::testing::Test {
         for (int move = 0; move < 40 && State() == GameState::Playing; ++move) {
             ASSERT_TRUE(hp->RunUntil([&] { return Quiet() || State() != GameState::Playing; }, 30));
             if (State() != GameState::Playing) break;
-            AI* ai = AI::THIS;
-            ASSERT_TRUE(ai->FindPossibleMove() && ai->tipItem) << "no move on the board";
-            const Camera* camera = Camera::main();
-            const Vec3 at = ai->tipItem->transform().position();
-            hp->Drag(camera->WorldToScreenPoint(at).xy(),
-                     camera->WorldToScreenPoint(at + ai->vDirection * 0.6f).xy());
+            const std::optional<HintedMove> hint = FindHintedMove();
+            ASSERT_TRUE(hint) << "no move on the board";
+            const auto gesture = GestureOf(*LevelManager::THIS, hint->col, hint->row, hint->step);
+            ASSERT_TRUE(gesture);
+            hp->Drag(gesture->from, gesture->to);
             hp->Step();
         }
     }

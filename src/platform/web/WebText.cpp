@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
+
+#include "platform/Text.h"
 
 namespace vo {
 
@@ -57,9 +57,9 @@ WebText::~WebText() {
 bool WebText::Open(std::string& problem, const std::string& folder) {
     for (auto [name, slot] : {std::pair{kRegularFont, &regular_}, std::pair{kBoldFont, &bold_}}) {
         const std::string path = folder + "/" + name;
-        std::ifstream in(path, std::ios::binary);
         auto font = std::make_unique<FontData>();
-        font->bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (const std::optional<std::string> bytes = ReadWholeFile(path))
+            font->bytes.assign(bytes->begin(), bytes->end());
         if (font->bytes.empty() ||
             !stbtt_InitFont(&font->info, font->bytes.data(),
                             stbtt_GetFontOffsetForIndex(font->bytes.data(), 0))) {
