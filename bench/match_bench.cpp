@@ -6,12 +6,12 @@
 #include <string>
 
 #include "art/Art.h"
+#include "board/BoardTemplates.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/CombineManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
-#include "screens/BoardTemplates.h"
 
 using namespace vo;
 

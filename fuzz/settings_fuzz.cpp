@@ -7,8 +7,8 @@
 
 #include "FuzzCheck.h"
 #include "platform/World.h"
+#include "profile/AppLinks.h"
 #include "profile/ShopSettings.h"
-#include "ui/AppLinks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static vo::World world(1);

@@ -38,8 +38,10 @@ echo "clang-tidy: ${#files[@]} files, $(nproc) at a time"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 status=0
+# The commands are g++'s: a warning option clang does not know (-Wno-restrict) is no finding.
 printf '%s\n' "${files[@]}" |
-  xargs -P "$(nproc)" -n 1 clang-tidy-14 -p "$build" --quiet >"$out" 2>/dev/null || status=$?
+  xargs -P "$(nproc)" -n 1 clang-tidy-14 -p "$build" --quiet \
+    --extra-arg=-Wno-unknown-warning-option >"$out" 2>/dev/null || status=$?
 # Only the findings: clang-tidy's own counts of suppressed warnings say nothing useful.
 if [[ $status -ne 0 ]]; then
   grep -E 'error:|warning:' "$out" | sort -u >&2 || true

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/World.h"
-#include "ui/AppLinks.h"
+#include "profile/AppLinks.h"
 
 namespace vo {
 

@@ -13,14 +13,6 @@ namespace {
 thread_local ArtCounters t_counters;
 }
 
-Color FruitColor(int color) {
-    static const Color kColors[] = {Color::Rgb(0xe8424a), Color::Rgb(0xecb21e),
-                                    Color::Rgb(0x5fb84a), Color::Rgb(0x4a8fe8),
-                                    Color::Rgb(0x9a5ae0), Color::Rgb(0xf08a2a)};
-    if (color < 0 || color >= 6) return Color(1, 1, 1);
-    return kColors[color];
-}
-
 ArtCounters Counters() {
     return t_counters;
 }

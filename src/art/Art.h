@@ -17,8 +17,9 @@
 //           "icon_lock", "icon_sound", "icon_music", "icon_off", "icon_pause", "icon_close",
 //           "icon_settings", "icon_share", "icon_play", "icon_moves", "icon_time", "icon_more",
 //           "icon_rate", "icon_exit" (96 each)
-//   help:   "tutorial_hand" (160 x 220, fingertip near the top-left corner), "tutorial_dim" (a white
-//           square one unit wide, pixelsPerUnit 8), "tutorial_page_1".."tutorial_page_3" (600 x 224)
+//   help:   "tutorial_hand" (160 x 220, fingertip near the top-left corner), "tutorial_dim"
+//           (a white square one unit wide, pixelsPerUnit 8), "tutorial_page_1".."tutorial_page_3"
+//           (600 x 224)
 //   shops:  "coin_pack_1".."coin_pack_4" (170 x 150), "life_refill" (220), "boost_moves",
 //           "boost_time", "boost_bomb", "boost_hand", "boost_mix" (128)
 // Sounds: the effect clips "click", "swish_0", "swish_1", "drop_0".."drop_2", "alert", "timeOut",
@@ -34,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "art/FruitColors.h"
 #include "platform/Animator.h"
 #include "platform/Math.h"
 
@@ -46,9 +48,6 @@ namespace art {
 // Registers every sprite and sound clip of the game. Painting and synthesis are lazy: a headless
 // world never pays for them.
 void RegisterArt(World& world);
-
-// The colour of each fruit, for particles and score popups.
-Color FruitColor(int color);
 
 // How many pictures this thread has painted and clips it has synthesized. Registration alone
 // leaves both unchanged, which is what keeps a headless world cheap.

@@ -6,9 +6,9 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
+#include "platform/SoundCues.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -28,7 +28,7 @@ Vec2 InsideUnitCircle() {
 
 // The broken piece flies off the board and spins away.
 void ThrowOff(GameObject& piece) {
-    SoundBase::Play(&SoundBase::block_destroy);
+    SoundCues::Play("block_destroy");
     if (auto* a = piece.GetComponent<Animator>()) a->Play("BrickRotate");
     piece.sortingOrder = 4;
     const float x = InsideUnitCircle().x;

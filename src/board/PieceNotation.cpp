@@ -1,41 +1,16 @@
+// The notation as text: writing a piece and reading one back. Needs no board, so the readers of
+// scenario files are fuzzed without the world (fuzz/CMakeLists.txt); the piece of a live item and
+// the placing of one are in PieceOnBoard.cpp.
 #include "board/PieceNotation.h"
 
-#include "board/Item.h"
-#include "board/Square.h"
-
 namespace vo {
-
-Piece Piece::Of(const Item* item) {
-    Piece p;
-    if (!item) return p;
-    p.slot = Slot::Item;
-    p.kind = item->currentType;
-    switch (p.kind) {
-        case ItemsTypes::BOMB:
-            p.color = 0;
-            break;
-        case ItemsTypes::INGREDIENT:
-            p.color = item->COLOR - kIngredientColorBase;
-            break;
-        default:
-            p.color = item->COLOR;
-            break;
-    }
-    return p;
-}
-
-Piece Piece::On(const Square* square) {
-    if (!square || !square->CanGoInto()) return {Slot::Blocked};
-    const Item* item = square->item.Get();
-    return item && !item->destroying ? Of(item) : Piece{};
-}
 
 std::string Piece::Text() const {
     if (slot == Slot::Free) return ".";
     if (slot == Slot::Blocked) return "-";
     if (kind == ItemsTypes::BOMB) return "B";
     if (kind == ItemsTypes::INGREDIENT) return "I" + std::to_string(color);
-    const std::string c = color >= 0 && color <= 9 ? std::to_string(color) : "?";
+    std::string c = color >= 0 && color <= 9 ? std::to_string(color) : "?";
     switch (kind) {
         case ItemsTypes::HORIZONTAL_STRIPPED:
             return c + "h";
@@ -52,10 +27,6 @@ int Piece::ItemColor() const {
     if (kind == ItemsTypes::BOMB) return kBombColor;
     if (kind == ItemsTypes::INGREDIENT) return kIngredientColorBase + color;
     return color;
-}
-
-std::string ItemToken(const Item* item) {
-    return Piece::Of(item).Text();
 }
 
 std::optional<Piece> ParsePiece(std::string_view text, std::string* why) {
@@ -95,23 +66,6 @@ std::optional<Piece> ParsePiece(std::string_view text, std::string* why) {
         default:
             return refuse();
     }
-}
-
-void SetPiece(Item& item, ItemsTypes kind, int color) {
-    item.currentType = kind;
-    // The per-frame step turns an item into its hand-set kind; both must agree or it would undo
-    // the edit.
-    item.debugType = kind;
-    item.nextType = ItemsTypes::NONE;
-    item.SetColor(kind == ItemsTypes::BOMB         ? kBombColor
-                  : kind == ItemsTypes::INGREDIENT ? kIngredientColorBase + color
-                                                   : color);
-    item.COLORView = item.COLOR;
-    item.RefreshPicture();
-}
-
-void SetPiece(Item& item, const Piece& piece) {
-    if (piece.IsItem()) SetPiece(item, piece.kind, piece.color);
 }
 
 }  // namespace vo

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "art/Art.h"
+#include "art/FruitColors.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/EffectSpawn.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "art/Art.h"
+#include "art/FruitColors.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/EffectSpawn.h"

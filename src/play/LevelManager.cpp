@@ -10,7 +10,6 @@
 namespace vo {
 
 thread_local LevelManager* LevelManager::THIS = nullptr;
-thread_local LevelManager* LevelManager::Instance = nullptr;
 thread_local int LevelManager::Score = 0;
 thread_local int LevelManager::PreviousLevel = 0;
 thread_local bool LevelManager::fromLevelComplete = false;
@@ -28,7 +27,6 @@ void LevelManager::Awake() {
     FacebookEnable = false;
     combineManager = std::make_unique<CombineManager>();
     THIS = this;
-    Instance = this;
     FindBoardSprites();
     FillExplosionPool();
     passLevelCounter = 0;
@@ -42,7 +40,6 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     if (THIS == this) THIS = nullptr;
-    if (Instance == this) Instance = nullptr;
 }
 
 Square* LevelManager::GetSquare(int col, int row, bool safe) const {

@@ -1,6 +1,6 @@
 // The level controller: owns the board of the current level (its squares and items), the level's
 // settings read from the level file, and the game state. One per level screen, reachable
-// class-wide as THIS and Instance (thread_local, one per world).
+// class-wide as THIS (thread_local, one per world).
 #pragma once
 
 #include <array>
@@ -30,7 +30,6 @@ class CombineManager;
 class LevelManager : public Component {
   public:
     static thread_local LevelManager* THIS;
-    static thread_local LevelManager* Instance;
     static thread_local int Score;  // the one score of the level
     static thread_local int PreviousLevel;
     static thread_local bool fromLevelComplete;

@@ -90,7 +90,6 @@ class InitScript : public Component {
     void ShowRate();
     // ---- ads ----
     void CheckAdsEvents(GameState state);  // counts the triggers of the new state
-    void ShowAdByType(AdType adType);      // nothing: triggers show no ads
     void ShowAds();
     void ShowVideo();
     // Asks for a rewarded video for `currentReward`; false when none could be asked for.

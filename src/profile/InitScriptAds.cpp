@@ -4,12 +4,12 @@
 #include "ads/FbVideoAd.h"
 #include "ads/GameCodes.h"
 #include "ads/GoogleMobileAdsScript.h"
-#include "ui/RewardIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "profile/InitScript.h"
 #include "ui/AnimationManager.h"
+#include "ui/RewardIcon.h"
 
 namespace vo {
 
@@ -32,7 +32,6 @@ void InitScript::CheckAdsEvents(GameState state) {
         if (e.gameEvent == state) ++e.calls;
 }
 
-void InitScript::ShowAdByType(AdType) {}
 void InitScript::ShowAds() {}
 void InitScript::ShowVideo() {}
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "art/Art.h"
+#include "board/BoardTemplates.h"
 #include "match/AI.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "play/ProgressBarScript.h"
-#include "screens/BoardTemplates.h"
+#include "profile/AppLinks.h"
 #include "screens/BoostButtons.h"
 #include "screens/GameScreen.h"
 #include "screens/LevelParts.h"
@@ -17,7 +18,6 @@
 #include "screens/LevelWindows.h"
 #include "screens/SettingsWindow.h"
 #include "screens/ShopWindows.h"
-#include "ui/AppLinks.h"
 #include "ui/MovesLabel.h"
 
 namespace vo::screens {

@@ -3,11 +3,11 @@
 #include "ads/AdObjects.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
+#include "profile/AppLinks.h"
 #include "screens/AudioHolders.h"
 #include "screens/LevelParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/SettingsWindow.h"
-#include "ui/AppLinks.h"
 #include "ui/GUIEvents.h"
 #include "ui/MenuCotroller.h"
 

@@ -7,11 +7,11 @@
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
+#include "profile/AppLinks.h"
 #include "profile/ProfileKeys.h"
 #include "screens/ComfortOptions.h"
 #include "screens/LevelParts.h"
 #include "ui/AnimationManager.h"
-#include "ui/AppLinks.h"
 
 namespace vo::screens {
 

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "art/Art.h"
+#include "board/BoardTemplates.h"
+#include "board/EffectTemplates.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
@@ -19,9 +21,7 @@
 #include "play/LevelManager.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
-#include "screens/BoardTemplates.h"
 #include "screens/BoostButtons.h"
-#include "screens/EffectTemplates.h"
 #include "tools/LevelFiles.h"
 #include "ui/SoundBase.h"
 

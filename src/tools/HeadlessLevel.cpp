@@ -1,8 +1,8 @@
 #include "tools/HeadlessLevel.h"
 
 #include "art/Art.h"
+#include "board/BoardTemplates.h"
 #include "play/LevelManager.h"
-#include "screens/BoardTemplates.h"
 
 namespace vo::tools {
 

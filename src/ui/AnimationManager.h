@@ -32,8 +32,7 @@ class AnimationManager : public Component {
   public:
     bool PlayOnEnable = true;  // play the window swish when the window is shown
     bool clickedPlay = false;  // Play on "MenuPlay" while the game moves on from a won level
-    bool WaitForPickupFriends = false, WaitForAksFriends = false;  // kept for the layouts
-    std::map<std::string, std::string> parameters;                 // kept for the layouts
+    std::map<std::string, std::string> parameters;  // kept for the layouts
 
     // The coins the paid continue of "MenuPreGameOver" costs.
     static constexpr int kPreGameOverPrice = 12;

@@ -1,6 +1,7 @@
 #include "ui/SoundBase.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -30,6 +31,7 @@ void SoundBase::Awake() {
         return;
     }
     Instance = this;
+    holder = this;
     world().DontDestroyOnLoad(gameObject());
     soundIsOn = world().prefs.GetInt(PrefKeys::Sound, 1) != 0;
     LoadClips();
@@ -37,6 +39,7 @@ void SoundBase::Awake() {
 
 void SoundBase::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (holder == this) holder = nullptr;
 }
 
 void SoundBase::LoadClips() {
@@ -75,6 +78,32 @@ void SoundBase::PlayOneShot(AudioClip clip) {
 
 void SoundBase::Play(AudioClip SoundBase::*clip) {
     if (SoundBase* s = Instance) s->PlayOneShot(s->*clip);
+}
+
+void SoundBase::PlayCue(std::string_view clip) {
+    static constexpr std::pair<std::string_view, AudioClip SoundBase::*> kSingleClips[] = {
+        {"click", &SoundBase::click},
+        {"alert", &SoundBase::alert},
+        {"timeOut", &SoundBase::timeOut},
+        {"cash", &SoundBase::cash},
+        {"boostBomb", &SoundBase::boostBomb},
+        {"boostColorReplace", &SoundBase::boostColorReplace},
+        {"explosion", &SoundBase::explosion},
+        {"getStarIngr", &SoundBase::getStarIngr},
+        {"strippedExplosion", &SoundBase::strippedExplosion},
+        {"destroyPackage", &SoundBase::destroyPackage},
+        {"colorBombExpl", &SoundBase::colorBombExpl},
+        {"appearStipedColorBomb", &SoundBase::appearStipedColorBomb},
+        {"appearPackage", &SoundBase::appearPackage},
+        {"block_destroy", &SoundBase::block_destroy},
+        {"wrongMatch", &SoundBase::wrongMatch},
+        {"noMatch", &SoundBase::noMatch},
+    };
+    for (const auto& [name, member] : kSingleClips)
+        if (name == clip) {
+            PlayOneShot(this->*member);
+            return;
+        }
 }
 
 void SoundBase::PlayIfOn(AudioClip SoundBase::*clip) {

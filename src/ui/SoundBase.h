@@ -1,6 +1,7 @@
 // The holder of the game's effect clips: one instance for the whole run (it survives screen
 // changes), reachable class-wide as Instance. Game code plays through the static helpers, which
 // do nothing while no holder exists (a bare test world, a tool), so sound never decides anything.
+// Code below the holder plays its single clips by name through SoundCues.
 //
 //   SoundBase::Play(&SoundBase::strippedExplosion);
 //   SoundBase::PlayRandom(&SoundBase::destroy);  // one of "destroy_0".."destroy_2"
@@ -12,10 +13,11 @@
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/SoundCues.h"
 
 namespace vo {
 
-class SoundBase : public Component {
+class SoundBase : public Component, public SoundCues {
   public:
     static thread_local SoundBase* Instance;
 
@@ -68,6 +70,8 @@ class SoundBase : public Component {
     static void PlayEntry(std::vector<AudioClip> SoundBase::*list, int index);
 
   private:
+    void PlayCue(std::string_view clip) override;
+
     uint32_t variant_ = 0x9e3779b9u;  // the generator of the sound variants
 };
 

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "art/Art.h"
+#include "board/BoardTemplates.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
@@ -43,7 +44,6 @@
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
-#include "screens/BoardTemplates.h"
 #include "ui/SoundBase.h"
 
 namespace vo::test {

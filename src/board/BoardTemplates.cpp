@@ -1,10 +1,12 @@
-#include "screens/BoardTemplates.h"
+#include "board/BoardTemplates.h"
 
 #include <string>
 #include <string_view>
 
 #include "art/Animations.h"
 #include "board/BoardTypes.h"
+#include "board/BoostTemplates.h"
+#include "board/EffectTemplates.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/Animator.h"
@@ -12,8 +14,6 @@
 #include "platform/Graphics.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
-#include "screens/BoostTemplates.h"
-#include "screens/EffectTemplates.h"
 
 namespace vo {
 

@@ -1,4 +1,4 @@
-#include "ui/AppLinks.h"
+#include "profile/AppLinks.h"
 
 #include <nlohmann/json.hpp>
 

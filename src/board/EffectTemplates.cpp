@@ -1,4 +1,4 @@
-#include "screens/EffectTemplates.h"
+#include "board/EffectTemplates.h"
 
 #include <memory>
 #include <string>

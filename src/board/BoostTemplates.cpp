@@ -1,4 +1,4 @@
-#include "screens/BoostTemplates.h"
+#include "board/BoostTemplates.h"
 
 #include <memory>
 #include <string>
