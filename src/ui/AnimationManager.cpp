@@ -94,9 +94,6 @@ const AnimationManager::WindowSteps* AnimationManager::StepsFor(std::string_view
         {"PrePlay", nullptr, &A::FinishedPrePlay},
         {"CompleteLabel", nullptr, &A::FinishedLabel},
         {"NoMoreMatches", nullptr, &A::FinishedLabel},
-        // ---- shop windows ----
-        {"GemsShop", &A::FillGemsShop},
-        // ---- end of shop windows ----
     };
     static const WindowSteps kGratzWord{"gratzWord", nullptr, &A::FinishedLabel};
     for (const WindowSteps& w : kWindows)
