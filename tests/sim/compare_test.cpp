@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "SimFixture.h"
@@ -67,13 +68,19 @@ TEST(CompareProportions, WorkedValues) {
 }
 
 TEST(CompareCommand, AHalvedLimitIsHarderAndAnotherSeedIsNoChange) {
+    // A numbered level in a data folder of its own: a level given as a file draws its runs' seeds
+    // from its path, and a scratch folder's random name would make the two seeds read apart now
+    // and then.
     ScratchFolder dir;
-    const std::string level = dir.Write("level.txt", Collect(12));
+    std::filesystem::create_directories(dir.path() / "Levels");
+    const std::string data = dir.path().string();
+    dir.Write("Levels/901.txt", Collect(12));
     const std::string a = dir.File("a.json"), b = dir.File("b.json"), half = dir.File("half.json");
-    ASSERT_EQ(Sim({"run", level, "--runs", "30", "--seed", "1", "--json", a}), 0);
-    ASSERT_EQ(Sim({"run", level, "--runs", "30", "--seed", "2", "--json", b}), 0);
-    dir.Write("level.txt", Collect(6));
-    ASSERT_EQ(Sim({"run", level, "--runs", "30", "--seed", "2", "--json", half}), 0);
+    ASSERT_EQ(Sim({"run", "901", "--data", data, "--runs", "30", "--seed", "1", "--json", a}), 0);
+    ASSERT_EQ(Sim({"run", "901", "--data", data, "--runs", "30", "--seed", "2", "--json", b}), 0);
+    dir.Write("Levels/901.txt", Collect(6));
+    ASSERT_EQ(Sim({"run", "901", "--data", data, "--runs", "30", "--seed", "2", "--json", half}),
+              0);
 
     std::string out;
     EXPECT_EQ(Sim({"compare", a, b}, &out), 0) << out;
