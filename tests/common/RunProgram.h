@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -29,6 +30,21 @@ struct ProgramRun {
     bool timedOut = false;
     std::string out, err;
 };
+
+// A command-line tool's entry run inside the test process as its main() would run it: `args`
+// start with the program's name, `tool(argc, argv, out, err)` returns the exit status.
+template <class Tool>
+ProgramRun RunInProcess(const std::vector<std::string>& args, Tool&& tool) {
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    ProgramRun r;
+    r.exitCode = tool(static_cast<int>(argv.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
 
 // A program started and not yet waited for.
 struct StartedProgram {

@@ -22,16 +22,10 @@ namespace vo::test {
 // it printed and its exit code. The data folder is the one next to the sources.
 inline ProgramRun RunSim(std::vector<std::string> args) {
     args.insert(args.begin(), "velvet-sim");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    ProgramRun r;
-    r.exitCode = sim::RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
-                                 std::string(VO_SOURCE_DIR) + "/build/none");
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return RunInProcess(args, [](int argc, const char** argv, std::ostream& out,
+                                 std::ostream& err) {
+        return sim::RunSimTool(argc, argv, out, err, std::string(VO_SOURCE_DIR) + "/build/none");
+    });
 }
 
 // A 6 x 6 board of plain squares; `header` lines replace the defaults' limit and goal.

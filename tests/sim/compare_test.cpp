@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "SimFixture.h"
 #include "sim/Compare.h"
@@ -18,15 +19,9 @@ using namespace vo::sim;
 namespace {
 
 int Sim(std::vector<std::string> args, std::string* output = nullptr) {
-    args.insert(args.begin(), "velvet-sim");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int code = RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
-                                std::string(VO_SOURCE_DIR) + "/build/none");
-    if (output) *output = out.str() + err.str();
-    return code;
+    const ProgramRun run = RunSim(std::move(args));
+    if (output) *output = run.out + run.err;
+    return run.exitCode;
 }
 
 std::string Collect(int limit) {

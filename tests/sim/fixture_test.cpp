@@ -67,27 +67,11 @@ TEST_P(FixtureRecords, AreTheFixturesRecords) {
 
     ScratchFolder dir;
     const std::string levels = std::to_string(part.first) + "-" + std::to_string(part.last);
-    const std::vector<std::string> args = {"velvet-sim",
-                                           "run",
-                                           levels,
-                                           "--runs",
-                                           "20",
-                                           "--seed",
-                                           "2026",
-                                           "--threads",
-                                           "1",
-                                           "--data",
-                                           kData,
-                                           "--json",
-                                           dir.File("now.json")};
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    ASSERT_EQ(RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
-                         std::string(VO_SOURCE_DIR) + "/build/none"),
-              0)
-        << err.str();
+    const std::vector<std::string> args = {"run",    levels, "--runs",    "20",
+                                           "--seed", "2026", "--threads", "1",
+                                           "--data", kData,  "--json",    dir.File("now.json")};
+    const ProgramRun run = RunSim(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::optional<std::string> nowText = ReadWholeFile(dir.File("now.json"));
     ASSERT_TRUE(nowText);
     const Json now = Json::parse(*nowText);
@@ -145,16 +129,10 @@ TEST(FixtureReplays, PlayBackToTheirRecordedEnd) {
 TEST(RecordedReplays, PlayBackToTheEndTheyRecorded) {
     ScratchFolder dir;
     const std::vector<std::string> args = {
-        "velvet-sim", "run",       "20", "25",     "--runs", "1",        "--seed",
-        "2026",       "--threads", "2",  "--data", kData,    "--record", dir.File("replays")};
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    ASSERT_EQ(RunSimTool(static_cast<int>(argv.size()), argv.data(), out, err,
-                         std::string(VO_SOURCE_DIR) + "/build/none"),
-              0)
-        << err.str();
+        "run",       "20", "25",     "--runs", "1",        "--seed",           "2026",
+        "--threads", "2",  "--data", kData,    "--record", dir.File("replays")};
+    const ProgramRun run = RunSim(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* name : {"level-20-run-0.replay", "level-25-run-0.replay"}) {
         const std::string file = dir.File("replays/" + std::string(name));
         std::string error;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "common/RunProgram.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelFiles.h"
 #include "tools/LevelTool.h"
@@ -48,13 +49,9 @@ std::string WideRow() {
 
 int RunTool(std::vector<std::string> args, std::string* output = nullptr) {
     args.insert(args.begin(), "velvet-levels");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int code = RunLevelTool(static_cast<int>(argv.size()), argv.data(), out, err);
-    if (output) *output = out.str() + err.str();
-    return code;
+    const ProgramRun run = RunInProcess(args, tools::RunLevelTool);
+    if (output) *output = run.out + run.err;
+    return run.exitCode;
 }
 
 bool HasWarning(const CheckResult& r, int line, const std::string& part) {

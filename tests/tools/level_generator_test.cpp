@@ -11,6 +11,7 @@
 
 #include "TempFolder.h"
 #include "board/LevelData.h"
+#include "common/RunProgram.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "tools/LevelCheck.h"
@@ -25,13 +26,9 @@ namespace {
 
 int RunTool(std::vector<std::string> args, std::string* output = nullptr) {
     args.insert(args.begin(), "velvet-levels");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int code = RunLevelTool(static_cast<int>(argv.size()), argv.data(), out, err);
-    if (output) *output = out.str() + err.str();
-    return code;
+    const ProgramRun run = RunInProcess(args, tools::RunLevelTool);
+    if (output) *output = run.out + run.err;
+    return run.exitCode;
 }
 
 ObstacleMix Mix(const std::string& list) {
