@@ -20,8 +20,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace vo;
 
@@ -48,10 +52,13 @@ struct Waiter : Component {
 };
 
 void BuildWorld(HeadlessPlatform& hp) {
-    for (int i = 0; i < 500; ++i) hp.world.CreateObject("spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < 500; ++i)
+        hp.world.CreateObject("spinner")->AddComponent<Spinner>();
     auto* w = hp.world.CreateObject("waiters")->AddComponent<Waiter>();
-    for (int i = 0; i < 100; ++i) w->Loop(0.1f + 0.01f * static_cast<float>(i));
-    for (int i = 0; i < 120; ++i) hp.Step();  // warm up: every list has its capacity
+    for (int i = 0; i < 100; ++i)
+        w->Loop(0.1f + 0.01f * static_cast<float>(i));
+    for (int i = 0; i < 120; ++i)
+        hp.Step();  // warm up: every list has its capacity
 }
 
 void BM_Frame500Objects100Tasks(benchmark::State& state) {
@@ -63,8 +70,8 @@ void BM_Frame500Objects100Tasks(benchmark::State& state) {
         hp.Step();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames));
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_Frame500Objects100Tasks);
@@ -88,7 +95,8 @@ BENCHMARK(BM_TaskStartToFirstWait);
 void BM_TaskStartAndFinishEagerly(benchmark::State& state) {
     HeadlessPlatform hp;
     auto* w = hp.world.CreateObject("w")->AddComponent<Waiter>();
-    for (auto _ : state) benchmark::DoNotOptimize(w->Nothing());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w->Nothing());
 }
 BENCHMARK(BM_TaskStartAndFinishEagerly);
 
@@ -105,9 +113,11 @@ void BM_TaskResumption(benchmark::State& state) {
         }
     };
     auto* t = hp.world.CreateObject("t")->AddComponent<Ticker>();
-    for (int i = 0; i < 1000; ++i) t->Tick();
+    for (int i = 0; i < 1000; ++i)
+        t->Tick();
     hp.Step();
-    for (auto _ : state) hp.Step();
+    for (auto _ : state)
+        hp.Step();
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_TaskResumption);

@@ -4,7 +4,14 @@
 
 namespace vo {
 
-enum class ItemsTypes { NONE = 0, VERTICAL_STRIPPED = 1, HORIZONTAL_STRIPPED = 2, PACKAGE = 3, BOMB = 4, INGREDIENT = 5 };
+enum class ItemsTypes {
+    NONE = 0,
+    VERTICAL_STRIPPED = 1,
+    HORIZONTAL_STRIPPED = 2,
+    PACKAGE = 3,
+    BOMB = 4,
+    INGREDIENT = 5
+};
 
 enum class SquareTypes {
     NONE = 0,
@@ -41,7 +48,15 @@ const char* GameStateName(GameState s);
 enum class Target { SCORE = 0, COLLECT = 1, INGREDIENT = 2, BLOCKS = 3 };
 enum class LIMIT { MOVES = 0, TIME = 1 };
 enum class Ingredients { None = 0, Ingredient1 = 1, Ingredient2 = 2 };
-enum class CollectItems { None = 0, Item1 = 1, Item2 = 2, Item3 = 3, Item4 = 4, Item5 = 5, Item6 = 6 };
+enum class CollectItems {
+    None = 0,
+    Item1 = 1,
+    Item2 = 2,
+    Item3 = 3,
+    Item4 = 4,
+    Item5 = 5,
+    Item6 = 6
+};
 enum class FindSeparating { NONE = 0, HORIZONTAL = 1, VERTICAL = 2 };
 enum class CombineType { LShape = 0, VShape = 1 };
 enum class BoostType {

@@ -24,7 +24,7 @@ struct StripedItem {
 };
 
 class Item : public Component {
-public:
+  public:
     std::vector<Sprite> items;  // plain picture per colour, indexed by COLOR
     std::vector<StripedItem> stripedItems;
     std::vector<Sprite> packageItems;
@@ -85,7 +85,8 @@ public:
     void SetStrippedExtra(Vec3 dir);
 
     // Destruction and special effects.
-    void DestroyItem(bool showScore = false, std::string_view anim_name = "", bool explEffect = false);
+    void DestroyItem(bool showScore = false, std::string_view anim_name = "",
+                     bool explEffect = false);
     Task DestroyCor(bool showScore, bool explEffect);
     void DestroyHorizontal();
     void DestroyVertical();
@@ -105,10 +106,11 @@ public:
         return currentType != ItemsTypes::NONE && currentType != ItemsTypes::INGREDIENT;
     }
     bool IsStriped() const {
-        return currentType == ItemsTypes::VERTICAL_STRIPPED || currentType == ItemsTypes::HORIZONTAL_STRIPPED;
+        return currentType == ItemsTypes::VERTICAL_STRIPPED ||
+               currentType == ItemsTypes::HORIZONTAL_STRIPPED;
     }
 
-private:
+  private:
     // Sends the item to its square: its first fall during start-up, otherwise StartFalling.
     void StartFallIntoSquare();
     bool inStartUp_ = false;

@@ -6,12 +6,22 @@
 
 namespace vo {
 
-static LevelManager* LM() { return LevelManager::THIS; }
+static LevelManager* LM() {
+    return LevelManager::THIS;
+}
 
-Square* Square::GetNeighborLeft(bool safe) const { return LM()->GetSquare(col - 1, row, safe); }
-Square* Square::GetNeighborRight(bool safe) const { return LM()->GetSquare(col + 1, row, safe); }
-Square* Square::GetNeighborTop(bool safe) const { return LM()->GetSquare(col, row - 1, safe); }
-Square* Square::GetNeighborBottom(bool safe) const { return LM()->GetSquare(col, row + 1, safe); }
+Square* Square::GetNeighborLeft(bool safe) const {
+    return LM()->GetSquare(col - 1, row, safe);
+}
+Square* Square::GetNeighborRight(bool safe) const {
+    return LM()->GetSquare(col + 1, row, safe);
+}
+Square* Square::GetNeighborTop(bool safe) const {
+    return LM()->GetSquare(col, row - 1, safe);
+}
+Square* Square::GetNeighborBottom(bool safe) const {
+    return LM()->GetSquare(col, row + 1, safe);
+}
 
 std::vector<Square*> Square::GetAllNeghbors() const {
     std::vector<Square*> out;
@@ -22,8 +32,8 @@ std::vector<Square*> Square::GetAllNeghbors() const {
 }
 
 bool Square::CanGoInto() const {
-    return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK || type == SquareTypes::WIREBLOCK ||
-           type == SquareTypes::DOUBLEBLOCK;
+    return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK ||
+           type == SquareTypes::WIREBLOCK || type == SquareTypes::DOUBLEBLOCK;
 }
 
 bool Square::IsHaveSolidAbove() const {

@@ -15,13 +15,14 @@ namespace vo {
 class Item;
 
 class Square : public Component {
-public:
+  public:
     Ref<Item> item;
     int row = 0;
     int col = 0;
     SquareTypes type = SquareTypes::EMPTY;
-    std::vector<Ref<GameObject>> block;  // cover layers first, then the obstacle; the last goes next
-    int ccc = 0;                         // visits of the line search; informational
+    std::vector<Ref<GameObject>>
+        block;    // cover layers first, then the obstacle; the last goes next
+    int ccc = 0;  // visits of the line search; informational
 
     // Neighbours; unsafe: none outside the grid; safe: clamped, so an edge gives the square itself.
     Square* GetNeighborLeft(bool safe = false) const;
@@ -47,8 +48,10 @@ public:
 
     // Line search along one axis from this square (see the match engine).
     std::vector<Item*>& FindMoreMatches(int spr_COLOR, std::vector<Item*>& countedSquares,
-                                        FindSeparating separating, std::vector<Item*>* countedSquaresGlobal = nullptr);
-    std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE, int matches = 3,
+                                        FindSeparating separating,
+                                        std::vector<Item*>* countedSquaresGlobal = nullptr);
+    std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE,
+                                         int matches = 3,
                                          std::vector<Item*>* countedSquaresGlobal = nullptr);
 
     // Gravity: moves this square's item down to the first free square below (logical only).

@@ -15,7 +15,7 @@ class Item;
 class Square;
 
 class Combine {
-public:
+  public:
     Item* addingItem = nullptr;
     std::vector<Item*> items;
     int vCount = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 class CombineManager {
-public:
+  public:
     std::vector<Combine*> combines;
     std::vector<Combine*> tempCombines;
     std::unordered_map<Item*, Combine*> dic;
@@ -49,7 +49,7 @@ public:
     ItemsTypes SetNextItemType(Combine* combine);
     bool IsSquareNotNull(Square* square) const;
 
-private:
+  private:
     Combine* NewCombine();
     std::vector<std::unique_ptr<Combine>> pool_;  // every group made by the current scan
 };

@@ -20,7 +20,7 @@ enum class Reachability { NotReachable = 0, ViaCarrier = 1, ViaLocalArea = 2 };
 
 // Implemented by each back end.
 class SystemBackend {
-public:
+  public:
     virtual ~SystemBackend() = default;
     virtual DateTime Now() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 class AppServices {
-public:
+  public:
     SystemBackend* backend = nullptr;
     Reachability reachability = Reachability::ViaLocalArea;
     bool keepAwake = false;
@@ -49,7 +49,7 @@ public:
 };
 
 class Application {
-public:
+  public:
     static void OpenURL(std::string_view url);
     static void Quit();
     static Reachability internetReachability();

@@ -4,8 +4,8 @@
 
 namespace vo {
 
-AudioClip AudioSystem::Register(std::string name, float seconds, std::function<void(std::vector<float>&)> synth,
-                                int sampleRate) {
+AudioClip AudioSystem::Register(std::string name, float seconds,
+                                std::function<void(std::vector<float>&)> synth, int sampleRate) {
     if (auto it = byName_.find(name); it != byName_.end()) {
         clips_[static_cast<size_t>(it->second)] = {name, sampleRate, seconds, std::move(synth)};
         return {it->second};
@@ -53,7 +53,8 @@ void AudioSystem::SetMusicVolume(float v) {
 void AudioSystem::PrepareAll() {
     if (!backend) return;
     std::vector<std::pair<int, const ClipInfo*>> all;
-    for (size_t i = 0; i < clips_.size(); ++i) all.emplace_back(static_cast<int>(i), &clips_[i]);
+    for (size_t i = 0; i < clips_.size(); ++i)
+        all.emplace_back(static_cast<int>(i), &clips_[i]);
     backend->Prepare(all);
 }
 

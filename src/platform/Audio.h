@@ -28,7 +28,7 @@ struct ClipInfo {
 
 // What the back end does with sound (SDL_mixer in the window, nothing headless).
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void PlayOneShot(const ClipInfo& clip, int id, float volume) = 0;
     virtual void PlayMusic(const ClipInfo& clip, int id, float volume, bool loop) = 0;
@@ -41,9 +41,9 @@ public:
 };
 
 class AudioSystem {
-public:
-    AudioClip Register(std::string name, float seconds, std::function<void(std::vector<float>&)> synth,
-                       int sampleRate = 44100);
+  public:
+    AudioClip Register(std::string name, float seconds,
+                       std::function<void(std::vector<float>&)> synth, int sampleRate = 44100);
     AudioClip Find(std::string_view name) const;
     const ClipInfo* Info(AudioClip c) const;
 
@@ -60,14 +60,14 @@ public:
     std::vector<std::string> played;
     std::string currentMusic;
 
-private:
+  private:
     std::vector<ClipInfo> clips_;
     std::unordered_map<std::string, int> byName_;
 };
 
 // An object's sound player: one-shot clips and an optional looping clip, with volume and mute.
 class AudioSource : public Component {
-public:
+  public:
     AudioClip clip;
     float volume = 1;
     bool mute = false;
@@ -79,7 +79,7 @@ public:
     bool isPlaying() const { return playing_; }
     void OnDisable() override;
 
-private:
+  private:
     bool playing_ = false;
 };
 

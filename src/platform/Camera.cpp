@@ -17,9 +17,13 @@ void Camera::OnDestroy() {
     if (world().mainCamera == this) world().mainCamera = list.empty() ? nullptr : list.front();
 }
 
-float Camera::aspect() const { return world().screenSize.x / world().screenSize.y; }
+float Camera::aspect() const {
+    return world().screenSize.x / world().screenSize.y;
+}
 
-float Camera::UnitsPerPixel() const { return 2 * orthographicSize / world().screenSize.y; }
+float Camera::UnitsPerPixel() const {
+    return 2 * orthographicSize / world().screenSize.y;
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
     const Vec2 screen = world().screenSize;
@@ -35,8 +39,12 @@ Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
     return {(w.x - p.x) / k + screen.x / 2, (w.y - p.y) / k + screen.y / 2, w.z};
 }
 
-Camera* Camera::main() { return World::Current().mainCamera; }
+Camera* Camera::main() {
+    return World::Current().mainCamera;
+}
 
-void Camera::MakeMain() { world().mainCamera = this; }
+void Camera::MakeMain() {
+    world().mainCamera = this;
+}
 
 }  // namespace vo

@@ -8,7 +8,7 @@
 namespace vo {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor = Color::Rgb(0x2b3a2f);
 

@@ -9,7 +9,8 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(key
 }
 
 void AnimationCurve::AddKey(float time, float value) {
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, auto& k) { return t < k.time; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), time,
+                               [](float t, auto& k) { return t < k.time; });
     keys_.insert(it, {time, value});
 }
 
@@ -18,7 +19,8 @@ float AnimationCurve::Evaluate(float t) const {
     if (t <= keys_.front().time) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
     size_t i = 1;
-    while (keys_[i].time < t) ++i;
+    while (keys_[i].time < t)
+        ++i;
     const Keyframe& a = keys_[i - 1];
     const Keyframe& b = keys_[i];
     const float span = b.time - a.time;

@@ -13,7 +13,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys);
     void AddKey(float time, float value);
@@ -22,7 +22,7 @@ public:
     const std::vector<Keyframe>& keys() const { return keys_; }
     float length() const { return keys_.empty() ? 0 : keys_.back().time; }
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -30,7 +30,8 @@ static void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
 static const int64_t kEpochDays = DaysFromCivil(1, 1, 1);
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
-    const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochDays;
+    const int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochDays;
     return {days * 86400 + hour * 3600 + minute * 60 + second};
 }
 
@@ -62,7 +63,8 @@ std::string DateTime::ToString() const {
 
 std::optional<DateTime> DateTime::Parse(std::string_view t) {
     // Exactly "yyyy-MM-dd HH:mm:ss": anything else is refused, never guessed at.
-    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||
+        t[16] != ':')
         return std::nullopt;
     auto num = [&](size_t pos, size_t len, int& out) {
         int v = 0;
@@ -74,7 +76,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view t) {
         return true;
     };
     int y, mo, d, h, mi, s;
-    if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || !num(11, 2, h) || !num(14, 2, mi) || !num(17, 2, s))
+    if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || !num(11, 2, h) || !num(14, 2, mi) ||
+        !num(17, 2, s))
         return std::nullopt;
     if (y < 1 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59) return std::nullopt;
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

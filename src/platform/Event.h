@@ -11,7 +11,7 @@ namespace vo {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     // Returns a token for Remove.
     uint32_t Add(Handler h) {
@@ -24,7 +24,8 @@ public:
         if (depth_ == 0) Compact();
     }
     void Clear() {
-        for (auto& e : handlers_) e.token = 0;
+        for (auto& e : handlers_)
+            e.token = 0;
         if (depth_ == 0) Compact();
     }
     void Invoke(Args... args) {
@@ -43,7 +44,7 @@ public:
         return true;
     }
 
-private:
+  private:
     struct Entry {
         uint32_t token;
         Handler fn;

@@ -4,9 +4,10 @@
 
 namespace vo {
 
-Sprite SpriteStore::Create(std::string name, int width, int height, std::function<void(Bitmap&)> painter,
-                           float pixelsPerUnit) {
-    SpriteInfo info{name, width > 0 ? width : 1, height > 0 ? height : 1, pixelsPerUnit, std::move(painter)};
+Sprite SpriteStore::Create(std::string name, int width, int height,
+                           std::function<void(Bitmap&)> painter, float pixelsPerUnit) {
+    SpriteInfo info{name, width > 0 ? width : 1, height > 0 ? height : 1, pixelsPerUnit,
+                    std::move(painter)};
     if (auto it = byName_.find(name); it != byName_.end()) {
         infos_[static_cast<size_t>(it->second)] = std::move(info);
         ++versions_[static_cast<size_t>(it->second)];
@@ -43,6 +44,8 @@ Vec2 SpriteRenderer::SizeInUnits() const {
     return {info->width / info->pixelsPerUnit, info->height / info->pixelsPerUnit};
 }
 
-Sprite Sprites::Find(std::string_view name) { return World::Current().sprites.Find(name); }
+Sprite Sprites::Find(std::string_view name) {
+    return World::Current().sprites.Find(name);
+}
 
 }  // namespace vo

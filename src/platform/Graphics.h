@@ -38,7 +38,7 @@ struct SpriteInfo {
 };
 
 class SpriteStore {
-public:
+  public:
     // Registers (or replaces) a sprite. The painter is kept and may run later, more than once.
     Sprite Create(std::string name, int width, int height, std::function<void(Bitmap&)> painter,
                   float pixelsPerUnit = 100);
@@ -48,7 +48,7 @@ public:
     // Bumped whenever a sprite is replaced, so a renderer knows to drop its cached texture.
     uint64_t version(Sprite s) const;
 
-private:
+  private:
     std::vector<SpriteInfo> infos_;
     std::vector<uint64_t> versions_;
     std::unordered_map<std::string, int> byName_;
@@ -56,7 +56,7 @@ private:
 
 // Draws a sprite at its object's transform, in world units (size = pixels / pixelsPerUnit).
 class SpriteRenderer : public Component {
-public:
+  public:
     Sprite sprite;
     Color color;
     bool flipX = false, flipY = false;
@@ -66,7 +66,7 @@ public:
 };
 
 class Sprites {
-public:
+  public:
     static Sprite Find(std::string_view name);
 };
 

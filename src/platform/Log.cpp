@@ -17,7 +17,8 @@ void Log::Write(std::string_view line) {
             text.replace(pos, s.size(), "[hidden]");
     if (echo) std::fprintf(stderr, "%s\n", text.c_str());
     if (sink) sink(text);
-    if (lines_.size() >= maxLines) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(maxLines / 2));
+    if (lines_.size() >= maxLines)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(maxLines / 2));
     lines_.push_back(std::move(text));
 }
 

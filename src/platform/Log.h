@@ -10,7 +10,7 @@
 namespace vo {
 
 class Log {
-public:
+  public:
     void Write(std::string_view line);
     void AddSecret(std::string secret);
     const std::vector<std::string>& Lines() const { return lines_; }
@@ -20,13 +20,13 @@ public:
     size_t maxLines = 20000;  // the oldest half is dropped past this
     std::function<void(const std::string&)> sink;
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::vector<std::string> secrets_;
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view line);
 };
 

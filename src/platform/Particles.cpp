@@ -12,8 +12,9 @@ void ParticleSystem::Emit(int count) {
     if (!world().renderer) return;
     const Vec3 origin = transform().position();
     for (int i = 0; i < count; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count > 0 ? count : 1) +
-                        0.37f * static_cast<float>(i % 3);
+        const float a =
+            6.2831853f * static_cast<float>(i) / static_cast<float>(count > 0 ? count : 1) +
+            0.37f * static_cast<float>(i % 3);
         const float sp = startSpeed * (0.6f + 0.4f * static_cast<float>((i * 7) % 5) / 4.f);
         Particle p;
         p.pos = origin.xy();

@@ -10,7 +10,7 @@
 namespace vo {
 
 class ParticleSystem : public Component {
-public:
+  public:
     struct Particle {
         Vec2 pos, vel;
         float life = 0, maxLife = 1, size = 0.1f;
@@ -31,7 +31,7 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     void Update() override;
 
-private:
+  private:
     std::vector<Particle> particles_;
 };
 

@@ -7,7 +7,9 @@
 
 namespace vo {
 
-void Collider2D::Awake() { world().colliders.push_back(this); }
+void Collider2D::Awake() {
+    world().colliders.push_back(this);
+}
 
 void Collider2D::OnDestroy() {
     auto& list = world().colliders;
@@ -16,7 +18,8 @@ void Collider2D::OnDestroy() {
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
     const Affine m = gameObject()->WorldMatrix();
-    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // shrunk to nothing: covers no point
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f)
+        return false;  // shrunk to nothing: covers no point
     const Affine inv = m.Inverse();
     const Vec2 local = inv.Apply(p) - offset;
     if (shape == Shape::Circle) return local.x * local.x + local.y * local.y <= radius * radius;
@@ -26,16 +29,17 @@ bool Collider2D::OverlapPoint(Vec2 p) const {
 Collider2D* Physics2D::OverlapPoint(Vec2 p) {
     Collider2D* best = nullptr;
     for (Collider2D* c : World::Current().colliders) {
-        if (!c->isActiveAndEnabled() || c->gameObject()->isDestroying() || !c->OverlapPoint(p)) continue;
+        if (!c->isActiveAndEnabled() || c->gameObject()->isDestroying() || !c->OverlapPoint(p))
+            continue;
         if (!best) {
             best = c;
             continue;
         }
         const GameObject* a = c->gameObject();
         const GameObject* b = best->gameObject();
-        if (a->sortingLayer != b->sortingLayer ? a->sortingLayer > b->sortingLayer
-                                               : (a->sortingOrder != b->sortingOrder
-                                                      ? a->sortingOrder > b->sortingOrder
+        if (a->sortingLayer != b->sortingLayer
+                ? a->sortingLayer > b->sortingLayer
+                : (a->sortingOrder != b->sortingOrder ? a->sortingOrder > b->sortingOrder
                                                       : a->WorldZ() < b->WorldZ()))
             best = c;
     }

@@ -7,7 +7,7 @@
 namespace vo {
 
 class Collider2D : public Component {
-public:
+  public:
     enum class Shape { Circle, Box } shape = Shape::Circle;
     float radius = 0.5f;  // world units before the object's scale
     Vec2 size{1, 1};
@@ -18,7 +18,7 @@ public:
 };
 
 class Physics2D {
-public:
+  public:
     // The collider under the point on an active object; among several, the one drawn on top.
     static Collider2D* OverlapPoint(Vec2 worldPoint);
 };
@@ -26,13 +26,16 @@ public:
 // A body that, once pushed, flies with gravity and spin; the game uses it for things that are
 // knocked off the board.
 class Rigidbody2D : public Component {
-public:
+  public:
     Vec2 velocity;
     float angularVelocity = 0;  // degrees per second
     float gravityScale = 1;
     bool simulated = false;  // becomes true with the first push
     void AddForce(Vec2 impulse);
-    void AddTorque(float degreesPerSecond) { angularVelocity += degreesPerSecond; simulated = true; }
+    void AddTorque(float degreesPerSecond) {
+        angularVelocity += degreesPerSecond;
+        simulated = true;
+    }
     void FixedUpdate() override;
 };
 

@@ -13,7 +13,8 @@ static uint64_t SplitMix(uint64_t& x) {
 
 void Rng::Seed(uint64_t seed) {
     uint64_t x = seed;
-    for (auto& w : s_) w = static_cast<uint32_t>(SplitMix(x) >> 16);
+    for (auto& w : s_)
+        w = static_cast<uint32_t>(SplitMix(x) >> 16);
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
 }
 
@@ -46,9 +47,17 @@ float Rng::Range(float a, float b) {
     return v > b ? b : v;
 }
 
-int Random::Range(int a, int b) { return World::Current().random.Range(a, b); }
-float Random::Range(float a, float b) { return World::Current().random.Range(a, b); }
-float Random::value() { return World::Current().random.Value(); }
-void Random::InitState(uint64_t seed) { World::Current().random.Seed(seed); }
+int Random::Range(int a, int b) {
+    return World::Current().random.Range(a, b);
+}
+float Random::Range(float a, float b) {
+    return World::Current().random.Range(a, b);
+}
+float Random::value() {
+    return World::Current().random.Value();
+}
+void Random::InitState(uint64_t seed) {
+    World::Current().random.Seed(seed);
+}
 
 }  // namespace vo

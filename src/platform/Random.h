@@ -7,7 +7,7 @@
 namespace vo {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t Next();
@@ -18,13 +18,13 @@ public:
     float Value() { return Range(0.f, 1.f); }
     uint64_t State() const { return s_[0] ^ (s_[1] << 1) ^ (s_[2] << 2) ^ (s_[3] << 3); }
 
-private:
+  private:
     uint32_t s_[4];
 };
 
 // The current world's generator.
 class Random {
-public:
+  public:
     static int Range(int a, int b);
     static float Range(float a, float b);
     static float value();

@@ -19,28 +19,28 @@ struct ObjectControl {
 void ReleaseControl(ObjectControl* c);
 
 class Object {
-public:
+  public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
     ObjectControl* Control() const { return control_; }
 
-protected:
+  protected:
     // Called when the object is really destroyed: every Ref to it reads null from here on.
     void Invalidate() {
         if (control_) control_->object = nullptr;
     }
 
-private:
+  private:
     ObjectControl* control_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}                       // NOLINT: reads like a pointer
+    Ref(std::nullptr_t) {}                        // NOLINT: reads like a pointer
     Ref(T* p) : c_(p ? p->Control() : nullptr) {  // NOLINT
         if (c_) ++c_->refs;
     }
@@ -66,7 +66,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     ObjectControl* c_ = nullptr;
 };
 

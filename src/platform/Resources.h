@@ -15,7 +15,7 @@ class GameObject;
 class World;
 
 class ResourceStore {
-public:
+  public:
     using Factory = std::function<GameObject*(World&, GameObject* parent)>;
 
     std::filesystem::path dataDir = "data";
@@ -26,18 +26,21 @@ public:
     // in-memory text "settings/<name>" takes precedence, as for LoadText.
     std::optional<std::string> LoadSettings(std::string_view name) const;
 
-    void RegisterTemplate(std::string path, Factory f) { templates_[std::move(path)] = std::move(f); }
+    void RegisterTemplate(std::string path, Factory f) {
+        templates_[std::move(path)] = std::move(f);
+    }
     bool HasTemplate(std::string_view path) const;
     // A new copy of the template, or null (with a log line) when no template has that path.
-    GameObject* Instantiate(World& world, std::string_view path, GameObject* parent = nullptr) const;
+    GameObject* Instantiate(World& world, std::string_view path,
+                            GameObject* parent = nullptr) const;
 
-private:
+  private:
     std::unordered_map<std::string, std::string> texts_;
     std::unordered_map<std::string, Factory> templates_;
 };
 
 class Resources {
-public:
+  public:
     static std::optional<std::string> LoadText(std::string_view path);
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
 };

@@ -11,11 +11,16 @@ namespace vo {
 float ApplyEase(Ease e, float t) {
     t = Clamp01(t);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.f);
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             return 1 + c3 * std::pow(t - 1, 3.f) + c1 * std::pow(t - 1, 2.f);
@@ -24,7 +29,8 @@ float ApplyEase(Ease e, float t) {
             const float c1 = 1.70158f, c3 = c1 + 1;
             return c3 * t * t * t - c1 * t * t;
         }
-        case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1) / 2;
+        case Ease::InOutSine:
+            return -(std::cos(3.14159265f * t) - 1) / 2;
     }
     return t;
 }
@@ -38,7 +44,20 @@ TweenHandle TweenSystem::Add(T t) {
 }
 
 TweenHandle TweenSystem::Move(GameObject* obj, Vec3 to, float duration, Ease ease, bool local) {
-    return Add(T{0, local ? Kind::MoveLocal : Kind::Move, obj, true, {}, to, false, duration, 0, 0, ease, false, {}, {}});
+    return Add(T{0,
+                 local ? Kind::MoveLocal : Kind::Move,
+                 obj,
+                 true,
+                 {},
+                 to,
+                 false,
+                 duration,
+                 0,
+                 0,
+                 ease,
+                 false,
+                 {},
+                 {}});
 }
 
 TweenHandle TweenSystem::Scale(GameObject* obj, Vec3 to, float duration, Ease ease) {
@@ -46,13 +65,26 @@ TweenHandle TweenSystem::Scale(GameObject* obj, Vec3 to, float duration, Ease ea
 }
 
 TweenHandle TweenSystem::Fade(GameObject* obj, float toAlpha, float duration, Ease ease) {
-    return Add(T{0, Kind::Fade, obj, true, {}, {toAlpha, 0, 0}, false, duration, 0, 0, ease, false, {}, {}});
+    return Add(T{
+        0, Kind::Fade, obj, true, {}, {toAlpha, 0, 0}, false, duration, 0, 0, ease, false, {}, {}});
 }
 
-TweenHandle TweenSystem::Value(float from, float to, float duration, std::function<void(float)> setter, Ease ease,
-                               GameObject* owner) {
-    return Add(T{0, Kind::Value, owner, owner != nullptr, {from, 0, 0}, {to, 0, 0}, true, duration, 0, 0, ease,
-                 false, std::move(setter), {}});
+TweenHandle TweenSystem::Value(float from, float to, float duration,
+                               std::function<void(float)> setter, Ease ease, GameObject* owner) {
+    return Add(T{0,
+                 Kind::Value,
+                 owner,
+                 owner != nullptr,
+                 {from, 0, 0},
+                 {to, 0, 0},
+                 true,
+                 duration,
+                 0,
+                 0,
+                 ease,
+                 false,
+                 std::move(setter),
+                 {}});
 }
 
 TweenSystem::T* TweenSystem::Get(TweenHandle h) {
@@ -132,10 +164,18 @@ void TweenSystem::Step(float dt, float unscaledDt) {
         const float e = ApplyEase(t.ease, u);
         const Vec3 v = t.from + (t.to - t.from) * e;
         switch (t.kind) {
-            case Kind::Move: obj->transform.SetPosition(v); break;
-            case Kind::MoveLocal: obj->transform.localPosition = v; break;
-            case Kind::Scale: obj->transform.localScale = v; break;
-            case Kind::Fade: SetAlpha(obj, v.x); break;
+            case Kind::Move:
+                obj->transform.SetPosition(v);
+                break;
+            case Kind::MoveLocal:
+                obj->transform.localPosition = v;
+                break;
+            case Kind::Scale:
+                obj->transform.localScale = v;
+                break;
+            case Kind::Fade:
+                SetAlpha(obj, v.x);
+                break;
             case Kind::Value:
                 if (t.setter) t.setter(v.x);
                 break;
@@ -148,10 +188,13 @@ void TweenSystem::Step(float dt, float unscaledDt) {
     }
     stepping_ = false;
     std::erase_if(tweens_, [](const T& t) { return t.id == 0; });
-    for (auto& t : adding_) tweens_.push_back(std::move(t));
+    for (auto& t : adding_)
+        tweens_.push_back(std::move(t));
     adding_.clear();
 }
 
-TweenSystem& Tween::system() { return World::Current().tweens; }
+TweenSystem& Tween::system() {
+    return World::Current().tweens;
+}
 
 }  // namespace vo

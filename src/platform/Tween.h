@@ -20,8 +20,9 @@ struct TweenHandle {
 };
 
 class TweenSystem {
-public:
-    TweenHandle Move(GameObject* obj, Vec3 to, float duration, Ease ease = Ease::OutQuad, bool local = true);
+  public:
+    TweenHandle Move(GameObject* obj, Vec3 to, float duration, Ease ease = Ease::OutQuad,
+                     bool local = true);
     TweenHandle Scale(GameObject* obj, Vec3 to, float duration, Ease ease = Ease::OutQuad);
     // Fades the alpha of the object's sprite, image and label (not its children).
     TweenHandle Fade(GameObject* obj, float toAlpha, float duration, Ease ease = Ease::Linear);
@@ -39,7 +40,7 @@ public:
 
     void Step(float dt, float unscaledDt);
 
-private:
+  private:
     enum class Kind : uint8_t { Move, MoveLocal, Scale, Fade, Value };
     struct T {
         uint32_t id;
@@ -64,7 +65,7 @@ private:
 };
 
 class Tween {
-public:
+  public:
     static TweenSystem& system();
 };
 

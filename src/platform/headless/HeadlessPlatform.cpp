@@ -18,12 +18,15 @@ HeadlessPlatform::~HeadlessPlatform() {
     world.store.backend = nullptr;
 }
 
-void HeadlessPlatform::Step() { world.Frame(frameStep); }
+void HeadlessPlatform::Step() {
+    world.Frame(frameStep);
+}
 
 void HeadlessPlatform::Advance(double seconds) {
     // A whole number of frames, rounded, so float steps never add a stray frame.
     const long frames = std::lround(seconds / frameStep);
-    for (long i = 0; i < frames; ++i) Step();
+    for (long i = 0; i < frames; ++i)
+        Step();
 }
 
 bool HeadlessPlatform::RunUntil(const std::function<bool()>& pred, double limit) {
@@ -35,9 +38,15 @@ bool HeadlessPlatform::RunUntil(const std::function<bool()>& pred, double limit)
     return true;
 }
 
-void HeadlessPlatform::PointerDown(Vec2 p) { world.input.Queue({InputEvent::PointerDown, p}); }
-void HeadlessPlatform::PointerMove(Vec2 p) { world.input.Queue({InputEvent::PointerMove, p}); }
-void HeadlessPlatform::PointerUp(Vec2 p) { world.input.Queue({InputEvent::PointerUp, p}); }
+void HeadlessPlatform::PointerDown(Vec2 p) {
+    world.input.Queue({InputEvent::PointerDown, p});
+}
+void HeadlessPlatform::PointerMove(Vec2 p) {
+    world.input.Queue({InputEvent::PointerMove, p});
+}
+void HeadlessPlatform::PointerUp(Vec2 p) {
+    world.input.Queue({InputEvent::PointerUp, p});
+}
 
 void HeadlessPlatform::Tap(Vec2 p) {
     PointerDown(p);

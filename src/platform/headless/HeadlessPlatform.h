@@ -13,12 +13,13 @@
 namespace vo {
 
 class HeadlessPlatform : public SystemBackend {
-public:
-    explicit HeadlessPlatform(uint64_t seed = 1, std::shared_ptr<MemoryPrefsBackend> prefs = nullptr);
+  public:
+    explicit HeadlessPlatform(uint64_t seed = 1,
+                              std::shared_ptr<MemoryPrefsBackend> prefs = nullptr);
     ~HeadlessPlatform() override;
 
     World world;
-    ScriptedStore store;  // answers purchases from its script
+    ScriptedStore store;                        // answers purchases from its script
     std::shared_ptr<MemoryPrefsBackend> prefs;  // survives this platform: pass it to the next one
     float frameStep = 1.f / 60.f;               // virtual seconds per frame
     DateTime clock = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);  // local time at start-up
