@@ -62,14 +62,14 @@ uint64_t RunSeed(uint64_t batchSeed, const LevelSource& level, int run) {
 }
 
 RunOutcome PlayOne(const LevelSource& level, uint64_t seed, BotKind kind, const PlayOptions& play,
-                   std::vector<SimMove>* moves, std::vector<int>* waits) {
+                   std::vector<SimMove>* moves, std::vector<int>* waits, double skill) {
     Playthrough run(level, seed, play);
     if (!run.Start()) {
         RunOutcome o = run.Outcome();
         o.stuck = true;
         return o;
     }
-    std::unique_ptr<Bot> bot = MakeBot(kind, level, seed);
+    std::unique_ptr<Bot> bot = MakeBot(kind, level, seed, skill);
     run.player().nextMove = [&]() { return bot->Choose(run); };
     RunOutcome o = run.PlayToEnd();
     if (moves) *moves = run.player().played;
@@ -124,7 +124,7 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
             const uint64_t seed = RunSeed(s.seed, level, run);
             std::vector<SimMove> moves;
             std::vector<int> waits;
-            const RunOutcome o = PlayOne(level, seed, s.bot, s.play, &moves, &waits);
+            const RunOutcome o = PlayOne(level, seed, s.bot, s.play, &moves, &waits, s.skill);
             records[j] = {run,     o.won,       o.stuck,      o.stars,        o.score,
                           o.moves, o.movesLeft, o.reshuffles, o.cascadeWaves, o.invariantFailures};
             if (!s.recordDir.empty()) {

@@ -50,6 +50,9 @@ TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
         {"run", level, "--shard", "0/0"},
         {"run", level, "--step", "0.5"},
         {"run", level, "--step", "0"},
+        {"run", level, "--skill", "0.5"},
+        {"run", level, "--bot", "player", "--skill", "1.5"},
+        {"run", level, "--bot", "player", "--skill", "-0.1"},
         {"merge", notJson},
         {"merge", dir.File("absent.json")},
         {"check", "--bands", notJson, "--data", kData},
@@ -89,6 +92,16 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
     EXPECT_EQ(svg->rfind("<svg", 0), 0u);
     EXPECT_NE(svg->find("</svg>"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.File("replays/level-1-run-1.replay")));
+    // The player model's skill is part of the result; the other bots' results have none.
+    EXPECT_LT(info.skill, 0);
+    ASSERT_EQ(RunSim({"run", level, "--runs", "1", "--bot", "player", "--skill", "0.25", "--json",
+                      dir.File("p.json")})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(ReadReport(ReadWholeFile(dir.File("p.json")).value_or(""), info, stats, error))
+        << error;
+    EXPECT_EQ(info.bot, "player");
+    EXPECT_DOUBLE_EQ(info.skill, 0.25);
     // The file's replays carry its name and a mark of its path.
     int ofFile = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.File("replays")))
