@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,8 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
     std::atomic<size_t> next{0}, done{0};
     std::atomic<bool> writeFailed{false};
     std::mutex errorLock;
+    std::mutex doneLock;
+    std::condition_variable doneChanged;
     auto worker = [&] {
         for (;;) {
             const size_t j = next.fetch_add(1);
@@ -141,7 +144,10 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
             }
             seconds[j] =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            // Under the lock, so the progress wait cannot miss the last run's wake-up.
+            std::lock_guard lock(doneLock);
             done.fetch_add(1);
+            doneChanged.notify_one();
         }
     };
     const int threads = std::max(1, std::min<int>(s.threads, static_cast<int>(jobs.size())));
@@ -149,11 +155,19 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
     pool.reserve(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t)
         pool.emplace_back(worker);
-    if (s.progress)
+    if (s.progress) {
+        // Progress a few times a second, and the batch's end the moment it comes, not up to a
+        // whole wait later.
+        std::unique_lock lock(doneLock);
         while (done.load() < jobs.size()) {
-            s.progress(done.load(), jobs.size());
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const size_t now = done.load();
+            lock.unlock();
+            s.progress(now, jobs.size());
+            lock.lock();
+            doneChanged.wait_for(lock, std::chrono::milliseconds(200),
+                                 [&] { return done.load() >= jobs.size(); });
         }
+    }
     for (std::thread& t : pool)
         t.join();
     if (s.progress) s.progress(jobs.size(), jobs.size());

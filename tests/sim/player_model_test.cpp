@@ -37,8 +37,8 @@ TEST(PlayerModel, PlaysAtAPersonsPaceAndTheSameFromTheSameSeed) {
     EXPECT_EQ(first, second);
     const RunOutcome greedy = PlayOne(timed, 3, BotKind::Greedy, {});
     EXPECT_GE(player.moves, 2);
-    EXPECT_LE(player.moves * 2, greedy.moves) << "player " << player.moves << ", greedy "
-                                               << greedy.moves;
+    EXPECT_LE(player.moves * 2, greedy.moves)
+        << "player " << player.moves << ", greedy " << greedy.moves;
     // Its pauses are the asks it let pass: at 60 frames a second, over a second before each move.
     for (size_t i = 0; i < waits.size(); ++i)
         EXPECT_GT(waits[i], 40) << "move " << i;
