@@ -9,8 +9,6 @@
 
 namespace vo {
 
-thread_local AI* AI::THIS = nullptr;
-
 namespace {
 
 constexpr Vec3 kUp{0, 1, 0};

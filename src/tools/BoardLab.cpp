@@ -123,7 +123,6 @@ void BoardLab::BuildWorld() {
     hp_ = std::make_unique<HeadlessPlatform>(options_.seed);
     hp_->frameStep = options_.frameStep;
     World& w = hp_->world;
-    LevelManager::Score = 0;
     art::RegisterArt(w);
     RegisterBoardTemplates(w);
     RegisterEffectTemplates(w);
@@ -451,7 +450,7 @@ std::string BoardLab::ResultJson() const {
         squares.push_back(line);
     }
     j["squares"] = squares;
-    j["score"] = LevelManager::Score;
+    j["score"] = int{LevelManager::Score};
     j["stars"] = lm_->stars;
     j["movesLeft"] = lm_->Limit;
     j["state"] = GameStateName(lm_->gameStatus());

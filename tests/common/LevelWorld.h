@@ -58,8 +58,6 @@ class LevelWorld : public BoardWorld {
     explicit LevelWorld(uint64_t seed = 1, std::shared_ptr<MemoryPrefsBackend> store = nullptr,
                         bool losingLifeEveryGame = false)
         : BoardWorld(seed, std::move(store)) {
-        LevelManager::Score = 0;
-        LevelManager::fromLevelComplete = false;
         World& w = hp.world;
         w.resources.dataDir = VO_SOURCE_DIR "/data";
         art::RegisterArt(w);
