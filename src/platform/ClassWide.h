@@ -77,8 +77,8 @@ struct Api<Ref<U>, Self> {
 }  // namespace classwide
 
 template <auto Field>
-class ClassWide : public classwide::Api<typename classwide::FieldOf<decltype(Field)>::Type,
-                                        ClassWide<Field>> {
+class ClassWide
+    : public classwide::Api<typename classwide::FieldOf<decltype(Field)>::Type, ClassWide<Field>> {
     using Slot = typename classwide::FieldOf<decltype(Field)>::Slot;
 
   public:
@@ -107,47 +107,33 @@ class ClassWide : public classwide::Api<typename classwide::FieldOf<decltype(Fie
     }
 
     template <class U>
-    const ClassWide& operator+=(U&& v) const
-        requires requires(Type& t) { t += std::forward<U>(v); }
+    const ClassWide& operator+=(U&& v) const requires requires(Type& t) {
+        t += std::forward<U>(v);
+    }
     {
         get() += std::forward<U>(v);
         return *this;
     }
     template <class U>
-    const ClassWide& operator-=(U&& v) const
-        requires requires(Type& t) { t -= std::forward<U>(v); }
+    const ClassWide& operator-=(U&& v) const requires requires(Type& t) {
+        t -= std::forward<U>(v);
+    }
     {
         get() -= std::forward<U>(v);
         return *this;
     }
-    Type& operator++() const
-        requires std::is_arithmetic_v<Type>
-    {
-        return ++get();
-    }
-    Type& operator--() const
-        requires std::is_arithmetic_v<Type>
-    {
-        return --get();
-    }
-    Type operator++(int) const
-        requires std::is_arithmetic_v<Type>
-    {
-        return get()++;
-    }
-    Type operator--(int) const
-        requires std::is_arithmetic_v<Type>
-    {
-        return get()--;
-    }
+    Type& operator++() const requires std::is_arithmetic_v<Type> { return ++get(); }
+    Type& operator--() const requires std::is_arithmetic_v<Type> { return --get(); }
+    Type operator++(int) const requires std::is_arithmetic_v<Type> { return get()++; }
+    Type operator--(int) const requires std::is_arithmetic_v<Type> { return get()--; }
 
     // Compared as the value (the standard's templates for strings would not see the conversion).
     template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, ClassWide>) &&
-                requires(const Type& t, const U& u) { t == u; }
-    friend bool operator==(const ClassWide& a, const U& b) {
-        return a.get() == b;
+    requires(!std::is_same_v<std::remove_cvref_t<U>, ClassWide>) &&
+        requires(const Type& t, const U& u) {
+        t == u;
     }
+    friend bool operator==(const ClassWide& a, const U& b) { return a.get() == b; }
 };
 
 }  // namespace vo

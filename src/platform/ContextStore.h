@@ -19,7 +19,8 @@ class ContextStore {
     ContextStore& operator=(const ContextStore&) = delete;
     ~ContextStore() {
         // The last made goes first, as members of one object would.
-        while (!slots_.empty()) slots_.pop_back();
+        while (!slots_.empty())
+            slots_.pop_back();
     }
 
     // A fresh value in T's slot, replacing any that was there.

@@ -43,8 +43,7 @@ alignas(std::max_align_t) char g_somewhere[64];
 template <class P>
 Row Value(const char* name, const P& field, typename P::Type value) {
     const P* f = std::addressof(field);
-    return {name, [f, value] { f->get() = value; },
-            [f] { return f->get() == typename P::Type{}; }};
+    return {name, [f, value] { f->get() = value; }, [f] { return f->get() == typename P::Type{}; }};
 }
 
 template <class P>
