@@ -204,7 +204,7 @@ inline bool StartLevelFromMap(HeadlessPlatform& hp, int number) {
     MapLevel* marker = LevelsMap::GetLevel(number);
     if (!marker) return false;
     hp.Tap(ScreenPointOf(marker));
-    hp.Advance(0.5);
+    hp.Advance(kWindowOpens);
     if (!hp.world.Find("CanvasGlobal/MenuPlay")) return false;
     return hp.TapButton("CanvasGlobal/MenuPlay/Image/Play");
 }

@@ -10,8 +10,8 @@
 
 #include "common/LevelText.h"
 #include "common/LevelWorld.h"
+#include "common/TempFolder.h"
 #include "dev/DevTools.h"
-#include "tools/TempFolder.h"
 
 namespace vo::test {
 
