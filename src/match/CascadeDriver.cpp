@@ -9,30 +9,13 @@
 #include "match/AI.h"
 #include "match/CombineManager.h"
 #include "platform/GameObject.h"
+#include "platform/RunningCount.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 
 namespace vo {
 
 namespace {
-
-// Counts a running task in one of the level controller's counters for as long as its frame
-// lives, also when the task is stopped half way.
-class RunningMark {
-  public:
-    RunningMark(LevelManager* lm, int LevelManager::*counter) : lm_(lm), counter_(counter) {
-        ++(lm->*counter_);
-    }
-    ~RunningMark() {
-        if (LevelManager* lm = lm_.Get()) --(lm->*counter_);
-    }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-
-  private:
-    Ref<LevelManager> lm_;
-    int LevelManager::*counter_;
-};
 
 // Every square that exists and is not a hole, column by column from the left, each column from
 // the bottom row up: the order of every board walk of the cascade.
@@ -46,7 +29,7 @@ void ForEachSquareBottomUp(const LevelManager& lm, F&& f) {
 }  // namespace
 
 Task LevelManager::FallingDown() {
-    RunningMark running(this, &LevelManager::cascadesRunning);
+    RunningCount running(this, &LevelManager::cascadesRunning);
     int combo = 0;
     bool nearEmptySquareDetected = false;
     if (AI::THIS) AI::THIS->allowShowTip = false;

@@ -6,28 +6,12 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/GameObject.h"
+#include "platform/RunningCount.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "ui/SoundBase.h"
 
 namespace vo {
-
-namespace {
-
-class RegenMark {
-  public:
-    explicit RegenMark(LevelManager* lm) : lm_(lm) { ++lm->regensRunning; }
-    ~RegenMark() {
-        if (LevelManager* lm = lm_.Get()) --lm->regensRunning;
-    }
-    RegenMark(const RegenMark&) = delete;
-    RegenMark& operator=(const RegenMark&) = delete;
-
-  private:
-    Ref<LevelManager> lm_;
-};
-
-}  // namespace
 
 void LevelManager::NoMatches() {
     NoMatchesCor();
@@ -45,7 +29,7 @@ Task LevelManager::NoMatchesCor() {
 }
 
 Task LevelManager::RegenMatches(bool onlyFalling_) {
-    RegenMark running(this);
+    RunningCount running(this, &LevelManager::regensRunning);
     if (GameStatus == GameState::RegenLevel) co_await WaitForSeconds{0.5f};
     if (onlyFalling_)
         onlyFalling = true;

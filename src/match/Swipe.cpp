@@ -7,6 +7,7 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/ItemAtPoint.h"
 #include "match/TapSwap.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -39,13 +40,8 @@ Vec3 PointerOnBoard() {
 // point, since at rest every item stands on its square.
 Item* ItemUnderPointer(World& world, const LevelManager& lm, Vec3 screen) {
     const Vec2 p = OnBoard(screen).xy();
-    const Square* first = lm.GetSquare(0, 0, false);
-    const Square* next = lm.GetSquare(lm.maxCols > 1 ? 1 : 0, lm.maxCols > 1 ? 0 : 1, false);
-    float cell = lm.squareWidth;
-    if (first && next && first != next)
-        cell = Distance(first->transform().position().xy(), next->transform().position().xy());
     Item* best = nullptr;
-    float bestDistance = cell;
+    float bestDistance = SquareSpacing(lm);
     for (Collider2D* c : world.colliders) {
         if (!c->isActiveAndEnabled() || c->gameObject()->isDestroying() || !c->OverlapPoint(p))
             continue;
@@ -60,14 +56,7 @@ Item* ItemUnderPointer(World& world, const LevelManager& lm, Vec3 screen) {
             bestDistance = d;
         }
     }
-    if (best) return best;
-    for (const Ref<Square>& ref : lm.squaresArray) {
-        const Square* s = ref.Get();
-        if (!s || !s->item || s->item->destroying) continue;
-        const Vec2 d = s->transform().position().xy() - p;
-        if (std::fabs(d.x) <= cell / 2 && std::fabs(d.y) <= cell / 2) return s->item.Get();
-    }
-    return nullptr;
+    return best ? best : ItemOnSquareAt(lm, p);
 }
 
 // A window of "CanvasGlobal" with a window controller is shown.

@@ -1,6 +1,6 @@
 // The level controller: owns the board of the current level (its squares and items), the level's
 // settings read from the level file, and the game state. One per level screen, reachable
-// class-wide as THIS (thread_local, one per world).
+// class-wide as THIS (one per world).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -28,18 +29,33 @@ class Square;
 class CombineManager;
 
 class LevelManager : public Component {
+    struct ClassState {
+        LevelManager* THIS = nullptr;
+        int Score = 0;
+        int PreviousLevel = 0;
+        bool fromLevelComplete = false;
+        Event<> OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete, OnStartPlay,
+            OnWin, OnLose, OnDeveloperKeys;
+    };
+
   public:
-    static thread_local LevelManager* THIS;
-    static thread_local int Score;  // the one score of the level
-    static thread_local int PreviousLevel;
-    static thread_local bool fromLevelComplete;
+    static constexpr ClassWide<&ClassState::THIS> THIS{};
+    static constexpr ClassWide<&ClassState::Score> Score{};  // the one score of the level
+    static constexpr ClassWide<&ClassState::PreviousLevel> PreviousLevel{};
+    static constexpr ClassWide<&ClassState::fromLevelComplete> fromLevelComplete{};
 
     // State events: lists of parameterless listeners.
-    static thread_local Event<> OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete,
-        OnStartPlay, OnWin, OnLose;
+    static constexpr ClassWide<&ClassState::OnMapState> OnMapState{};
+    static constexpr ClassWide<&ClassState::OnEnterGame> OnEnterGame{};
+    static constexpr ClassWide<&ClassState::OnLevelLoaded> OnLevelLoaded{};
+    static constexpr ClassWide<&ClassState::OnMenuPlay> OnMenuPlay{};
+    static constexpr ClassWide<&ClassState::OnMenuComplete> OnMenuComplete{};
+    static constexpr ClassWide<&ClassState::OnStartPlay> OnStartPlay{};
+    static constexpr ClassWide<&ClassState::OnWin> OnWin{};
+    static constexpr ClassWide<&ClassState::OnLose> OnLose{};
     // Raised by the input step every frame for the developer shortcuts; nobody listens in a
     // player's run.
-    static thread_local Event<> OnDeveloperKeys;
+    static constexpr ClassWide<&ClassState::OnDeveloperKeys> OnDeveloperKeys{};
 
     // ---- settings and defaults ----
     int oneStarCoin = 10, twoStarCoin = 10, threeStarCoin = 10;
@@ -131,8 +147,10 @@ class LevelManager : public Component {
     Ref<GameObject> LevelsMap;  // the map root, shown while the map is on
     Ref<GameObject> Level;      // the level root with its "Canvas", shown while a level is on
     Ref<GameObject> blocksObject, ingrObject, scoreTargetObject;  // the three goal panels
-    Ref<GameObject> star1Anim, star2Anim, star3Anim;              // the star marks
-    Ref<GameObject> NextButton;  // the win window's next-level button
+    std::array<Ref<GameObject>, 2> ingrIcons;                     // the two pictures of ingrObject
+    Ref<GameObject> scoreCanvas;                      // where score popups go; none: no popups
+    Ref<GameObject> star1Anim, star2Anim, star3Anim;  // the star marks
+    Ref<GameObject> NextButton;                       // the win window's next-level button
     // The win window's rewarded-video button, its highlight, and the picture shown in its place
     // when no video is offered.
     Ref<GameObject> VideoAdButton, wheel, staticAdButton;

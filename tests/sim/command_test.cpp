@@ -24,7 +24,7 @@ namespace {
 const std::string kData = std::string(VO_SOURCE_DIR) + "/data";
 
 TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string level = dir.Write("level.txt", SmallLevelText());
     const std::string broken = dir.Write("broken.txt", "MODE 9\n");
     const std::string notJson = dir.Write("shard.json", "{ not json");
@@ -70,7 +70,7 @@ TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
 }
 
 TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string level = dir.Write("level.txt", SmallLevelText());
     const auto r =
         RunSim({"run", level, "1", "--data", kData, "--runs", "2", "--threads", "2", "--json",
@@ -116,7 +116,7 @@ int Finish(StartedProgram& p) {
 }
 
 TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string exe = std::string(VO_BINARY_DIR) + "/velvet-sim";
     const std::string moves = dir.Write("moves.txt", SmallLevelText());
     const std::string timed = dir.Write("timed.txt", SmallLevelText("LIMIT 1/6"));
@@ -163,7 +163,7 @@ TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
 }
 
 TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
-    ScratchFolder dir;
+    TempFolder dir;
     // Level 1 is won by the greedy bot: a band at the top holds it, one at the bottom does not.
     const std::string good = dir.Write(
         "good.json", R"({"bot": "greedy", "levels": [{"level": 1, "winRate": [0.8, 1.0]}]})");
