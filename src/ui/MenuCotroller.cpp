@@ -40,12 +40,16 @@ void MenuCotroller::Start() {
     subject = w.app.displayName.empty() ? subject : w.app.displayName;
 }
 
-void MenuCotroller::Update() {
-    if (!world().input.KeyDown(Key::Back)) return;
-    if (GameObject* popup = PopupAlert.Get(); popup && popup->activeSelf())
-        Debug::Log("MD - Dialog is showing");
-    else
+bool MenuCotroller::Back() {
+    GameObject* popup = PopupAlert.Get();
+    if (!popup) return false;
+    if (popup->activeSelf()) {
+        Debug::Log("MD - Dialog is showing; the back key answers No");
+        ClosePopup();
+    } else {
         ShowPopup();
+    }
+    return true;
 }
 
 void MenuCotroller::ShowPopup() {
