@@ -78,18 +78,18 @@ void BuildMenuComplete(GameObject* root, LevelManager& lm) {
 }
 
 void BuildMenuFailed(GameObject* root) {
-    constexpr Vec2 kPanel{600, 700};
+    constexpr Vec2 kPanel{600, 780};
     Window w = MakeWindow(root, "MenuFailed", "Image", kPanel, "Level failed", WindowAnimation());
     auto* report = w.root->AddComponent<GoalReport>();
-    report->goal = GoalLine(w.panel, 1, 150, "The level's goal");
-    report->star = GoalLine(w.panel, 2, 50, "The first star");
-    PressButton(w.panel, "TryAgain", "button_green", {320, 110}, {0, -75}, "Try again",
+    report->goal = GoalLine(w.panel, 1, 190, "The level's goal");
+    report->star = GoalLine(w.panel, 2, 90, "The first star");
+    PressButton(w.panel, "TryAgain", "button_green", {320, 110}, {0, -45}, "Try again",
                 On(w.controller, [](AnimationManager& a) { a.TryAgain(); }));
     // Its close button is the way back to the map, and the back key's.
     w.controller->backButton =
-        PressButton(w.panel, "Close", "button_orange", {320, 100}, {0, -195}, "Map",
+        PressButton(w.panel, "Close", "button_orange", {320, 100}, {0, -170}, "Map",
                     On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
-    PressButton(w.panel, "Info", "button_blue", {300, 84}, {0, -298}, "How to play",
+    PressButton(w.panel, "Info", "button_blue", {300, 84}, {0, -280}, "How to play",
                 On(w.controller, [](AnimationManager& a) { a.Info(); }));
     w.root->SetActive(false);
 }

@@ -44,7 +44,8 @@ bool MenuCotroller::Back() {
     GameObject* popup = PopupAlert.Get();
     if (!popup) return false;
     if (popup->activeSelf()) {
-        Debug::Log("MD - Dialog is showing; the back key answers No");
+        // The back key on the question is its No.
+        Debug::Log("MD - Dialog is showing");
         ClosePopup();
     } else {
         ShowPopup();

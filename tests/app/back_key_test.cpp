@@ -28,9 +28,9 @@ enum class Press { Key, Browser };
 
 struct Row {
     const char* window;
-    GameState after;   // the level controller's state once the window has answered
-    const char* top;   // the window on top then ("" for none)
-    int coins = 0;     // what the balance gained
+    GameState after;  // the level controller's state once the window has answered
+    const char* top;  // the window on top then ("" for none)
+    int coins = 0;    // what the balance gained
 };
 
 // clang-format off

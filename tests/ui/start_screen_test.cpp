@@ -94,6 +94,7 @@ TEST(StartScreen, BackKeyAsksToQuitAnswersNoAndYesQuitsSaving) {
     EXPECT_EQ(message->text, "Are you sure you want to quit?");
     // The back key on the question is its No.
     s.hp->PressKey(Key::Back);
+    EXPECT_TRUE(s.hp->world.log.Contains("MD - Dialog is showing"));
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_FALSE(s.hp->quitRequested);
 
