@@ -129,6 +129,14 @@ class PlayerWeek : public ::testing::Test {
             hp->Step();
         }
     }
+    // Level 1 started from its marker and played with the hints until `window` is on top.
+    void PlayLevelOneTo(const std::string& window, double seconds) {
+        OpenLevelOne();
+        Press("CanvasGlobal/MenuPlay/Image/Play");
+        ASSERT_TRUE(hp->RunUntil([&] { return State() == GameState::Playing; }, 6));
+        PlayWithTheHints();
+        ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == window; }, seconds));
+    }
     // A level lost: out of moves, the continue offer turned down, the lost window's way back.
     void LoseLevelOne(int lifeBefore, bool tryToContinue = false) {
         OpenLevelOne();
@@ -327,11 +335,7 @@ TEST_F(PlayerWeek, TheNextLevelsStartWindowWaitsForTheRatingAnswer) {
     // Four levels started earlier in this run: this one is the fifth.
     LevelManager::THIS->passLevelCounter = InitScript::Instance->ShowRateEvery - 1;
     ASSERT_GT(InitScript::Instance->ShowRateEvery, 0);
-    OpenLevelOne();
-    Press("CanvasGlobal/MenuPlay/Image/Play");
-    ASSERT_TRUE(hp->RunUntil([&] { return State() == GameState::Playing; }, 6));
-    PlayWithTheHints();
-    ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == "MenuComplete"; }, 60));
+    ASSERT_NO_FATAL_FAILURE(PlayLevelOneTo("MenuComplete", 60));
     hp->Advance(2);
     Press("CanvasGlobal/MenuComplete/Image/Next");
     EXPECT_EQ(TopWindow(), "Rate");
@@ -349,11 +353,7 @@ TEST_F(PlayerWeek, TheRatingWaitsUntilTheHelpThePlayerAskedForIsClosed) {
     ASSERT_NO_FATAL_FAILURE(
         Launch(DateTime::FromCivil(2026, 6, 7, 10, 0, 0), Level("3", "90000/95000/99000")));
     LevelManager::THIS->passLevelCounter = InitScript::Instance->ShowRateEvery - 1;
-    OpenLevelOne();
-    Press("CanvasGlobal/MenuPlay/Image/Play");
-    ASSERT_TRUE(hp->RunUntil([&] { return State() == GameState::Playing; }, 6));
-    PlayWithTheHints();
-    ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == "PreFailed"; }, 30));
+    ASSERT_NO_FATAL_FAILURE(PlayLevelOneTo("PreFailed", 30));
     hp->Advance(0.6);
     Press("CanvasGlobal/PreFailed/GiveUp");
     ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == "MenuFailed"; }, 5));
