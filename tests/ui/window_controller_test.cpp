@@ -356,6 +356,19 @@ TEST(WindowShown, TheContinueOfferBoughtWithNoMovesLeftOnlyClosesWhenItsCountdow
         << "a new offer can be bought again";
 }
 
+TEST(WindowShown, TheClockOfATimedLevelStandsWhileTheBoostShopIsOverTheBoard) {
+    LevelWorld w;
+    w.AddLevel(kLevel, SmallLevel("LIMIT 1/30"));
+    ASSERT_TRUE(w.StartLevel(kLevel));
+    const int before = w.lm->Limit;
+    w.Window("BoostShop")->SendMessage("SetBoost:Bomb");
+    w.hp.Advance(5);
+    EXPECT_EQ(w.lm->Limit, before) << "no second went by behind the shop";
+    w.Window("BoostShop")->GetComponent<AnimationManager>()->CloseMenu();
+    w.hp.Advance(3.2);
+    EXPECT_LE(w.lm->Limit, before - 3);
+}
+
 TEST(WindowShown, TheSoundAndMusicSwitchesGoBackAndForthAndAreStored) {
     struct Case {
         const char* button;
