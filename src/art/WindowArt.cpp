@@ -56,10 +56,12 @@ void ClockIcon(Painter& p) {
     p.Fill(RoundRect{{48, 12}, {9, 5}, 3}, Hex(0x3a2a50, .8f));
 }
 
-// A help page: a dark board strip with fruits, and an arrow for the swap to make.
+// A help page: a dark board strip with fruits in the middle of the page, and an arrow for the
+// swap to make; nothing is drawn outside the strip (the caption says what the line leaves).
 // `row` lists a colour per cell (-1: empty); `from` and `to` are cells of the swap.
-void HelpPage(Painter& p, const int (&row)[2][5], int fromCell, int toCell, int result) {
-    const float cell = 88, x0 = 20, y0 = 24;
+void HelpPage(Painter& p, const int (&row)[2][5], int fromCell, int toCell) {
+    const float cell = 88;
+    const float x0 = (p.size().x - 5 * cell) / 2, y0 = (p.size().y - 2 * cell) / 2;
     const RoundRect board{{x0 + 2.5f * cell, y0 + cell}, {2.5f * cell + 10, cell + 10}, 24};
     p.Fill(board, Paint::Vertical(y0, Hex(0x4a3264, .95f), y0 + 2 * cell, Hex(0x35224a, .95f)));
     p.Stroke(Grow(board, -3), 2, White(.25f));
@@ -82,11 +84,6 @@ void HelpPage(Painter& p, const int (&row)[2][5], int fromCell, int toCell, int 
                              Polygon{tip, tip - d * 26 + n * 18, tip - d * 26 - n * 18});
     p.Fill(Grow(arrow, 4), Hex(0x3a1f4a, .9f));
     p.Fill(arrow, Hex(0xffe070));
-    // What the line leaves behind, on the right of the strip.
-    const Frame out{{x0 + 5 * cell + 34, y0 + cell * .5f}, cell};
-    p.Fill(Circle{out.P(.5f, .5f), cell * .62f},
-           Paint::Radial(out.P(.5f, .5f), cell * .62f, {{0, White(.8f)}, {1, White(0)}}));
-    if (result >= 0) PaintFruit(p, result, out);
 }
 
 }  // namespace
@@ -98,15 +95,15 @@ void RegisterWindowArt(World& world) {
     AddSprite(world, "icon_time", 96, 96, ClockIcon);
     AddSprite(world, "tutorial_page_1", 600, 224, [](Painter& p) {
         const int cells[2][5] = {{3, 0, 2, 2, 3}, {0, 2, 4, 1, 0}};
-        HelpPage(p, cells, 6, 1, -1);
+        HelpPage(p, cells, 6, 1);
     });
     AddSprite(world, "tutorial_page_2", 600, 224, [](Painter& p) {
         const int cells[2][5] = {{3, 3, 1, 3, 4}, {0, 4, 3, 2, 1}};
-        HelpPage(p, cells, 7, 2, 3);
+        HelpPage(p, cells, 7, 2);
     });
     AddSprite(world, "tutorial_page_3", 600, 224, [](Painter& p) {
         const int cells[2][5] = {{1, 1, 0, 1, 1}, {4, 2, 1, 3, 0}};
-        HelpPage(p, cells, 7, 2, 1);
+        HelpPage(p, cells, 7, 2);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/RunningCount.h"
 #include "play/LevelManager.h"
+#include "ui/WindowStack.h"
 
 namespace vo {
 
@@ -196,9 +197,13 @@ Task AI::showTipCor(std::vector<Ref<Item>> items) {
     if (lm->DragBlocked() && !allowShowTip && tipID != lm->moveID) co_return;  // the player moved
     for (const Ref<Item>& it : items)
         if (!it) co_return;
-    for (const Ref<Item>& it : items)
-        if (Animator* a = it->anim.Get()) a->SetTrigger("tip");
-    ++tipsShown;
+    // A hint under a window the player opened (a shop, the help) would wiggle unseen: the next
+    // round of the search offers it again.
+    if (!WindowStack::PlayerWindowShown(world())) {
+        for (const Ref<Item>& it : items)
+            if (Animator* a = it->anim.Get()) a->SetTrigger("tip");
+        ++tipsShown;
+    }
     co_await NextFrame{};
     CheckPossibleCombines();
 }

@@ -1,8 +1,20 @@
 #include "platform/Store.h"
 
+#include <cstdio>
+
 #include "platform/World.h"
 
 namespace vo {
+
+std::string StoreBackend::PlainPrice(float price) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(price));
+    return buf;
+}
+
+std::string StoreService::PriceText(float price) const {
+    return backend ? backend->PriceText(price) : StoreBackend::PlainPrice(price);
+}
 
 bool StoreService::Begin(const PurchaseRequest& request) {
     if (!backend || !world) {

@@ -5,7 +5,7 @@
 // of losing it. The back end decides how the player is asked: a test card on the desktop, a
 // script in tests, the platform's billing library on a phone.
 //
-//   world.store.Begin({.id = "7", .coins = 100, .price = "0.99"});
+//   world.store.Begin({.id = "7", .coins = 100, .price = world.store.PriceText(0.99f)});
 //   for (const PurchaseResult& r : world.store.TakeResults()) { ...; world.store.Finish(r.id); }
 #pragma once
 
@@ -19,7 +19,7 @@ class World;
 struct PurchaseRequest {
     std::string id;     // chosen by the game, unique per purchase
     int coins = 0;      // what the player gets, for the store's question
-    std::string price;  // the money price as shown to the player ("0.99")
+    std::string price;  // the money price as shown to the player, with its currency ("$0.99")
 };
 
 enum class PurchaseOutcome { Confirmed, Cancelled };
@@ -40,6 +40,11 @@ class StoreBackend {
     virtual void Finish(const std::string& id) = 0;
     // The player is being asked about this purchase right now.
     virtual bool Asking(const std::string& id) const = 0;
+    // A money price written as this store shows prices to the player, with its currency.
+    virtual std::string PriceText(float price) const { return PlainPrice(price); }
+
+    // A money price in plain decimal with its cents, no currency: 0.99, 14.99, 3.00.
+    static std::string PlainPrice(float price);
 };
 
 class StoreService {
@@ -56,6 +61,8 @@ class StoreService {
     std::vector<std::string> Unfinished() const;
     void Finish(const std::string& id);
     bool Asking(const std::string& id) const;
+    // A money price as the store shows it, with its currency; with no store, the bare number.
+    std::string PriceText(float price) const;
 
   private:
     std::vector<PurchaseResult> results_;

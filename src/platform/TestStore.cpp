@@ -50,7 +50,13 @@ void TestStore::Begin(World& world, const PurchaseRequest& request) {
     asking_ = request.id;
     GameObject* card = world.CreateObject(kCardName);
     world.DontDestroyOnLoad(card);  // a screen change must not leave the purchase unanswered
-    card->AddComponent<Canvas>()->sortingOrder = 100;
+    auto* canvas = card->AddComponent<Canvas>();
+    canvas->sortingOrder = 100;
+    // The back key is the card's Cancel; nothing behind the card sees it.
+    canvas->onBack = [self = std::weak_ptr<TestStore*>(self_), w = &world, id = request.id] {
+        if (auto s = self.lock()) (*s)->Answer(*w, id, PurchaseOutcome::Cancelled);
+        return true;
+    };
     Flat(world, card, "Dim", kDim, world.screenSize, {0, 0}, 0);
     GameObject* panel = Flat(world, card, "Panel", kCard, {600, 380}, {0, 0}, 28);
     Words(world, panel, "Question",

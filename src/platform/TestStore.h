@@ -1,5 +1,6 @@
-// The store of desktop builds: no money changes hands. Each purchase shows a card over the game,
-// "Buy 100 coins for 0.99? This is a test store.", with Buy and Cancel. The card survives screen
+// The store of desktop builds: no money changes hands. Its prices are in dollars, as a store
+// gives them ("$0.99"). Each purchase shows a card over the game, "Buy 100 coins for $0.99? This
+// is a test store.", with Buy and Cancel (the back key cancels too). The card survives screen
 // changes, answers once however often it is pressed, and a confirmed purchase stays unfinished
 // until the game finishes it.
 #pragma once
@@ -23,6 +24,7 @@ class TestStore : public StoreBackend {
     std::vector<std::string> Unfinished() const override { return unfinished_; }
     void Finish(const std::string& id) override;
     bool Asking(const std::string& id) const override;
+    std::string PriceText(float price) const override { return "$" + PlainPrice(price); }
 
     // The player's answer to the open card (what its buttons call).
     void Answer(World& world, const std::string& id, PurchaseOutcome outcome);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Ref.h"
 #include "platform/World.h"
 
 namespace vo {
@@ -94,20 +95,26 @@ static void ReleaseVisual(Button* b) {
                                  b->transform().localScale.z};
 }
 
-// The topmost shown canvas that takes the back key gets it, and nothing below sees it.
+// The back key acts once, on its release: the shown canvases that take it are asked from the top
+// down until one does, and nothing below that one sees the press.
 static void RouteBackKey(World& world) {
     InputState& in = world.input;
-    if (!in.KeyDown(Key::Back) && !in.KeyUp(Key::Back)) return;
-    Canvas* top = nullptr;
-    for (Canvas* c : world.canvases)
-        if (c->onBack && c->isActiveAndEnabled() && (!top || c->sortingOrder >= top->sortingOrder))
-            top = c;
-    if (!top) return;
-    const bool released = in.KeyUp(Key::Back);
-    in.Swallow(Key::Back);
-    if (released) {
-        auto handler = top->onBack;  // the handler may destroy the canvas
-        handler();
+    if (!in.KeyUp(Key::Back)) return;
+    // Of two canvases at one order, the one made later is drawn over the other: asked first.
+    std::vector<Ref<Canvas>> asked;
+    for (auto it = world.canvases.rbegin(); it != world.canvases.rend(); ++it)
+        if ((*it)->onBack && (*it)->isActiveAndEnabled()) asked.emplace_back(*it);
+    std::stable_sort(asked.begin(), asked.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+        return a->sortingOrder > b->sortingOrder;
+    });
+    for (const Ref<Canvas>& ref : asked) {
+        Canvas* c = ref.Get();  // an earlier handler may have removed it
+        if (!c || !c->isActiveAndEnabled() || !c->onBack) continue;
+        auto handler = c->onBack;  // the handler may destroy the canvas
+        if (handler()) {
+            in.Swallow(Key::Back);
+            return;
+        }
     }
 }
 

@@ -15,9 +15,11 @@ namespace vo {
 class Canvas : public Component {
   public:
     int sortingOrder = 0;  // canvases draw in this order, higher on top
-    // Set on a canvas that covers the whole game (a full-screen ad): while it is shown, the back
-    // key is its alone and is handed here when released.
-    std::function<void()> onBack;
+    // The back key, handed here when it is released: the shown canvases with a handler are asked
+    // from the top down, and the first that answers true has taken the press; nothing after it
+    // (no canvas below, no component's Update) sees it. A full-screen ad answers true always;
+    // a menu root answers true while one of its windows is shown.
+    std::function<bool()> onBack;
     void Awake() override;
     void OnDestroy() override;
 };

@@ -10,6 +10,7 @@
 #include "play/LevelManager.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
+#include "ui/WindowStack.h"
 
 namespace vo {
 
@@ -76,9 +77,17 @@ void LevelManager::showFullScreen() {
     if (!gc || !gc->isNetworkAvailable()) return;
     if (world().prefs.GetInt(PrefKeys::interstitialTime) == 1) {
         Debug::Log("show FullScreen");
-        gc->ShowFullScreenAd();
+        FullScreenWhenFree();
     }
     gc->HideBanners();
+}
+
+Task LevelManager::FullScreenWhenFree() {
+    // The ad is the game's own doing: it never covers a window the player has just asked for
+    // (the pause window the level was quit from closes in the same frame as the level ends).
+    while (WindowStack::PlayerWindowShown(world()))
+        co_await NextFrame{};
+    if (GameCodes* gc = GameCodes::instance; gc && gc->isNetworkAvailable()) gc->ShowFullScreenAd();
 }
 
 void LevelManager::saveEarnedDoubleCoins() {

@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/PlayerOptions.h"
+#include "ui/WindowStack.h"
 
 namespace vo {
 
@@ -223,7 +224,10 @@ void LevelManager::RestartLevelTimer() {
 
 Task LevelManager::TimeTick() {
     while (GameStatus != GameState::Map) {
-        if (GameStatus == GameState::Playing && limitType == LIMIT::TIME) {
+        // The clock stands while a window the player opened over the board (a shop) is up, so
+        // the level cannot run out, and its continue offer open, behind it.
+        if (GameStatus == GameState::Playing && limitType == LIMIT::TIME &&
+            !WindowStack::PlayerWindowShown(world())) {
             Limit -= 1;
             if (IsAllItemsFallDown()) CheckWinLose();
         }

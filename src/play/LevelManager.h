@@ -320,7 +320,9 @@ class LevelManager : public Component {
     void PrepareLevelAdsHook();            // interstitial or rewarded video, ad buttons
     void CheckAdsEventsHook(GameState s);  // the ad triggers counting state changes
     void showFullScreenHook();             // the interstitial at the end of a level
-    void ShowInGameBoostsHook();           // the in-level boost button of the level's limit
+    // The interstitial, once no window the player opened is showing.
+    Task FullScreenWhenFree();
+    void ShowInGameBoostsHook();  // the in-level boost button of the level's limit
 
     // Game state helpers.
     void EnterState(GameState s);

@@ -14,6 +14,7 @@
 #include "profile/AudioPlayers.h"
 #include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
+#include "ui/WindowStack.h"
 
 namespace vo {
 
@@ -359,7 +360,17 @@ void InitScript::ShowRate() {
         world().log.Write("The rate window is not available on this screen");
         return;
     }
-    rate->SetActive(true);
+    if (rateWaiting_.IsValid() && !rateWaiting_.IsDone()) return;  // already waiting
+    rateWaiting_ = ShowRateWhenFree();
+}
+
+Task InitScript::ShowRateWhenFree() {
+    while (WindowStack::AnyWindowShown(world()))
+        co_await NextFrame{};
+    if (const LevelManager* lm = LevelManager::THIS;
+        lm && lm->gameStatus() != GameState::Map && lm->gameStatus() != GameState::PrePlayNextLevel)
+        co_return;  // a level has started meanwhile: the question waits for the next time
+    if (GameObject* r = rate.Get()) r->SetActive(true);
 }
 
 std::string InitScript::GetLevelKey(int number) {

@@ -23,6 +23,7 @@
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Task.h"
 #include "profile/RewardedAdsType.h"
 
 namespace vo {
@@ -105,6 +106,8 @@ class InitScript : public Component {
     void SpendBoost(BoostType boostType);  // never below zero
     // Credits the coin pack chosen in the coin shop once its purchase has gone through.
     void PurchaseSucceded();
+    // The rating window, once no window is showing (the game asks; the player did not); not
+    // at all if the player has left the map for a level by then.
     void ShowRate();
     // ---- ads ----
     void CheckAdsEvents(GameState state);  // counts the triggers of the new state
@@ -141,6 +144,8 @@ class InitScript : public Component {
     void HideMenuWindows();
     void OpenAllLevels();
     void WriteOnLeaving(bool timerAlways);
+    Task ShowRateWhenFree();
+    Task rateWaiting_;
 
     bool duplicate_ = false;
     bool quit_ = false;

@@ -17,16 +17,16 @@ struct DefaultOffer {
     const char* description;
 };
 
-// Why each boost is worth buying, and its picture.
+// What each boost does, as the shop says it, and its picture.
 constexpr DefaultOffer kDefaultOffers[kKinds] = {
-    {"boost_moves", "Five more moves for a level that runs out"},
-    {"item_1_package", "Start a level with packages on the board"},
-    {"item_3_h", "Start a level with striped fruit on the board"},
-    {"boost_time", "Thirty more seconds for a level against the clock"},
-    {"boost_bomb", "Blow up any square and its neighbours"},
+    {"boost_moves", "Five more moves at once, in a level with a move limit"},
+    {"item_1_package", "Start a level with five packages on the board"},
+    {"item_3_h", "Start a level with five striped fruit on the board"},
+    {"boost_time", "Thirty more seconds at once, in a level against the clock"},
+    {"boost_bomb", "Tap a fruit to clear that one fruit from the board"},
     {"item_bomb", "Start a level with a colour bomb on the board"},
-    {"boost_hand", "Swap any two neighbouring fruit"},
-    {"boost_mix", "Turn a few fruit into one colour"},
+    {"boost_hand", "Your next swap stands without a line and costs no move"},
+    {"boost_mix", "Tap a fruit: it and the fruit around it get new colours"},
 };
 
 bool PositiveInt(const nlohmann::json& j) {

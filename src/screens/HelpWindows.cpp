@@ -21,19 +21,28 @@ void BuildTutorial(GameObject* root) {
     const SpriteStore& s = root->world().sprites;
     for (const char* page : {"tutorial_page_1", "tutorial_page_2", "tutorial_page_3"})
         pages->sprites.push_back(s.Find(page));
+    pages->captions = {
+        "Swap two neighbouring fruit\nto line up three of a kind.",
+        "Line up four for a striped fruit:\nit clears its row or its column.",
+        "Line up five for a colour bomb:\nit clears every fruit of one colour.",
+    };
     Image* picture = Picture(w.panel, "Page", "tutorial_page_1", {600, 224}, {0, 90});
     pages->image = picture;
-    Text(w.panel, "Caption",
-         "Swap neighbours to line up three.\nLine up four for a striped fruit,\nfive for a "
-         "colour bomb.",
-         30, {600, 130}, {0, -80}, false);
+    pages->caption =
+        Text(w.panel, "Caption", pages->captions.front(), 32, {600, 110}, {0, -80}, false);
     const Ref<Tutorial> ref(pages);
-    PressButton(w.panel, "Back", "button_blue", {200, 96}, {-130, -220}, "Back", [ref] {
-        if (Tutorial* t = ref.Get()) t->Back();
-    });
-    PressButton(w.panel, "Next", "button_green", {200, 96}, {130, -220}, "Next", [ref] {
-        if (Tutorial* t = ref.Get()) t->Next();
-    });
+    pages->back =
+        PressButton(w.panel, "Back", "button_blue", {200, 96}, {-130, -220}, "Back", [ref] {
+            if (Tutorial* t = ref.Get()) t->Back();
+        })->gameObject();
+    pages->next =
+        PressButton(w.panel, "Next", "button_green", {200, 96}, {130, -220}, "Next", [ref] {
+            if (Tutorial* t = ref.Get()) t->Next();
+        })->gameObject();
+    // The last page ends on a button that closes the help, where Next was.
+    pages->done = PressButton(w.panel, "Done", "button_green", {200, 96}, {130, -220}, "Done",
+                              On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }))
+                      ->gameObject();
     CloseButton(w, kPanel);
     w.root->SetActive(false);
 }
@@ -76,8 +85,9 @@ void BuildReward(GameObject* root) {
     reward->sprites = {s.Find("icon_coin"), s.Find("icon_heart")};
     reward->icon = icon;
     Text(w.panel, "Text", "Thanks for watching!", 34, {440, 50}, {0, -90}, false);
-    PressButton(w.panel, "Collect", "button_green", {300, 110}, {0, -190}, "Collect",
-                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    w.controller->backButton =
+        PressButton(w.panel, "Collect", "button_green", {300, 110}, {0, -190}, "Collect",
+                    On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
     w.root->SetActive(false);
 }
 
@@ -94,8 +104,9 @@ void BuildMenuPreGameOver(GameObject* root) {
          {64, 70}, {134, 4})
         ->align = TextAlign::Left;
     // Turning it down ends the level.
-    PressButton(w.panel, "Close", "button_red", {300, 100}, {0, -180}, "No, thanks",
-                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    w.controller->backButton =
+        PressButton(w.panel, "Close", "button_red", {300, 100}, {0, -180}, "No, thanks",
+                    On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
     w.root->SetActive(false);
 }
 

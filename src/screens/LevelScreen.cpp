@@ -19,6 +19,7 @@
 #include "screens/SettingsWindow.h"
 #include "screens/ShopWindows.h"
 #include "ui/MovesLabel.h"
+#include "ui/WindowStack.h"
 
 namespace vo::screens {
 
@@ -110,6 +111,7 @@ LevelManager* BuildLevelScreen(World& world) {
     scores->AddComponent<Canvas>()->sortingOrder = 5;
     GameObject* menus = world.CreateObject("CanvasGlobal");
     menus->AddComponent<Canvas>()->sortingOrder = 10;
+    menus->AddComponent<WindowStack>();
 
     GameObject* controller = world.CreateObject("LevelManager");
     auto* lm = controller->AddComponent<LevelManager>();

@@ -72,20 +72,25 @@ void BuildMenuComplete(GameObject* root, LevelManager& lm) {
     lm.VideoAdButton->SetActive(false);
     lm.staticAdButton->SetActive(false);
     CloseButton(w, kPanel);
+    // The back key moves on as Next does, whether or not an ad has hidden Next for a while.
+    w.controller->backButton = w.panel->transform.Find("Close")->GetComponent<Button>();
     w.root->SetActive(false);
 }
 
 void BuildMenuFailed(GameObject* root) {
-    constexpr Vec2 kPanel{600, 700};
+    constexpr Vec2 kPanel{600, 780};
     Window w = MakeWindow(root, "MenuFailed", "Image", kPanel, "Level failed", WindowAnimation());
     auto* report = w.root->AddComponent<GoalReport>();
-    report->goal = GoalLine(w.panel, 1, 150, "The level's goal").text;
-    report->star = GoalLine(w.panel, 2, 50, "The first star").text;
-    PressButton(w.panel, "Info", "button_blue", {320, 100}, {0, -80}, "How to play",
+    report->goal = GoalLine(w.panel, 1, 190, "The level's goal").text;
+    report->star = GoalLine(w.panel, 2, 90, "The first star").text;
+    PressButton(w.panel, "TryAgain", "button_green", {320, 110}, {0, -45}, "Try again",
+                On(w.controller, [](AnimationManager& a) { a.TryAgain(); }));
+    // Its close button is the way back to the map, and the back key's.
+    w.controller->backButton =
+        PressButton(w.panel, "Close", "button_orange", {320, 100}, {0, -170}, "Map",
+                    On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    PressButton(w.panel, "Info", "button_blue", {300, 84}, {0, -280}, "How to play",
                 On(w.controller, [](AnimationManager& a) { a.Info(); }));
-    // Its close button is the way back to the map.
-    PressButton(w.panel, "Close", "button_orange", {320, 110}, {0, -215}, "Map",
-                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
     w.root->SetActive(false);
 }
 
@@ -111,8 +116,10 @@ void BuildPreFailed(GameObject* root) {
                     b = Ref<GameObject>(buy->gameObject())] {
         if (am && b) am->BuyFailed(b.Get());
     };
-    PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -345}, "Give up",
-                On(w.controller, [](AnimationManager& a) { a.GiveUp(); }));
+    // The back key turns the offer down.
+    w.controller->backButton =
+        PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -345}, "Give up",
+                    On(w.controller, [](AnimationManager& a) { a.GiveUp(); }));
     // Offered when a video can pay for the continue; the window hides it whenever it opens.
     PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -445}, "Watch a video",
                 On(w.controller, [](AnimationManager& a) { a.ShowAds(); }))
@@ -134,8 +141,10 @@ void BuildMenuPause(GameObject* root) {
     Window w = MakeWindow(root, "MenuPause", "Image", {560, 640}, "Paused", WindowAnimation());
     AudioSwitch(w, "Sound", "icon_sound", "SoundOff", {-90, 120}, &AnimationManager::SoundOff);
     AudioSwitch(w, "Music", "icon_music", "MusicOff", {90, 120}, &AnimationManager::MusicOff);
-    PressButton(w.panel, "Play", "button_green", {320, 110}, {0, -30}, "Resume",
-                On(w.controller, [](AnimationManager& a) { a.Play(); }));
+    // The back key goes back to the level.
+    w.controller->backButton =
+        PressButton(w.panel, "Play", "button_green", {320, 110}, {0, -30}, "Resume",
+                    On(w.controller, [](AnimationManager& a) { a.Play(); }));
     PressButton(w.panel, "Map", "button_orange", {320, 110}, {0, -170}, "Quit level",
                 On(w.controller, [](AnimationManager& a) { a.BackToMap(); }));
     w.root->SetActive(false);

@@ -10,6 +10,7 @@
 #include "screens/SettingsWindow.h"
 #include "ui/GUIEvents.h"
 #include "ui/MenuCotroller.h"
+#include "ui/WindowStack.h"
 
 namespace vo::screens {
 
@@ -73,8 +74,13 @@ void MainScreen::Build(World& world) {
     ads::BuildMainScreenAds(world);
 
     GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
+    auto* screenCanvas = canvas->AddComponent<Canvas>();
     auto* mc = world.CreateObject("MenuCotroller")->AddComponent<MenuCotroller>();
+    // The back key that no window takes asks whether to quit, or answers No to that question.
+    screenCanvas->onBack = [ref = Ref<MenuCotroller>(mc)] {
+        MenuCotroller* m = ref.Get();
+        return m && m->Back();
+    };
     mc->ShareText = links.ShareText;
     mc->ShareUrl = links.ShareUrl;
     mc->moreApps = links.moreApps;
@@ -124,6 +130,7 @@ void MainScreen::Build(World& world) {
 
     GameObject* menus = world.CreateObject("CanvasGlobal");
     menus->AddComponent<Canvas>()->sortingOrder = 10;
+    menus->AddComponent<WindowStack>();
     BuildSettingsWindow(menus, links);
 }
 

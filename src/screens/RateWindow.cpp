@@ -20,8 +20,9 @@ GameObject* BuildRate(World&, GameObject* parent) {
          {0, -10}, false);
     PressButton(w.panel, "Rate", "button_green", {240, 110}, {-135, -180}, "Rate",
                 On(w.controller, [](AnimationManager& a) { a.GoRate(); }));
-    PressButton(w.panel, "Later", "button_orange", {240, 110}, {135, -180}, "Later",
-                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    w.controller->backButton =
+        PressButton(w.panel, "Later", "button_orange", {240, 110}, {135, -180}, "Later",
+                    On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
     w.root->SetActive(false);
     return w.root;
 }

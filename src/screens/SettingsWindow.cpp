@@ -59,9 +59,10 @@ void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
     animator->useUnscaledTime = true;  // opened from the pause window too
     auto* am = root->AddComponent<AnimationManager>();
     const Ref<AnimationManager> controller = am;
-    PressButton(panel, "Close", "icon_close", {80, 80}, {250, 430}, "", [controller] {
-        if (controller) controller->CloseMenu();
-    });
+    am->backButton =
+        PressButton(panel, "Close", "icon_close", {80, 80}, {250, 430}, "", [controller] {
+            if (controller) controller->CloseMenu();
+        });
 
     const SwitchRefs sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 270});
     const SwitchRefs music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 270});

@@ -42,11 +42,11 @@ ShopWindow MakeShop(GameObject* parent, const char* name, Vec2 panelSize, const 
     animator->controller = art::WindowAnimator();
     animator->useUnscaledTime = true;
     w.controller = w.root->AddComponent<AnimationManager>();
-    PressButton(w.panel, "Close", "icon_close", {80, 80},
-                {panelSize.x / 2 - 50, panelSize.y / 2 - 50}, "",
-                [am = Ref<AnimationManager>(w.controller)] {
-                    if (am) am->CloseMenu();
-                });
+    w.controller->backButton = PressButton(w.panel, "Close", "icon_close", {80, 80},
+                                           {panelSize.x / 2 - 50, panelSize.y / 2 - 50}, "",
+                                           [am = Ref<AnimationManager>(w.controller)] {
+                                               if (am) am->CloseMenu();
+                                           });
     return w;
 }
 

@@ -121,9 +121,9 @@ GoalLineRefs GoalLine(GameObject* parent, int n, float y, const char* text) {
 
 void CloseButton(const Window& w, Vec2 panelSize) {
     // On the corner, half outside the panel, where it stays clear of the title.
-    PressButton(w.panel, "Close", "icon_close", {80, 80},
-                {panelSize.x / 2 - 24, panelSize.y / 2 - 24}, "",
-                On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    w.controller->backButton = PressButton(
+        w.panel, "Close", "icon_close", {80, 80}, {panelSize.x / 2 - 24, panelSize.y / 2 - 24}, "",
+        On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
 }
 
 void AudioSwitch(const Window& w, const char* name, const char* icon, const char* offName, Vec2 pos,

@@ -47,7 +47,7 @@ std::function<void()> On(AnimationManager* am, F f) {
     };
 }
 
-// The close button of a panel in its top-right corner.
+// The close button of a panel in its top-right corner; the back key presses it too.
 void CloseButton(const Window& w, Vec2 panelSize);
 // Three empty star slots with the stars over them ("Star1".."Star3"), hidden.
 void StarRow(GameObject* panel, float y);

@@ -8,7 +8,6 @@
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Ui.h"
@@ -18,19 +17,12 @@
 #include "profile/InitScript.h"
 #include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
+#include "ui/GoalReport.h"
 #include "ui/SoundBase.h"
 
 namespace vo {
 
 namespace {
-
-// Windows that the back key closes like their close button.
-bool ClosesOnBack(std::string_view name) {
-    for (std::string_view n : {"MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop",
-                               "BoostShop", "Reward", "Tutorial", "Rate"})
-        if (name == n) return true;
-    return false;
-}
 
 void SetShown(GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -127,7 +119,7 @@ void AnimationManager::OnEnable() {
     // The window opened last is drawn over the others and takes the presses, whatever order the
     // windows were built in.
     transform().SetAsLastSibling();
-    shownOnFrame_ = Time::frameCount();
+    gaveUp_ = false;
     if (PlayOnEnable && SoundBase::SoundIsOn()) SoundBase::PlayEntry(&SoundBase::swish, 0);
     // A window shown again plays its opening animation from the start.
     if (Animator* a = animator(); a && a->controller && !a->controller->states.empty()) {
@@ -171,30 +163,11 @@ void AnimationManager::OnDisable() {
     SetShown(Child("Image/Video"), true);
 }
 
-bool AnimationManager::IsTopWindow() const {
-    const GameObject* parent = gameObject()->parent();
-    if (!parent) return true;
-    bool after = false;
-    for (const GameObject* sibling : parent->children()) {
-        if (sibling == gameObject())
-            after = true;
-        else if (after && sibling->activeSelf() && sibling->GetComponent<AnimationManager>())
-            return false;
-    }
-    return true;
-}
-
-void AnimationManager::Update() {
-    // One press closes one window: the one on top, which is shown after the others.
-    if (!Input::GetKeyUp(Key::Back)) return;
-    const bool pause = Name() == "MenuPause";
-    if (!pause && !ClosesOnBack(Name())) return;
-    // The press that opened this window (the back key pauses a level) does not close it again.
-    if (shownOnFrame_ == Time::frameCount()) return;
-    if (closedOnFrame_ == Time::frameCount() || !IsTopWindow()) return;
-    closedOnFrame_ = Time::frameCount();
-    // Back on the pause window goes back to the level, as its Resume button does.
-    pause ? Play() : CloseMenu();
+void AnimationManager::Back() {
+    Button* b = backButton.Get();
+    if (!b || !b->interactable || !b->isActiveAndEnabled() || !b->onClick) return;
+    auto press = b->onClick;  // the press may hide the window and its button
+    press();
 }
 
 bool AnimationManager::OnMessage(std::string_view message) {
@@ -237,7 +210,7 @@ void AnimationManager::FinishedMenuPause() {
 void AnimationManager::FinishedMenuFailed() {
     LevelManager* lm = LevelManager::THIS;
     if (!lm) return;
-    TargetCheck(LevelManager::Score >= lm->star1, 2);
+    if (GoalReport::HasStarLine(*lm)) TargetCheck(LevelManager::Score >= lm->star1, 2);
     if (auto met = FirstGoalMet(*lm)) TargetCheck(*met, 1);
 }
 
@@ -362,6 +335,20 @@ void AnimationManager::BackToMap() {
     CloseMenu();
 }
 
+void AnimationManager::TryAgain() {
+    SoundBase::Play(&SoundBase::click);
+    InitScript* profile = InitScript::Instance;
+    if (!profile || InitScript::lifes() < 1) {
+        BuyLifeShop();
+        return;
+    }
+    profile->SpendLife(1);
+    // Closed without the lost window's closing step, which would go back to the map.
+    SoundBase::PlayEntry(&SoundBase::swish, 1);
+    gameObject()->SetActive(false);
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::PrepareGame);
+}
+
 void AnimationManager::PlayTutorial() {
     SoundBase::Play(&SoundBase::click);
     if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Playing);
@@ -386,6 +373,8 @@ void AnimationManager::MusicOff(GameObject* Off) {
 
 void AnimationManager::WaitForGiveUp() {
     if (Name() != "PreFailed") return;
+    // Turned down already: the countdown runs on to its end instead of waiting for an answer.
+    if (gaveUp_) return;
     if (Animator* a = animator()) a->speed = 0;
 }
 
@@ -415,6 +404,7 @@ void AnimationManager::GoOnFailed() {
 }
 
 void AnimationManager::GiveUp() {
+    gaveUp_ = true;
     if (Animator* a = animator()) a->speed = 1;
 }
 

@@ -7,6 +7,9 @@
 // "CompleteLabel", "NoMoreMatches" and every "gratzWord". Windows open by being shown and close
 // through CloseMenu.
 //
+// The back key reaches a window through WindowStack (ui/WindowStack.h): on the top window it
+// presses `backButton`, the window's close or cancel, so the key and the button never differ.
+//
 // Each window's own steps are one row of a table (AnimationManager.cpp, StepsFor): a window that
 // needs behaviour of its own adds a row instead of another test of its name in every step.
 //
@@ -20,42 +23,47 @@
 #include <string_view>
 
 #include "board/BoardTypes.h"
-#include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 
 namespace vo {
 
 class Animator;
+class Button;
 class GameObject;
 
 class AnimationManager : public Component {
-    struct ClassState {
-        uint64_t closedOnFrame = UINT64_MAX;  // the frame in which the back key closed a window
-    };
-
   public:
     bool PlayOnEnable = true;  // play the window swish when the window is shown
     bool clickedPlay = false;  // Play on "MenuPlay" while the game moves on from a won level
     std::map<std::string, std::string> parameters;  // kept for the layouts
+    // What the back key presses on this window (its close, cancel or decline); none: the window
+    // keeps the key and does nothing with it. Set by the layout.
+    Ref<Button> backButton;
 
     // The coins the paid continue of "MenuPreGameOver" costs.
     static constexpr int kPreGameOverPrice = 12;
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     // Animation events: "OnFinished", "WaitForGiveUp", "PlaySoundButton", "SwishSound".
     bool OnMessage(std::string_view name) override;
 
     // The opening animation has ended.
     void OnFinished();
+    // The back key on this window, when it is the top one: its back button pressed, if it has
+    // one that can be pressed.
+    void Back();
 
     // ---- buttons ----
     void CloseMenu();
     void Play();
     void Next();
     void BackToMap();
+    // The lost window's Try again: the level once more, started as the map's Play starts it (a
+    // life spent), or the life shop when there is no life to spend.
+    void TryAgain();
     void PlayTutorial();
     // The help pages ("Tutorial"), closing this window.
     void Info();
@@ -117,16 +125,12 @@ class AnimationManager : public Component {
     static const WindowSteps* StepsFor(std::string_view windowName);
     const WindowSteps* Steps() const { return StepsFor(Name()); }
 
-    uint64_t shownOnFrame_ = 0;
-    // One press closes one window, whichever of the windows hears it first.
-    static constexpr ClassWide<&ClassState::closedOnFrame> closedOnFrame_{};
+    bool gaveUp_ = false;  // the continue offer was turned down before it stopped to ask
 
     const std::string& Name() const;
     GameObject* Child(std::string_view path) const;
     Animator* animator() const;
     void ShowWindow(std::string_view name, bool show = true) const;
-    // No other window with a controller is shown over this one.
-    bool IsTopWindow() const;
 
     // ---- the steps of the table ----
     void ShownMenuPlay();

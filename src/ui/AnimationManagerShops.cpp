@@ -2,7 +2,6 @@
 // stock. Every coin price is checked against the balance first; short of coins, the coin shop
 // opens and nothing is bought.
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -45,13 +44,6 @@ void SetText(GameObject* obj, const std::string& text) {
     if (Label* label = LabelOf(obj)) label->text = text;
 }
 
-// A money price in plain decimal, with its cents: 0.99, 14.99, 3.00.
-std::string Money(float price) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(price));
-    return buf;
-}
-
 }  // namespace
 
 void AnimationManager::BuyGems() {
@@ -80,7 +72,7 @@ void AnimationManager::FillGemsShop() {
         const GemProduct& pack = lm->gemsProducts[static_cast<size_t>(i - 1)];
         const std::string base = "Image/Pack" + std::to_string(i);
         SetText(Child(base + "/Count"), std::to_string(pack.count));
-        SetText(Child(base + "/Buy/Price"), Money(pack.price));
+        SetText(Child(base + "/Buy/Price"), world().store.PriceText(pack.price));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/GoalReport.h"
 
+#include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "play/LevelManager.h"
 
@@ -43,11 +44,24 @@ std::string GoalReport::OfferText(const LevelManager& lm) {
                                         : "+" + Plural(lm.ExtraFailedSecs, "second", "seconds");
 }
 
+bool GoalReport::HasStarLine(const LevelManager& lm) {
+    return lm.target != Target::SCORE;
+}
+
 void GoalReport::OnEnable() {
     const LevelManager* lm = LevelManager::THIS;
     if (!lm) return;
     if (Label* l = goal.Get()) l->text = GoalText(*lm);
-    if (Label* l = star.Get()) l->text = StarText(*lm);
+    if (Label* l = star.Get()) {
+        l->text = StarText(*lm);
+        const bool shown = HasStarLine(*lm);
+        l->gameObject()->SetActive(shown);
+        // The marks beside it are set when the window has opened, and only for a line shown.
+        if (!shown)
+            if (GameObject* parent = l->gameObject()->parent())
+                for (const char* mark : {"TargetCheck2", "TargetUnCheck2"})
+                    if (GameObject* m = parent->transform.Find(mark)) m->SetActive(false);
+    }
     if (Label* l = offer.Get()) l->text = OfferText(*lm) + " to finish the level";
 }
 

@@ -40,12 +40,17 @@ void MenuCotroller::Start() {
     subject = w.app.displayName.empty() ? subject : w.app.displayName;
 }
 
-void MenuCotroller::Update() {
-    if (!world().input.KeyDown(Key::Back)) return;
-    if (GameObject* popup = PopupAlert.Get(); popup && popup->activeSelf())
+bool MenuCotroller::Back() {
+    GameObject* popup = PopupAlert.Get();
+    if (!popup) return false;
+    if (popup->activeSelf()) {
+        // The back key on the question is its No.
         Debug::Log("MD - Dialog is showing");
-    else
+        ClosePopup();
+    } else {
         ShowPopup();
+    }
+    return true;
 }
 
 void MenuCotroller::ShowPopup() {

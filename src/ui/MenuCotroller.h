@@ -1,6 +1,6 @@
 // The start screen "main": its sound and music switches (the markers "Sound/SoundOff" and
 // "Music/MusicOff" under the button holder), sharing the game, the maker's other games, and the
-// exit confirmation that the back key opens.
+// exit confirmation that the back key opens (and answers "No" to when it is open).
 #pragma once
 
 #include <string>
@@ -31,7 +31,8 @@ class MenuCotroller : public Component {
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    // The back key when no window is open: the quit question, or "No" while it is asked.
+    bool Back();
 
     void ShowPopup();
     void ClosePopup();

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "play/LevelManager.h"
+#include "ui/GoalReport.h"
 
 namespace vo {
 
@@ -37,7 +38,7 @@ void PreFailed::OnEnable() {
 void PreFailed::SetTargets() {
     const LevelManager* lm = LevelManager::THIS;
     if (!lm) return;
-    Mark(1, LevelManager::Score >= lm->star1);
+    if (GoalReport::HasStarLine(*lm)) Mark(1, LevelManager::Score >= lm->star1);
     switch (lm->target) {
         case Target::BLOCKS:
             Mark(0, lm->TargetBlocks() < 1);

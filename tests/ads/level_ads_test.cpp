@@ -8,6 +8,7 @@
 
 #include "ads/AdsFixture.h"
 #include "profile/ProfileKeys.h"
+#include "ui/AnimationManager.h"
 
 namespace vo::test {
 namespace {
@@ -68,6 +69,25 @@ TEST(LevelAds, InterstitialAndVideoLevelsAlternateAcrossARestart) {
 TEST(LevelAds, ALostInterstitialLevelEndsWithItsInterstitialToo) {
     AdsLevelWorld w;
     w.Lose(901);
+    EXPECT_TRUE(w.Shown("MenuFailed"));
+    EXPECT_EQ(w.Cards(), Names{"AdMob"});
+}
+
+// The interstitial is the game's own doing: a window the player opened as the level ended (the
+// boost shop over the board) keeps it back until it is closed; the game's lost window does not.
+TEST(LevelAds, TheInterstitialWaitsForTheWindowThePlayerOpened) {
+    AdsLevelWorld w;
+    ASSERT_TRUE(w.StartLevel(901));
+    w.Window("BoostShop")->SendMessage("SetBoost:Bomb");
+    w.hp.Advance(0.5);
+    ASSERT_TRUE(w.Shown("BoostShop"));
+    w.lm->SetGameStatus(GameState::GameOver);
+    w.hp.Advance(1);
+    EXPECT_TRUE(w.Logged("show FullScreen"));
+    EXPECT_TRUE(w.Cards().empty()) << "no ad over the player's shop";
+    // The lost window came over it; the player closes the shop below.
+    w.Window("BoostShop")->GetComponent<AnimationManager>()->CloseMenu();
+    w.hp.Advance(0.5);
     EXPECT_TRUE(w.Shown("MenuFailed"));
     EXPECT_EQ(w.Cards(), Names{"AdMob"});
 }

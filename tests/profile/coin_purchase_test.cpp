@@ -26,7 +26,7 @@ TEST(CoinPurchase, ChoosingAPackAsksTheStoreAndCreditsOnlyOnConfirmation) {
     EXPECT_FALSE(w.Shown("GemsShop"));
     ASSERT_EQ(w.hp->store.asked.size(), 1u);
     EXPECT_EQ(w.hp->store.asked[0].coins, 500);
-    EXPECT_EQ(w.hp->store.asked[0].price, "3.99");
+    EXPECT_EQ(w.hp->store.asked[0].price, "3.99 €") << "the price as the store writes it";
     EXPECT_TRUE(w.StoredKey(CoinPurchases::kPendingKey));  // written down before the question
 
     ASSERT_TRUE(w.hp->store.Answer(PurchaseOutcome::Confirmed));

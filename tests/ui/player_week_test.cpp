@@ -129,6 +129,14 @@ class PlayerWeek : public ::testing::Test {
             hp->Step();
         }
     }
+    // Level 1 started from its marker and played with the hints until `window` is on top.
+    void PlayLevelOneTo(const std::string& window, double seconds) {
+        OpenLevelOne();
+        Press("CanvasGlobal/MenuPlay/Image/Play");
+        ASSERT_TRUE(hp->RunUntil([&] { return State() == GameState::Playing; }, 6));
+        PlayWithTheHints();
+        ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == window; }, seconds));
+    }
     // A level lost: out of moves, the continue offer turned down, the lost window's way back.
     void LoseLevelOne(int lifeBefore, bool tryToContinue = false) {
         OpenLevelOne();
@@ -152,8 +160,10 @@ class PlayerWeek : public ::testing::Test {
         }
         Press("CanvasGlobal/PreFailed/GiveUp");
         ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == "MenuFailed"; }, 5));
-        EXPECT_EQ(TextAt("CanvasGlobal/MenuFailed/Image/Goal2"),
-                  "First star: 90000 points\nYou made " + std::to_string(LevelManager::Score));
+        EXPECT_EQ(TextAt("CanvasGlobal/MenuFailed/Image/Goal1"),
+                  "Score 90000 points\nYou made " + std::to_string(LevelManager::Score));
+        EXPECT_FALSE(Shown("CanvasGlobal/MenuFailed/Image/Goal2"))
+            << "a score level's goal is its first star: listed once";
         Press("CanvasGlobal/MenuFailed/Image/Close");
         ASSERT_TRUE(hp->RunUntil([&] { return State() == GameState::Map; }, 3));
         hp->Advance(0.5);
@@ -244,7 +254,7 @@ TEST_F(PlayerWeek, LivesRunOutAndComeBackShopsOpenOnTopAndALevelIsWon) {
     EXPECT_EQ(TopWindow(), "");
     EXPECT_TRUE(Shown("LevelsMap")) << "the back key closed the window, not the map";
 
-    // The map's bar: the coins open the coin shop; the life shop stays shut at full lives.
+    // The map's bar: the coins open the coin shop; at full lives the lives box says so.
     Press("LevelsMap/MapHud/CoinsBox");
     EXPECT_EQ(TopWindow(), "GemsShop");
     hp->PressKey(Key::Back);
@@ -252,6 +262,10 @@ TEST_F(PlayerWeek, LivesRunOutAndComeBackShopsOpenOnTopAndALevelIsWon) {
     Press("LevelsMap/MapHud/LifesBox");
     EXPECT_EQ(TopWindow(), "");
     EXPECT_EQ(Countdown(), "   Full");
+    ASSERT_TRUE(Shown("LevelsMap/MapHud/LifesFull"));
+    EXPECT_EQ(TextAt("LevelsMap/MapHud/LifesFull/Text"), "Your lives are full");
+    hp->Advance(3);
+    EXPECT_FALSE(Shown("LevelsMap/MapHud/LifesFull")) << "the note goes by itself";
 
     // One more lost level, and the lives box opens the life shop now that one is missing.
     ASSERT_NO_FATAL_FAILURE(LoseLevelOne(5));
@@ -321,11 +335,7 @@ TEST_F(PlayerWeek, TheNextLevelsStartWindowWaitsForTheRatingAnswer) {
     // Four levels started earlier in this run: this one is the fifth.
     LevelManager::THIS->passLevelCounter = InitScript::Instance->ShowRateEvery - 1;
     ASSERT_GT(InitScript::Instance->ShowRateEvery, 0);
-    OpenLevelOne();
-    Press("CanvasGlobal/MenuPlay/Image/Play");
-    ASSERT_TRUE(hp->RunUntil([&] { return State() == GameState::Playing; }, 6));
-    PlayWithTheHints();
-    ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == "MenuComplete"; }, 60));
+    ASSERT_NO_FATAL_FAILURE(PlayLevelOneTo("MenuComplete", 60));
     hp->Advance(2);
     Press("CanvasGlobal/MenuComplete/Image/Next");
     EXPECT_EQ(TopWindow(), "Rate");
@@ -337,6 +347,25 @@ TEST_F(PlayerWeek, TheNextLevelsStartWindowWaitsForTheRatingAnswer) {
     hp->Advance(0.5);
     EXPECT_EQ(TopWindow(), "MenuPlay");
     EXPECT_TRUE(hp->openedUrls.empty());
+}
+
+TEST_F(PlayerWeek, TheRatingWaitsUntilTheHelpThePlayerAskedForIsClosed) {
+    ASSERT_NO_FATAL_FAILURE(
+        Launch(DateTime::FromCivil(2026, 6, 7, 10, 0, 0), Level("3", "90000/95000/99000")));
+    LevelManager::THIS->passLevelCounter = InitScript::Instance->ShowRateEvery - 1;
+    ASSERT_NO_FATAL_FAILURE(PlayLevelOneTo("PreFailed", 30));
+    hp->Advance(0.6);
+    Press("CanvasGlobal/PreFailed/GiveUp");
+    ASSERT_TRUE(hp->RunUntil([&] { return TopWindow() == "MenuFailed"; }, 5));
+    // The lost window's help: the game is back on the map, where the rating is due.
+    Press("CanvasGlobal/MenuFailed/Image/Info");
+    hp->Advance(3);
+    EXPECT_EQ(State(), GameState::Map);
+    EXPECT_EQ(TopWindow(), "Tutorial") << "nothing the game opens comes over the player's help";
+    EXPECT_FALSE(Shown("CanvasGlobal/Rate"));
+    hp->PressKey(Key::Back);
+    hp->Advance(0.5);
+    EXPECT_EQ(TopWindow(), "Rate") << "asked once the player's window is closed";
 }
 
 }  // namespace

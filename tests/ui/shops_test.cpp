@@ -2,9 +2,16 @@
 // coins the coin shop opens with nothing bought and the pressed shop still open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "platform/TestStore.h"
+#include "platform/Text.h"
 #include "play/LevelManager.h"
+#include "profile/ProfileKeys.h"
 #include "profile/ShopSettings.h"
 #include "ui/BoostShop.h"
 #include "ui/shop_fixture.h"
@@ -77,15 +84,50 @@ TEST(BoostShop, UnknownKindOpensNothing) {
     EXPECT_TRUE(w.hp->world.log.Contains("knows no boost kind \"Lasers\""));
 }
 
-TEST(CoinShop, ShowsThePacksOfTheSettings) {
+TEST(CoinShop, ShowsThePacksOfTheSettingsPricedAsTheStoreWritesPrices) {
     ShopWorld w;
     w.Open("GemsShop");
     const std::vector<GemProduct>& packs = LevelManager::THIS->gemsProducts;
     ASSERT_EQ(packs.size(), 4u);
     EXPECT_EQ(w.Text("GemsShop", "Image/Pack1/Count"), "100");
-    EXPECT_EQ(w.Text("GemsShop", "Image/Pack1/Buy/Price"), "0.99");
+    EXPECT_EQ(w.Text("GemsShop", "Image/Pack1/Buy/Price"), "0.99 €");
     EXPECT_EQ(w.Text("GemsShop", "Image/Pack4/Count"), "2500");
-    EXPECT_EQ(w.Text("GemsShop", "Image/Pack4/Buy/Price"), "14.99");
+    EXPECT_EQ(w.Text("GemsShop", "Image/Pack4/Buy/Price"), "14.99 €");
+    // The desktop's test store gives dollars; with no store at all there is no currency to say.
+    TestStore desktop;
+    EXPECT_EQ(desktop.PriceText(0.99f), "$0.99");
+    w.hp->world.store.backend = nullptr;
+    EXPECT_EQ(w.hp->world.store.PriceText(3), "3.00");
+}
+
+// What the boost shop says of a boost is what the boost does: the shipped settings say it in the
+// same words as the built-in offers, which are checked against the boosts here.
+TEST(BoostShop, EachDescriptionSaysWhatItsBoostDoes) {
+    std::vector<std::string> problems;
+    const ShopSettings shipped = ShopSettings::Parse(
+        *ReadWholeFile(std::filesystem::path(VO_SOURCE_DIR) / "data/settings/shop.json"), problems);
+    const ShopSettings builtIn = ShopSettings::Parse("{}", problems);
+    EXPECT_TRUE(problems.empty());
+    const auto said = [&](const ShopSettings& s, BoostType k) {
+        return s.offers[static_cast<size_t>(k)].description;
+    };
+    // The words that carry what each boost does.
+    const std::vector<std::pair<BoostType, std::vector<std::string>>> kDoes = {
+        {BoostType::ExtraMoves, {"Five more moves"}},
+        {BoostType::Packages, {"five packages"}},
+        {BoostType::Stripes, {"five striped"}},
+        {BoostType::ExtraTime, {"Thirty more seconds"}},
+        {BoostType::Bomb, {"one fruit"}},
+        {BoostType::Colorful_bomb, {"a colour bomb"}},
+        {BoostType::Hand, {"without a line", "no move"}},
+        {BoostType::Random_color, {"around it", "new colours"}},
+    };
+    for (const auto& [kind, words] : kDoes) {
+        SCOPED_TRACE(std::string(PrefKeys::Boost(kind)));
+        EXPECT_EQ(said(shipped, kind), said(builtIn, kind));
+        for (const std::string& w : words)
+            EXPECT_NE(said(shipped, kind).find(w), std::string::npos) << said(shipped, kind);
+    }
 }
 
 TEST(ShopSettings, BadEntriesFallBackToTheBuiltInOnesWithAReason) {

@@ -84,18 +84,32 @@ TEST(StartScreen, SwitchesToggleAndAreRememberedAcrossARestart) {
     EXPECT_EQ(s.Volume("Music"), 0.f);
 }
 
-TEST(StartScreen, BackKeyOpensTheExitDialogOnceAndYesQuitsSaving) {
+TEST(StartScreen, BackKeyAsksToQuitAnswersNoAndYesQuitsSaving) {
     StartScreen s;
     s.hp->PressKey(Key::Back);
     GameObject* popup = s.hp->world.FindIncludingInactive("PopupAlert");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->activeSelf());
-    EXPECT_FALSE(s.hp->world.log.Contains("MD - Dialog is showing"));
-    s.hp->PressKey(Key::Back);
-    EXPECT_TRUE(s.hp->world.log.Contains("MD - Dialog is showing"));
     const Label* message = popup->transform.Find("Image/Message")->GetComponent<Label>();
     EXPECT_EQ(message->text, "Are you sure you want to quit?");
+    // The back key on the question is its No.
+    s.hp->PressKey(Key::Back);
+    EXPECT_TRUE(s.hp->world.log.Contains("MD - Dialog is showing"));
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_FALSE(s.hp->quitRequested);
 
+    // Back on the settings window closes it and asks nothing.
+    ASSERT_TRUE(s.hp->TapButton("Canvas/BottomButtons/Buttons/Settings"));
+    s.hp->Advance(0.5);
+    GameObject* settings = s.hp->world.Find("CanvasGlobal/Settings");
+    ASSERT_TRUE(settings && settings->activeSelf());
+    s.hp->PressKey(Key::Back);
+    s.hp->Advance(0.5);
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_FALSE(popup->activeSelf()) << "the press that closed the settings went no further";
+
+    s.hp->PressKey(Key::Back);
+    ASSERT_TRUE(popup->activeSelf());
     ASSERT_TRUE(s.hp->TapButton("Canvas/PopupAlert/Image/Cancel"));
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_FALSE(s.hp->quitRequested);

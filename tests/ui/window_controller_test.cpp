@@ -194,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                           Then(Tap("CanvasGlobal/PreFailed/GiveUp"), kAfter(1)),
                           GameState::GameOver,
                           {"MenuFailed"}},
-                      Row{"ContinueIgnoresTheBackKey",
+                      Row{"ContinueBackKeyGivesUp",
                           GameState::PreFailed,
-                          [](LevelWorld& w) { w.hp.PressKey(Key::Back); },
-                          GameState::PreFailed,
-                          {"PreFailed"}},
+                          Then([](LevelWorld& w) { w.hp.PressKey(Key::Back); }, kAfter(1)),
+                          GameState::GameOver,
+                          {"MenuFailed"}},
                       Row{"LostToTheMap",
                           GameState::GameOver,
                           Tap("CanvasGlobal/MenuFailed/Image/Close"),
@@ -209,11 +209,26 @@ INSTANTIATE_TEST_SUITE_P(
                           Then(Tap("CanvasGlobal/MenuFailed/Image/Info"), kAfter(0.5)),
                           GameState::Map,
                           {"Tutorial"}},
-                      Row{"LostIgnoresTheBackKey",
+                      Row{"LostBackKeyGoesToTheMap",
                           GameState::GameOver,
                           [](LevelWorld& w) { w.hp.PressKey(Key::Back); },
+                          GameState::Map,
+                          {}},
+                      Row{"LostTryAgainStartsTheLevelAgainForALife",
                           GameState::GameOver,
-                          {"MenuFailed"}},
+                          Tap("CanvasGlobal/MenuFailed/Image/TryAgain"),
+                          GameState::PrepareGame,
+                          {"PrePlay"},
+                          0,
+                          -1},
+                      Row{"LostTryAgainWithoutLivesOpensTheLifeShop",
+                          GameState::GameOver,
+                          Then([](LevelWorld& w) { w.profile->SpendLife(InitScript::lifes()); },
+                               Then(Tap("CanvasGlobal/MenuFailed/Image/TryAgain"), kAfter(0.5))),
+                          GameState::GameOver,
+                          {"MenuFailed", "LiveShop"},
+                          0,
+                          -4},
                       Row{"WonNextPaysTheStarCoins",
                           GameState::Win,
                           Then(Tap("CanvasGlobal/MenuComplete/Image/Next"), kAfter(1.2)),
@@ -226,11 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
                           GameState::PrePlayNextLevel,
                           {},
                           10},
-                      Row{"WonIgnoresTheBackKey",
+                      Row{"WonBackKeyMovesOnAsNext",
                           GameState::Win,
-                          [](LevelWorld& w) { w.hp.PressKey(Key::Back); },
-                          GameState::Win,
-                          {"MenuComplete"}},
+                          Then([](LevelWorld& w) { w.hp.PressKey(Key::Back); }, kAfter(1.2)),
+                          GameState::PrePlayNextLevel,
+                          {"MenuPlay"},
+                          10},
                       Row{"PaidContinue",
                           GameState::Playing,
                           Then([](LevelWorld& w) { Open(w, "MenuPreGameOver"); },
@@ -304,8 +320,9 @@ TEST(WindowShown, TheLostWindowTicksTheGoalsThatWereMet) {
         int score;
         bool goal, star;
     };
-    // On a score level the first star is the goal; a layer level's goal is its layers.
-    for (const Case c : {Case{"", 100, true, true}, Case{"", 99, false, false},
+    // On a score level the first star is the goal, listed once: line 2 and its marks are hidden.
+    // A layer level's goal is its layers.
+    for (const Case c : {Case{"", 100, true, false}, Case{"", 99, false, false},
                          Case{"MODE 3", 150, false, true}}) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.score));
         LevelWorld w;
@@ -317,8 +334,10 @@ TEST(WindowShown, TheLostWindowTicksTheGoalsThatWereMet) {
         Open(w, "MenuFailed");
         EXPECT_EQ(w.Window("MenuFailed/Image/TargetCheck1")->activeSelf(), c.goal);
         EXPECT_EQ(w.Window("MenuFailed/Image/TargetUnCheck1")->activeSelf(), !c.goal);
-        EXPECT_EQ(w.Window("MenuFailed/Image/TargetCheck2")->activeSelf(), c.star);
-        EXPECT_EQ(w.Window("MenuFailed/Image/TargetUnCheck2")->activeSelf(), !c.star);
+        const bool twoGoals = !std::string(c.level).empty();
+        EXPECT_EQ(w.Window("MenuFailed/Image/Goal2")->activeSelf(), twoGoals);
+        EXPECT_EQ(w.Window("MenuFailed/Image/TargetCheck2")->activeSelf(), twoGoals && c.star);
+        EXPECT_EQ(w.Window("MenuFailed/Image/TargetUnCheck2")->activeSelf(), twoGoals && !c.star);
     }
 }
 
@@ -335,6 +354,19 @@ TEST(WindowShown, TheContinueOfferBoughtWithNoMovesLeftOnlyClosesWhenItsCountdow
     Open(w, "PreFailed");
     EXPECT_TRUE(w.Window("PreFailed/Buy")->GetComponent<Button>()->interactable)
         << "a new offer can be bought again";
+}
+
+TEST(WindowShown, TheClockOfATimedLevelStandsWhileTheBoostShopIsOverTheBoard) {
+    LevelWorld w;
+    w.AddLevel(kLevel, SmallLevel("LIMIT 1/30"));
+    ASSERT_TRUE(w.StartLevel(kLevel));
+    const int before = w.lm->Limit;
+    w.Window("BoostShop")->SendMessage("SetBoost:Bomb");
+    w.hp.Advance(5);
+    EXPECT_EQ(w.lm->Limit, before) << "no second went by behind the shop";
+    w.Window("BoostShop")->GetComponent<AnimationManager>()->CloseMenu();
+    w.hp.Advance(3.2);
+    EXPECT_LE(w.lm->Limit, before - 3);
 }
 
 TEST(WindowShown, TheSoundAndMusicSwitchesGoBackAndForthAndAreStored) {
@@ -369,23 +401,41 @@ TEST(WindowShown, TheSoundAndMusicSwitchesGoBackAndForthAndAreStored) {
     }
 }
 
-TEST(WindowShown, TheHelpPagesStopAtTheFirstAndTheLast) {
+TEST(WindowShown, TheHelpPagesOfferOnlyThePressesThatDoSomethingAndEndOnDone) {
     LevelWorld w;
     Open(w, "Tutorial");
     auto* pages = w.Window("Tutorial")->GetComponent<Tutorial>();
     ASSERT_EQ(pages->sprites.size(), 3u);
     const auto image = [&] { return w.Window("Tutorial/Image/Page")->GetComponent<Image>(); };
-    ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Back"));
-    EXPECT_EQ(pages->i, 0);
-    for (int k = 0; k < 3; ++k)
+    const auto caption = [&] { return w.Window("Tutorial/Image/Caption")->GetComponent<Label>(); };
+    const auto offered = [&] {
+        std::string out;
+        for (const char* b : {"Back", "Next", "Done"})
+            if (w.Shown(std::string("Tutorial/Image/") + b))
+                out += std::string(out.empty() ? "" : " ") + b;
+        return out;
+    };
+    EXPECT_EQ(offered(), "Next") << "no Back on the first page";
+    std::vector<std::string> captions{caption()->text};
+    for (int k = 0; k < 2; ++k) {
         ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Next"));
+        captions.push_back(caption()->text);
+    }
     EXPECT_EQ(pages->i, 2);
     EXPECT_EQ(image()->sprite, pages->sprites[2]);
+    EXPECT_EQ(offered(), "Back Done") << "the last page ends on a button that closes it";
+    EXPECT_EQ(captions, pages->captions) << "each page says what it shows";
     ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Back"));
     EXPECT_EQ(pages->i, 1);
     EXPECT_EQ(image()->sprite, pages->sprites[1]);
-    ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Close"));
+    EXPECT_EQ(offered(), "Back Next");
+    ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Next"));
+    ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/Tutorial/Image/Done"));
     EXPECT_FALSE(w.Shown("Tutorial"));
+    // Opened again, it starts from the first page.
+    Open(w, "Tutorial");
+    EXPECT_EQ(pages->i, 0);
+    EXPECT_EQ(offered(), "Next");
 }
 
 TEST(WindowShown, LabelsOverTheBoardHideThemselvesWhenTheirAnimationEnds) {

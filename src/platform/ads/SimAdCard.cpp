@@ -51,6 +51,7 @@ void SimAdCard::Build() {
     // nothing behind the card sees the key either way.
     canvas->onBack = [self = Ref<SimAdCard>(this)] {
         if (SimAdCard* c = self.Get()) c->Close();
+        return true;
     };
     const Vec2 screen = world().screenSize;
     // The dim layer takes every press: nothing behind an ad can be reached while it is up.
@@ -89,6 +90,7 @@ void SimAdCard::Build() {
     button->size = {84, 84};
     button->onClick = [self = Ref<SimAdCard>(this)] {
         if (SimAdCard* c = self.Get()) c->Close();
+        return true;
     };
     Text(close, "X", {0, 2}, {60, 60}, "X", 40, kPaper, true);
     closeButton_ = close;

@@ -29,11 +29,14 @@ class ScriptedStore : public StoreBackend {
     std::shared_ptr<Ledger> ledger = std::make_shared<Ledger>();
     std::vector<PurchaseRequest> asked;  // every request, in order
     World* world = nullptr;
+    // How this store writes its prices: a store of euros puts its sign after the number.
+    std::string currency = "€";
 
     void Begin(World& world, const PurchaseRequest& request) override;
     std::vector<std::string> Unfinished() const override { return ledger->unfinished; }
     void Finish(const std::string& id) override;
     bool Asking(const std::string& id) const override;
+    std::string PriceText(float price) const override { return PlainPrice(price) + " " + currency; }
 
     // Answers the held question; false when none is open.
     bool Answer(PurchaseOutcome outcome);

@@ -1,0 +1,68 @@
+#include "ui/WindowStack.h"
+
+#include <string_view>
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "ui/AnimationManager.h"
+
+namespace vo {
+
+namespace {
+
+const GameObject* Root(const World& world) {
+    return world.Find(WindowStack::kRoot);
+}
+
+bool IsWindow(const GameObject* obj) {
+    return obj->activeSelf() && obj->GetComponent<AnimationManager>();
+}
+
+// Shown by the game as a level ends or moves on, not by a press of the player's.
+bool OpenedByTheGame(std::string_view name) {
+    for (std::string_view n : {"MenuComplete", "MenuFailed", "PreFailed", "Rate"})
+        if (name == n) return true;
+    return false;
+}
+
+}  // namespace
+
+void WindowStack::Awake() {
+    if (auto* canvas = gameObject()->GetComponent<Canvas>())
+        canvas->onBack = [self = Ref<WindowStack>(this)] {
+            WindowStack* s = self.Get();
+            return s && s->Back();
+        };
+}
+
+bool WindowStack::Back() {
+    GameObject* top = TopWindow(world());
+    if (!top) return false;
+    if (auto* am = top->GetComponent<AnimationManager>()) am->Back();
+    return true;
+}
+
+GameObject* WindowStack::TopWindow(const World& world) {
+    const GameObject* root = Root(world);
+    if (!root) return nullptr;
+    GameObject* top = nullptr;
+    for (GameObject* w : root->children())
+        if (IsWindow(w)) top = w;
+    return top;
+}
+
+bool WindowStack::AnyWindowShown(const World& world) {
+    return TopWindow(world) != nullptr;
+}
+
+bool WindowStack::PlayerWindowShown(const World& world) {
+    const GameObject* root = Root(world);
+    if (!root) return false;
+    for (const GameObject* w : root->children())
+        if (IsWindow(w) && !OpenedByTheGame(w->name)) return true;
+    return false;
+}
+
+}  // namespace vo
