@@ -74,6 +74,13 @@ std::array<int, 4> LevelStats::Stars() const {
     return s;
 }
 
+std::array<int, 4> LevelStats::EndsInStars() const {
+    std::array<int, 4> s{};
+    for (const RunRecord& r : records)
+        ++s[r.won ? static_cast<size_t>(std::clamp(r.stars, 0, 3)) : 0];
+    return s;
+}
+
 double LevelStats::ReshufflesPerRun() const {
     if (records.empty()) return 0;
     double n = 0;
@@ -106,6 +113,11 @@ int LevelStats::Stuck() const {
 void LevelStats::Sort() {
     std::sort(records.begin(), records.end(),
               [](const RunRecord& a, const RunRecord& b) { return a.run < b.run; });
+}
+
+bool InsideBand(double rate, double lo, double hi) {
+    constexpr double kSlack = 1e-9;  // a share such as 0.88 is not exact in binary
+    return rate >= lo - kSlack && rate <= hi + kSlack;
 }
 
 }  // namespace vo::sim
