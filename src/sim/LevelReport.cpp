@@ -107,7 +107,8 @@ LevelReport BuildLevelReport(const LevelStats& stats, const LevelFacts& facts, c
         // star is the win itself; the second and third on a goal level.
         const int low = facts.scoreGoal ? facts.stars[0] : facts.stars[1];
         const int high = facts.stars[2];
-        if (low > 0 && high >= low && static_cast<double>(high - low) / low < rules.bunchedStars)
+        const double within = facts.scoreGoal ? rules.bunchedScoreStars : rules.bunchedGoalStars;
+        if (low > 0 && high >= low && static_cast<double>(high - low) / low < within)
             r.warnings.push_back(
                 "stars bunched: " + std::to_string(facts.stars[0]) + "/" +
                 std::to_string(facts.stars[1]) + "/" + std::to_string(facts.stars[2]) +

@@ -34,9 +34,13 @@ LevelFacts FactsOfLevel(const std::string& text);
 // reshuffles eleven times a run, stars 2220/2320/2450, a goal met with two thirds of the moves
 // to spare) are caught without a warning on every other level.
 struct ReportRules {
-    double nearMiss = 0.9;            // a lost run that got this far towards its goal
-    double reshufflesPerRun = 1.0;    // reshuffle-heavy from here
-    double bunchedStars = 0.12;       // the stars above the win span less than this share
+    double nearMiss = 0.9;          // a lost run that got this far towards its goal
+    double reshufflesPerRun = 2.0;  // reshuffle-heavy from here
+    // Stars bunched: a score level's three thresholds span less than the first share of the
+    // first, or a goal level's second and third lie closer than the second share (its first star
+    // is the goal itself, and its upper two, from the won runs' scores, sit closer by nature).
+    double bunchedScoreStars = 0.12;
+    double bunchedGoalStars = 0.05;
     double triviallyEasy = 0.95;      // won at least this often (unless its band aims there)
     double unusedLimit = 0.5;         // wins keep this share of the limit on average
     double humanPaceShortfall = 0.5;  // a person wins less than this share of the bot's wins

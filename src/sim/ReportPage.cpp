@@ -140,7 +140,11 @@ std::string ReportHtml(const std::vector<LevelReport>& levels, const std::string
          "p.sum{margin:0 0 16px;color:#555}\n"
          ".curve{overflow-x:auto;margin-bottom:16px}\n"
          "table{border-collapse:collapse;font-size:13px}\n"
-         "th,td{border-bottom:1px solid #ddd;padding:4px 8px;text-align:right;vertical-align:top}\n"
+         "th,td{border-bottom:1px solid #ddd;padding:4px 8px;text-align:right;vertical-align:top;"
+         "white-space:nowrap}\n"
+         "td.w{white-space:normal;min-width:320px}\n"
+         "dl{font-size:13px;margin:0 0 16px}dt{font-weight:bold;color:#a04000}dd{margin:0 0 6px "
+         "16px}\n"
          "th{background:#f3f3f3;position:sticky;top:0}\n"
          "td.l,th.l{text-align:left}\n"
          "tr.warn{background:#fff6e5}\n"
@@ -153,6 +157,27 @@ std::string ReportHtml(const std::vector<LevelReport>& levels, const std::string
          "is its first star); the bars show all lost runs from 0% (left) to 90% and more (right). "
          "Stars among wins: the share of won runs with one, two and three stars.</p>\n";
     if (!curveSvg.empty()) o << "<div class=\"curve\">" << curveSvg << "</div>\n";
+    // The levels each kind of warning points at, linked to their rows: the page's to-do list.
+    std::vector<std::pair<std::string, std::vector<std::string>>> kinds;
+    for (const LevelReport& r : levels)
+        for (const std::string& w : r.warnings) {
+            const std::string kind = w.substr(0, w.find(':'));
+            auto it = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const auto& k) { return k.first == kind; });
+            if (it == kinds.end()) it = kinds.insert(kinds.end(), {kind, {}});
+            it->second.push_back(r.label);
+        }
+    if (!kinds.empty()) {
+        o << "<dl>";
+        for (const auto& [kind, labels] : kinds) {
+            o << "<dt>" << Html(kind) << " (" << labels.size() << ")</dt><dd>";
+            for (size_t k = 0; k < labels.size(); ++k)
+                o << (k ? ", " : "") << "<a href=\"#level-" << Html(labels[k]) << "\">"
+                  << Html(labels[k]) << "</a>";
+            o << "</dd>";
+        }
+        o << "</dl>\n";
+    }
     o << "<table id=\"levels\">\n<thead><tr><th class=\"l\">Level</th><th class=\"l\">Goal</th>"
          "<th>Limit</th><th>Stars</th><th>Band</th><th>Won</th><th>95%</th><th>Tries to pass "
          "(95%)</th><th>Near misses of lost</th><th>Lost runs by progress</th><th>Reshuffles a "
@@ -174,7 +199,7 @@ std::string ReportHtml(const std::vector<LevelReport>& levels, const std::string
           << (r.wins > 0 ? std::to_string(r.wonScores.p10) + "/" + std::to_string(r.wonScores.p50) +
                                "/" + std::to_string(r.wonScores.p90)
                          : "-")
-          << "</td><td class=\"l\">";
+          << "</td><td class=\"l w\">";
         if (!r.warnings.empty()) {
             o << "<ul>";
             for (const std::string& w : r.warnings)
