@@ -26,10 +26,10 @@ std::optional<std::string> ReadPlayableLevel(const fs::path& file, std::string& 
     LevelData parsed;
     const bool read = ReadLevelData(*text, parsed);
     if (!read || !parsed.sized) {
-        problem = Printable(file.string()) + ":" + std::to_string(std::max(1, parsed.loadErrorLine)) +
-                  ": " +
-                  Printable(read ? "there is no SIZE line, so it is not a level file"
-                                 : parsed.loadError);
+        problem =
+            Printable(file.string()) + ":" + std::to_string(std::max(1, parsed.loadErrorLine)) +
+            ": " +
+            Printable(read ? "there is no SIZE line, so it is not a level file" : parsed.loadError);
         return std::nullopt;
     }
     return text;

@@ -16,10 +16,10 @@ namespace vo::app {
 class LevelFileWatch : public Component {
   public:
     std::filesystem::path file;
-    int level = 1;              // the level number the file plays as
+    int level = 1;               // the level number the file plays as
     double everySeconds = 0.25;  // real seconds between looks
-    int restarts = 0;           // good saves taken so far
-    std::string problem;        // what the last refused save said, empty after a good one
+    int restarts = 0;            // good saves taken so far
+    std::string problem;         // what the last refused save said, empty after a good one
 
     void Start() override;
     void Update() override;

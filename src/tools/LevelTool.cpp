@@ -12,6 +12,7 @@
 #include "sim/LevelList.h"
 #include "sim/ReplayPlayback.h"
 #include "tools/BoardLab.h"
+#include "tools/BoardPicture.h"
 #include "tools/GenerateCommand.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelShow.h"
@@ -145,6 +146,13 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     CLI::App* show = app.add_subcommand(
         "show", "Build a level's board and print it with its goal, limit and stars.");
     show->add_option("FILE", showPath, "A level file")->required();
+    std::string showPng, showData, showWindow = "720x1280";
+    show->add_option("--png", showPng,
+                     "Also draw the board as the game shows it into this PNG (the game, "
+                     "velvet-orchard, takes the picture offscreen)");
+    show->add_option("--window", showWindow, "The picture's size, WIDTHxHEIGHT (default 720x1280)");
+    show->add_option("--data", showData,
+                     "The game's data folder for the picture (default: the game finds its own)");
 
     std::string playPath;
     std::string playSeed = "1";
@@ -225,7 +233,29 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     if (*check) return RunCheck(checkPaths, out);
     if (*generate) return Generate(gen, out, err);
-    if (*show) return RunShow(showPath, out);
+    if (*show) {
+        int cols = 0, rows = 0;
+        if (!showPng.empty() && !ParseSize(showWindow, cols, rows)) {
+            err << "velvet-levels: bad --window \"" << showWindow
+                << "\": write WIDTHxHEIGHT, e.g. 540x960\n";
+            return kBadUsage;
+        }
+        const int code = RunShow(showPath, out);
+        if (code != 0 || showPng.empty()) return code;
+        PictureRequest picture;
+        picture.level = showPath;
+        picture.png = showPng;
+        picture.game = GameBesideMe();
+        picture.data = showData;
+        picture.window = showWindow;
+        std::string problem;
+        if (!DrawBoardPicture(picture, problem)) {
+            err << "velvet-levels: " << problem << "\n";
+            return 1;
+        }
+        out << "wrote " << showPng << "\n";
+        return 0;
+    }
     if (*play && !replayPath.empty()) {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
