@@ -291,19 +291,19 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     return outside == 0 && ok ? 0 : 1;
 }
 
-int Tune(const Common& c, double target, const std::string& bandsPath,
+int Tune(const Common& c, std::optional<double> target, const std::string& bandsPath,
          const std::string& starShares, const std::string& outDir,
          const std::filesystem::path& exeDir, std::ostream& out, std::ostream& err) {
-    if (bandsPath.empty() == (target < 0)) {
+    if (bandsPath.empty() == !target) {
         Say(err, "give the aim: --target P for every level, or --bands FILE for each level's own");
         return 2;
     }
-    if (bandsPath.empty() && !(target >= 0 && target <= 1)) {
+    if (target && !(*target >= 0 && *target <= 1)) {
         err << "velvet-sim: --target must be a share of runs from 0 to 1, such as 0.6\n";
         return 2;
     }
     TuneOptions options;
-    options.target = std::max(0.0, target);
+    options.target = target.value_or(0);
     const std::optional<std::pair<double, double>> shares = ParseStarShares(starShares);
     if (!shares) {
         err << "velvet-sim: bad --stars \"" << starShares
@@ -563,7 +563,9 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         return RunCompare(compared[0], compared[1], tolerance, out, err);
     }
-    if (*tune) return Tune(tc, target, tuneBands, starShares, tuneOut, exeDir, out, err);
+    if (*tune)
+        return Tune(tc, tune->count("--target") > 0 ? std::optional<double>(target) : std::nullopt,
+                    tuneBands, starShares, tuneOut, exeDir, out, err);
     if (*report)
         return Report(rc, report->count("--runs") > 0, reportFrom, reportOut, exeDir, out, err);
 
