@@ -111,8 +111,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     if (!frames.empty() && !ParseWhole<long>(frames, 0, 100'000'000, out.frames))
         return Bad("--frames expects a number of frames of 0 or more, not \"" + frames + "\"");
     // A number is a level number; anything else names a level file.
+    // ("-3" is a mistyped number, not a file.)
+    const size_t digits = !level.empty() && (level[0] == '-' || level[0] == '+') ? 1 : 0;
     const bool number =
-        !level.empty() && level.find_first_not_of("0123456789") == std::string::npos;
+        level.size() > digits && level.find_first_not_of("0123456789", digits) == std::string::npos;
     if (number && !ParseWhole(level, 1, 100'000, out.level))
         return Bad("--level expects a level number of 1 or more, not \"" + level + "\"");
     if (!level.empty() && !number) out.levelFile = level;
