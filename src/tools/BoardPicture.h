@@ -10,10 +10,10 @@
 namespace vo::tools {
 
 struct PictureRequest {
-    std::filesystem::path level;    // the level file
-    std::filesystem::path png;      // the picture to write
-    std::filesystem::path game;     // the game's program
-    std::filesystem::path data;     // its data folder (empty: the game finds its own)
+    std::filesystem::path level;  // the level file
+    std::filesystem::path png;    // the picture to write
+    std::filesystem::path game;   // the game's program
+    std::filesystem::path data;   // its data folder (empty: the game finds its own)
     std::string window = "720x1280";
     long frames = 300;  // long enough for the level's opening window to close
 };
