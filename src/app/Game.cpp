@@ -44,9 +44,10 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
             std::fprintf(stderr, "velvet-orchard: %s\n", why.c_str());
             return 1;
         }
-        // As the simulator plays a file: named like a shipped level, as that level; else level 1.
+        // Named like a level ("27.txt"), the file plays as that level; any other as level 2, the
+        // first with no tutorial hand over its board (level 1 teaches the first swap).
         const std::string stem = std::filesystem::path(cl.levelFile).stem().string();
-        cl.level = 1;
+        cl.level = 2;
         if (!stem.empty() && stem.size() <= 5 &&
             stem.find_first_not_of("0123456789") == std::string::npos && std::stoi(stem) >= 1)
             cl.level = std::stoi(stem);

@@ -75,11 +75,10 @@ bool LevelFileWatch::Look() {
     std::string why;
     const std::optional<std::string> text = ReadPlayableLevel(file, why);
     if (!text) {
-        if (why != problem) {
+        // Said once a broken version, on the terminal the designer saved from.
+        if (why != problem)
             std::fprintf(stderr, "velvet-orchard: %s (the level on screen is the last good one)\n",
                          why.c_str());
-            world().log.Write("Preview: " + why);
-        }
         problem = why;
         return false;
     }
