@@ -190,6 +190,12 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             << "/" << r.starsWon[2] << "/" << r.starsWon[3] << "\n";
         if (!r.note.empty()) out << "  note: " << r.note << "\n";
         out << "  runs spent: " << r.runsSpent << " in " << r.batches << " batches\n";
+        // A level already where the tune puts it is left as it is: no new version, no backup.
+        if (before[i].exists && before[i].content == r.text &&
+            TakeSnapshot(targetFiles[i]) == before[i]) {
+            out << "  unchanged: " << targetFiles[i].string() << " already holds this tune\n";
+            continue;
+        }
         const ReplaceResult w = ReplaceFile(targetFiles[i], r.text, before[i], keepVersions);
         if (w.kind != ReplaceResult::Kind::Written) {
             out << "  not written: " << w.problem << "\n";
