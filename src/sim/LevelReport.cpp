@@ -23,20 +23,6 @@ std::string Fixed(double v, int digits = 1) {
     return b;
 }
 
-Percentiles Spread(std::vector<int> v) {
-    Percentiles p;
-    if (v.empty()) return p;
-    std::sort(v.begin(), v.end());
-    double sum = 0;
-    for (int x : v)
-        sum += x;
-    p.mean = sum / static_cast<double>(v.size());
-    p.p10 = Percentile(v, 10);
-    p.p50 = Percentile(v, 50);
-    p.p90 = Percentile(v, 90);
-    return p;
-}
-
 }  // namespace
 
 LevelFacts FactsOfLevel(const std::string& text) {
@@ -94,7 +80,7 @@ LevelReport BuildLevelReport(const LevelStats& stats, const LevelFacts& facts, c
     r.reshufflesPerRun = stats.ReshufflesPerRun();
     r.runsWithReshuffle = r.runs > 0 ? static_cast<double>(reshuffled) / r.runs : 0;
     r.leftOnWins = stats.MovesLeftOnWins();
-    r.wonScores = Spread(wonScores);
+    r.wonScores = SpreadOf(wonScores);
     if (facts.known && facts.limit > 0 && r.wins > 0) r.leftShare = r.leftOnWins.mean / facts.limit;
 
     // The warnings, each with the figure that set it off.

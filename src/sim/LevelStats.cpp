@@ -5,9 +5,7 @@
 
 namespace vo::sim {
 
-namespace {
-
-Percentiles Of(std::vector<int> v) {
+Percentiles SpreadOf(std::vector<int> v) {
     Percentiles p;
     if (v.empty()) return p;
     std::sort(v.begin(), v.end());
@@ -20,8 +18,6 @@ Percentiles Of(std::vector<int> v) {
     p.p90 = Percentile(v, 90);
     return p;
 }
-
-}  // namespace
 
 std::pair<double, double> WilsonInterval(int wins, int n) {
     if (n <= 0) return {0, 1};
@@ -57,14 +53,14 @@ Percentiles LevelStats::MovesLeftOnWins() const {
     std::vector<int> v;
     for (const RunRecord& r : records)
         if (r.won) v.push_back(r.movesLeft);
-    return Of(std::move(v));
+    return SpreadOf(std::move(v));
 }
 
 Percentiles LevelStats::Scores() const {
     std::vector<int> v;
     for (const RunRecord& r : records)
         v.push_back(r.score);
-    return Of(std::move(v));
+    return SpreadOf(std::move(v));
 }
 
 std::array<int, 4> LevelStats::Stars() const {

@@ -57,6 +57,8 @@ std::pair<double, double> WilsonInterval(int wins, int n);
 // Whether a measured win rate lies in a band [lo, hi], its ends included (a rate of 44 of 50
 // runs is in a band from 0.88).
 bool InsideBand(double rate, double lo, double hi);
+// The mean and the nearest-rank p10, p50 and p90 of some values.
+Percentiles SpreadOf(std::vector<int> values);
 // Nearest-rank percentile of sorted values.
 int Percentile(const std::vector<int>& sorted, int p);
 

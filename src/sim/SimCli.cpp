@@ -167,6 +167,22 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
     return std::nullopt;
 }
 
+// The batch settings and the levels of a command that plays them; 0, or the exit code after
+// its one line.
+int PrepareBatch(const Common& c, const std::filesystem::path& dataDir, RunSettings& s,
+                 std::vector<LevelSource>& levels, std::ostream& err) {
+    if (std::optional<Usage> u = Settle(c, s)) {
+        Say(err, u->message);
+        return 2;
+    }
+    std::string error;
+    if (!ResolveLevels(c.levels, dataDir, levels, error) || !CheckLevelsLoad(levels, error)) {
+        Say(err, error);
+        return 2;
+    }
+    return 0;
+}
+
 std::vector<LevelStats> Measure(const std::vector<LevelSource>& levels, RunSettings& s,
                                 BatchInfo& info, bool& ok, std::ostream& err) {
     ProgressBar bar(isatty(STDERR_FILENO) != 0);
@@ -313,18 +329,10 @@ int Tune(const Common& c, std::optional<double> target, const std::string& bands
     options.secondStarShare = shares->first;
     options.thirdStarShare = shares->second;
     RunSettings s;
-    if (std::optional<Usage> u = Settle(c, s)) {
-        Say(err, u->message);
-        return 2;
-    }
     const std::filesystem::path found = FindDataFolder(c.data, exeDir);
     const std::filesystem::path dataDir = found.empty() ? std::filesystem::path("data") : found;
     std::vector<LevelSource> levels;
-    std::string error;
-    if (!ResolveLevels(c.levels, dataDir, levels, error) || !CheckLevelsLoad(levels, error)) {
-        Say(err, error);
-        return 2;
-    }
+    if (const int code = PrepareBatch(c, dataDir, s, levels, err); code != 0) return code;
     // Each level's own aim, all of them found before anything is spent.
     std::vector<double> targets;
     if (!bandsPath.empty()) {
@@ -384,16 +392,8 @@ int Report(const Common& c, bool runsGiven, const std::string& from, const Repor
         Common cc = c;
         if (!runsGiven) cc.runs = kCheckRuns;
         RunSettings s;
-        if (std::optional<Usage> u = Settle(cc, s)) {
-            Say(err, u->message);
-            return 2;
-        }
         std::vector<LevelSource> levels;
-        std::string error;
-        if (!ResolveLevels(cc.levels, dataDir, levels, error) || !CheckLevelsLoad(levels, error)) {
-            Say(err, error);
-            return 2;
-        }
+        if (const int code = PrepareBatch(cc, dataDir, s, levels, err); code != 0) return code;
         stats = Measure(levels, s, info, ok, err);
         if (!ok) return 1;
     }
@@ -577,18 +577,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (*check) return Check(cc, check->count("--runs") > 0, dataDir, bands, out, err);
 
     RunSettings s;
-    if (std::optional<Usage> u = Settle(c, s)) {
-        Say(err, u->message);
-        return 2;
-    }
     std::vector<LevelSource> levels;
-    std::string error;
-    if (!ResolveLevels(c.levels, dataDir.empty() ? std::filesystem::path("data") : dataDir, levels,
-                       error) ||
-        !CheckLevelsLoad(levels, error)) {
-        Say(err, error);
-        return 2;
-    }
+    if (const int code = PrepareBatch(c, dataDir.empty() ? std::filesystem::path("data") : dataDir,
+                                      s, levels, err);
+        code != 0)
+        return code;
     BatchInfo info;
     bool ok = true;
     const std::vector<LevelStats> stats = Measure(levels, s, info, ok, err);

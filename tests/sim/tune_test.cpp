@@ -227,16 +227,22 @@ TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
     EXPECT_EQ(ReadWholeFile(level + ".bak.1"), CollectLevel(30));
     EXPECT_EQ(ReadWholeFile(level), tuned);  // the same seed, the same tune
 
-    // Each tune keeps the version it replaces, in place or in --out, and never the one before.
-    r = RunSim({"tune", level, "--target", "0.3", "--runs", "8"});
+    // Each tune keeps the version it replaces, in place or in --out, and never the one before;
+    // a tune that changes nothing writes nothing.
+    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_NE(ReadWholeFile(level), tuned) << r.out;
     EXPECT_EQ(ReadWholeFile(level + ".bak.1"), CollectLevel(30));
     EXPECT_EQ(ReadWholeFile(level + ".bak.2"), tuned);
-    r = RunSim({"tune", level, "--target", "0.5", "--runs", "8", "--out", out});
+    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8", "--out", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadWholeFile(out + "/draft.txt.bak.1"), tuned);
     EXPECT_NE(r.out.find("(the old one is " + out + "/draft.txt.bak.1)"), std::string::npos)
         << r.out;
+    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("unchanged: "), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(out + "/draft.txt.bak.2"));
 }
 
 // Levels tuned together, each to the aim of its band, come out as each would alone.
