@@ -165,6 +165,7 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
         }
     };
     std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(side));
     for (int t = 0; t < side; ++t)
         pool.emplace_back(worker);
 

@@ -50,6 +50,7 @@ bool DrawBoardPicture(const PictureRequest& r, std::string& problem) {
                                      "--offline"};
     if (!r.data.empty()) args.push_back("--data=" + fs::absolute(r.data).string());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

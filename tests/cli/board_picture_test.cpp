@@ -21,14 +21,15 @@ TEST(BoardPicture, TheGameDrawsTheBoardIntoAPng) {
     if (programs.find(",velvet-orchard,") == std::string::npos)
         GTEST_SKIP() << "a build without the game cannot draw pictures";
     std::random_device rd;
-    const fs::path dir = fs::temp_directory_path() / ("velvet-picture-test-" + std::to_string(rd()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("velvet-picture-test-" + std::to_string(rd()));
     fs::create_directories(dir);
     const std::string levels = std::string(VO_BINARY_DIR) + "/velvet-levels";
     const std::string png = (dir / "board.png").string();
-    const ProgramRun run = RunProgram(
-        levels, {"show", std::string(VO_SOURCE_DIR) + "/data/Levels/134.txt", "--png", png,
-                 "--window", "360x640"},
-        300);
+    const ProgramRun run = RunProgram(levels,
+                                      {"show", std::string(VO_SOURCE_DIR) + "/data/Levels/134.txt",
+                                       "--png", png, "--window", "360x640"},
+                                      300);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("wrote " + png), std::string::npos) << run.out;
     // The PNG's header: the signature, then the IHDR chunk with the width and height.
