@@ -7,10 +7,12 @@
 #include "board/LevelData.h"
 #include "platform/PrintableText.h"
 #include "platform/Text.h"
+#include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
+#include "screens/ScreenParts.h"
 
 namespace vo::app {
 
@@ -49,6 +51,27 @@ void OpenLevelText(World& world, int level, const std::string& text) {
 }
 
 void LevelFileWatch::Start() {
+    // The notice: a dark strip over the level's top panel, so the board stays in sight.
+    World& w = world();
+    GameObject* root = w.CreateObject("PreviewNotice");
+    w.DontDestroyOnLoad(root);
+    root->AddComponent<Canvas>()->sortingOrder = 100;
+    GameObject* panel = w.CreateObject("Panel", root);
+    panel->transform.localPosition = {0, 545, 0};
+    auto* back = panel->AddComponent<Image>();
+    back->size = {680, 140};
+    back->color = Color::Rgb(0x2a1830, 0.92f);
+    back->cornerRadius = 18;
+    back->raycastTarget = false;
+    Label* problemLine = screens::AddLabel(panel, "Problem", "", 30, {640, 56}, true);
+    problemLine->color = Color::Rgb(0xffb4a0);
+    problemLine->gameObject()->transform.localPosition = {0, 24, 0};
+    Label* note = screens::AddLabel(panel, "Note", "Not loaded: the board is the last good one", 26,
+                                    {640, 44});
+    note->gameObject()->transform.localPosition = {0, -34, 0};
+    root->SetActive(false);
+    notice_ = root;
+
     std::error_code ec;
     modified_ = fs::last_write_time(file, ec);
     size_ = fs::file_size(file, ec);
@@ -79,15 +102,31 @@ bool LevelFileWatch::Look() {
         if (why != problem)
             std::fprintf(stderr, "velvet-orchard: %s (the level on screen is the last good one)\n",
                          why.c_str());
+        ShowProblem(why);
         problem = why;
         return false;
     }
     problem.clear();
+    ShowProblem("");
     ++restarts;
     world().log.Write("Preview: " + Printable(file.string()) + " saved, level started again");
     OpenLevelText(world(), level, *text);
     world().LoadScreen(screens::GameScreen::kName);
     return true;
+}
+
+void LevelFileWatch::ShowProblem(const std::string& line) {
+    GameObject* root = notice_.Get();
+    if (!root) return;
+    root->SetActive(!line.empty());
+    if (line.empty()) return;
+    // The file's own name is enough in the window: its folder is on the terminal.
+    std::string shown = line;
+    const std::string path = Printable(file.string());
+    if (shown.rfind(path, 0) == 0)
+        shown = Printable(file.filename().string()) + shown.substr(path.size());
+    if (GameObject* text = root->transform.Find("Panel/Problem"))
+        if (auto* label = text->GetComponent<Label>()) label->text = shown;
 }
 
 }  // namespace vo::app

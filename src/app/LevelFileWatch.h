@@ -1,7 +1,8 @@
 // The preview of a level file being edited (--level FILE --watch): a few times a second it looks
 // at the file's modification time and size, and when either moved it reads the file again and
-// starts the level afresh on it. A save the loader refuses is reported as FILE:LINE: message
-// and the level on screen stays as it was, so a half-typed line never costs the last good board.
+// starts the level afresh on it. A save the loader refuses is reported as FILE:LINE: message, on
+// the terminal and on a notice over the top of the window until the next good save, and the
+// level on screen stays as it was, so a half-typed line never costs the last good board.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace vo::app {
 
@@ -27,6 +29,9 @@ class LevelFileWatch : public Component {
     bool Look();
 
   private:
+    void ShowProblem(const std::string& line);
+
+    Ref<GameObject> notice_;  // the canvas of the notice, kept over screen changes
     std::filesystem::file_time_type modified_{};
     std::uintmax_t size_ = 0;
     double nextLook_ = 0;

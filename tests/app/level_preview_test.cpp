@@ -1,6 +1,6 @@
 // Previewing a level file: --level takes a number or a file, --watch only with a file; a save
-// starts the level again on the new board, and a save the loader refuses says FILE:LINE: why and
-// leaves the level on screen as it was.
+// starts the level again on the new board, and a save the loader refuses says FILE:LINE: why (on
+// a notice in the window too) and leaves the level on screen as it was.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -106,6 +106,9 @@ TEST(LevelPreview, ASaveRestartsTheLevelABrokenSaveKeepsTheLastGoodBoard) {
     file.Save("MODE 0\nSIZE 6/6\nLIMIT 0/1x\n");
     EXPECT_FALSE(watch->Look());
     EXPECT_EQ(watch->problem.rfind(file.path().string() + ":3: ", 0), 0u) << watch->problem;
+    GameObject* notice = hp.world.Find("PreviewNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeSelf()) << "the window says it too";
     hp.Advance(0.5);
     EXPECT_EQ(LevelManager::THIS->gameStatus(), GameState::Playing);
     EXPECT_EQ(LevelManager::THIS->Limit, 17);
@@ -116,6 +119,7 @@ TEST(LevelPreview, ASaveRestartsTheLevelABrokenSaveKeepsTheLastGoodBoard) {
     file.Save(SmallLevel("LIMIT 0/12"));
     ASSERT_TRUE(watch->Look());
     EXPECT_TRUE(watch->problem.empty());
+    EXPECT_FALSE(notice->activeSelf());
     hp.Step();
     ASSERT_TRUE(hp.RunUntil(playing, 10));
     EXPECT_EQ(LevelManager::THIS->Limit, 12);
