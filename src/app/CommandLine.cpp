@@ -55,7 +55,13 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
                    "(default 60), at the --window size (default 720x1280)")
         ->type_name("FILE.png");
     cli.add_option("--frames", frames, "Number of frames to run, then quit")->type_name("N");
-    cli.add_option("--level", level, "Open level N directly")->type_name("N");
+    cli.add_option("--level", level,
+                   "Open level N directly, or play the level file FILE (any value that is not a "
+                   "number)")
+        ->type_name("N|FILE");
+    cli.add_flag("--watch", out.watch,
+                 "With --level FILE: start the level again each time the file is saved (a save "
+                 "the loader refuses is reported and the last good board stays)");
     cli.add_flag("--autoplay", out.autoplay,
                  "Let the move search play: every hint becomes a move, a continue is turned down");
     cli.add_flag("--offline", out.offline,
@@ -104,8 +110,18 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
             window + "\"");
     if (!frames.empty() && !ParseWhole<long>(frames, 0, 100'000'000, out.frames))
         return Bad("--frames expects a number of frames of 0 or more, not \"" + frames + "\"");
-    if (!level.empty() && !ParseWhole(level, 1, 100'000, out.level))
+    // A number is a level number; anything else names a level file.
+    // ("-3" is a mistyped number, not a file.)
+    const size_t digits = !level.empty() && (level[0] == '-' || level[0] == '+') ? 1 : 0;
+    const bool number =
+        level.size() > digits && level.find_first_not_of("0123456789", digits) == std::string::npos;
+    if (number && !ParseWhole(level, 1, 100'000, out.level))
         return Bad("--level expects a level number of 1 or more, not \"" + level + "\"");
+    if (!level.empty() && !number) out.levelFile = level;
+    if (out.watch && out.levelFile.empty())
+        return Bad("--watch follows a level file: give it with --level FILE");
+    if (!out.levelFile.empty() && !out.replay.empty())
+        return Bad("--replay plays its own level and moves: leave out --level");
     if (!out.replay.empty() && (out.level > 0 || out.autoplay))
         return Bad("--replay plays its own level and moves: leave out --level and --autoplay");
     if (!out.screen.empty() && out.screen != "main" && out.screen != "game")

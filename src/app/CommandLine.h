@@ -16,6 +16,8 @@ struct CommandLine {
     std::string screenshot;  // non-empty: render offscreen and save this PNG
     long frames = -1;        // -1: until the player quits
     int level = 0;           // 0: start on the start screen
+    std::string levelFile;   // non-empty: play this level file (as level `level`, from its name)
+    bool watch = false;      // with levelFile: start the level again whenever the file is saved
     bool autoplay = false;   // the move search plays the level
     std::string replay;      // non-empty: play this run recorded by velvet-sim --record
     std::string screen;      // the screen to open first: empty for "main", or "game" (the map)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelFileWatch.h"
 #include "app/ReplayWatch.h"
 #include "app/WindowOpener.h"
 #include "art/Art.h"
@@ -32,6 +33,24 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     if (data.empty()) {
         std::fprintf(stderr, "velvet-orchard: %s\n", problem.c_str());
         return 1;
+    }
+
+    // A level file is read before any window opens: a broken one is its line and an exit.
+    std::optional<std::string> levelText;
+    if (!cl.levelFile.empty()) {
+        std::string why;
+        levelText = ReadPlayableLevel(cl.levelFile, why);
+        if (!levelText) {
+            std::fprintf(stderr, "velvet-orchard: %s\n", why.c_str());
+            return 1;
+        }
+        // Named like a level ("27.txt"), the file plays as that level; any other as level 2, the
+        // first with no tutorial hand over its board (level 1 teaches the first swap).
+        const std::string stem = std::filesystem::path(cl.levelFile).stem().string();
+        cl.level = 2;
+        if (!stem.empty() && stem.size() <= 5 &&
+            stem.find_first_not_of("0123456789") == std::string::npos && std::stoi(stem) >= 1)
+            cl.level = std::stoi(stem);
     }
 
     std::optional<sim::Replay> replay;
@@ -117,6 +136,7 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     }
     // A window that is reached by playing opens on level 1 unless a level is named.
     if (app::WindowOpener::NeedsLevel(cl.open) && cl.level == 0) cl.level = 1;
+    if (levelText) OpenLevelText(platform.world, cl.level, *levelText);
     if (cl.level > 0) {
         const std::string level = std::to_string(cl.level);
         const auto text = platform.world.resources.LoadText("Levels/" + level);
@@ -166,6 +186,13 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
         watch->recorded = replay->result;
         watch->player = player;
         watch->pace = !picture;
+    }
+    if (cl.watch) {
+        GameObject* obj = platform.world.CreateObject("LevelFileWatch");
+        platform.world.DontDestroyOnLoad(obj);
+        auto* watch = obj->AddComponent<LevelFileWatch>();
+        watch->file = cl.levelFile;
+        watch->level = cl.level;
     }
     if (!cl.open.empty())
         platform.world.CreateObject("WindowOpener")->AddComponent<app::WindowOpener>()->window =

@@ -38,7 +38,8 @@ std::string Escape(const std::string& s) {
 
 }  // namespace
 
-std::string DifficultySvg(const std::vector<LevelStats>& levels, const std::string& title) {
+std::string DifficultySvg(const std::vector<LevelStats>& levels, const std::string& title,
+                          const BandSet* bands) {
     const size_t n = levels.size();
     const double step = n > 0 ? std::clamp(900.0 / static_cast<double>(n), 12.0, 60.0) : 60;
     const double width = kLeft + kRight + step * static_cast<double>(std::max<size_t>(n, 1));
@@ -76,6 +77,26 @@ std::string DifficultySvg(const std::vector<LevelStats>& levels, const std::stri
       << "\" fill=\"#c0501f\" transform=\"rotate(90 " << Num(width - 14) << " "
       << Num(kTop + kPlot / 2) << ")\" text-anchor=\"middle\">mean moves left on wins</text>\n";
 
+    // Each level's band behind everything it is judged by.
+    bool anyBand = false;
+    for (size_t i = 0; bands && i < n; ++i)
+        if (const Band* b = bands->Find(levels[i].label)) {
+            anyBand = true;
+            const double top = yRate(std::clamp(b->hi, 0.0, 1.0));
+            const double bottom = yRate(std::clamp(b->lo, 0.0, 1.0));
+            const bool in = InsideBand(levels[i].WinRate(), b->lo, b->hi);
+            o << "<rect x=\"" << Num(x(i) - step * 0.45) << "\" y=\"" << Num(top) << "\" width=\""
+              << Num(step * 0.9) << "\" height=\"" << Num(bottom - top) << "\" fill=\""
+              << (in ? "#3a9a4a" : "#d03030") << "\" fill-opacity=\"0.22\""
+              << " stroke=\"" << (in ? "#3a9a4a" : "#d03030") << "\" stroke-width=\"0.8\">"
+              << "<title>level " << Escape(levels[i].label) << ": band " << Num(b->lo * 100) << "-"
+              << Num(b->hi * 100) << "%" << (in ? "" : ", measured outside") << "</title></rect>\n";
+        }
+    if (anyBand)
+        o << "<text x=\"" << Num(width - kRight) << "\" y=\"" << Num(kTop - 8)
+          << "\" text-anchor=\"end\"><tspan fill=\"#3a9a4a\">&#9632; band</tspan> "
+          << "<tspan fill=\"#d03030\">&#9632; measured outside its band</tspan></text>\n";
+
     if (n > 0) {
         // The interval band, then the two curves.
         std::string band, rate, left;
@@ -99,13 +120,14 @@ std::string DifficultySvg(const std::vector<LevelStats>& levels, const std::stri
               << Num(levels[i].WinRate() * 100) << "% won</title></circle>\n";
     }
 
-    // Stars: one column per level, shares of 0 to 3 stars from the bottom up.
+    // How the runs ended: one column per level, lost runs at the bottom, then won with 1 to 3
+    // stars. A lost run's score may pass a star's threshold, but the player gets no stars for it.
     const char* colours[4] = {"#e0e0e0", "#f3d98b", "#e8b339", "#b8860b"};
-    o << "<text x=\"" << Num(kLeft) << "\" y=\"" << Num(stripTop - 8) << "\">stars per run: "
-      << "<tspan fill=\"#999999\">0</tspan> <tspan fill=\"#d6b44e\">1</tspan> "
-      << "<tspan fill=\"#c89420\">2</tspan> <tspan fill=\"#b8860b\">3</tspan></text>\n";
+    o << "<text x=\"" << Num(kLeft) << "\" y=\"" << Num(stripTop - 8) << "\">runs: "
+      << "<tspan fill=\"#999999\">lost</tspan>, won with <tspan fill=\"#d6b44e\">1</tspan> "
+      << "<tspan fill=\"#c89420\">2</tspan> <tspan fill=\"#b8860b\">3</tspan> stars</text>\n";
     for (size_t i = 0; i < n; ++i) {
-        const std::array<int, 4> st = levels[i].Stars();
+        const std::array<int, 4> st = levels[i].EndsInStars();
         const double runs = std::max(1, levels[i].Runs());
         double y = stripTop + kStrip;
         for (int k = 0; k < 4; ++k) {

@@ -5,9 +5,7 @@
 
 namespace vo::sim {
 
-namespace {
-
-Percentiles Of(std::vector<int> v) {
+Percentiles SpreadOf(std::vector<int> v) {
     Percentiles p;
     if (v.empty()) return p;
     std::sort(v.begin(), v.end());
@@ -20,8 +18,6 @@ Percentiles Of(std::vector<int> v) {
     p.p90 = Percentile(v, 90);
     return p;
 }
-
-}  // namespace
 
 std::pair<double, double> WilsonInterval(int wins, int n) {
     if (n <= 0) return {0, 1};
@@ -57,20 +53,27 @@ Percentiles LevelStats::MovesLeftOnWins() const {
     std::vector<int> v;
     for (const RunRecord& r : records)
         if (r.won) v.push_back(r.movesLeft);
-    return Of(std::move(v));
+    return SpreadOf(std::move(v));
 }
 
 Percentiles LevelStats::Scores() const {
     std::vector<int> v;
     for (const RunRecord& r : records)
         v.push_back(r.score);
-    return Of(std::move(v));
+    return SpreadOf(std::move(v));
 }
 
 std::array<int, 4> LevelStats::Stars() const {
     std::array<int, 4> s{};
     for (const RunRecord& r : records)
         ++s[static_cast<size_t>(std::clamp(r.stars, 0, 3))];
+    return s;
+}
+
+std::array<int, 4> LevelStats::EndsInStars() const {
+    std::array<int, 4> s{};
+    for (const RunRecord& r : records)
+        ++s[r.won ? static_cast<size_t>(std::clamp(r.stars, 0, 3)) : 0];
     return s;
 }
 
@@ -106,6 +109,11 @@ int LevelStats::Stuck() const {
 void LevelStats::Sort() {
     std::sort(records.begin(), records.end(),
               [](const RunRecord& a, const RunRecord& b) { return a.run < b.run; });
+}
+
+bool InsideBand(double rate, double lo, double hi) {
+    constexpr double kSlack = 1e-9;  // a share such as 0.88 is not exact in binary
+    return rate >= lo - kSlack && rate <= hi + kSlack;
 }
 
 }  // namespace vo::sim

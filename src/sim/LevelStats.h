@@ -15,6 +15,10 @@ struct RunRecord {
     bool stuck = false;
     int stars = 0, score = 0, moves = 0, movesLeft = 0;
     int reshuffles = 0, cascadeWaves = 0, invariantFailures = 0;
+    // How far the goal got by the end, in thousandths (a score level's goal is its first star):
+    // 1000 on a win, and what tells a near miss from a rout on a loss. -1 when unknown (a result
+    // written before runs kept it).
+    int goalProgress = -1;
     bool operator==(const RunRecord&) const = default;
 };
 
@@ -39,6 +43,8 @@ struct LevelStats {
     Percentiles MovesLeftOnWins() const;
     Percentiles Scores() const;
     std::array<int, 4> Stars() const;  // runs ending with 0, 1, 2, 3 stars
+    // As the player sees them: lost runs (whatever their score) under 0, won runs by stars.
+    std::array<int, 4> EndsInStars() const;
     double ReshufflesPerRun() const;
     double CascadeDepth() const;  // waves of destruction per move
     int InvariantFailures() const;
@@ -48,6 +54,11 @@ struct LevelStats {
 
 // The Wilson score interval at 95% for `wins` of `n`.
 std::pair<double, double> WilsonInterval(int wins, int n);
+// Whether a measured win rate lies in a band [lo, hi], its ends included (a rate of 44 of 50
+// runs is in a band from 0.88).
+bool InsideBand(double rate, double lo, double hi);
+// The mean and the nearest-rank p10, p50 and p90 of some values.
+Percentiles SpreadOf(std::vector<int> values);
 // Nearest-rank percentile of sorted values.
 int Percentile(const std::vector<int>& sorted, int p);
 

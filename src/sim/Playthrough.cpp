@@ -27,6 +27,21 @@ bool Ended(GameState s) {
     return s == GameState::PreFailed || s == GameState::GameOver || s == GameState::Win;
 }
 
+// What the goal still asks for: items to collect, ingredients to bring down, layers to clear, or
+// points to the first star.
+int GoalLeft(const LevelManager& lm) {
+    switch (lm.target) {
+        case Target::COLLECT:
+        case Target::INGREDIENT:
+            return std::max(0, lm.ingrCountTarget[0]) + std::max(0, lm.ingrCountTarget[1]);
+        case Target::BLOCKS:
+            return std::max(0, lm.TargetBlocks());
+        case Target::SCORE:
+            break;
+    }
+    return std::max(0, lm.star1 - LevelManager::Score);
+}
+
 }  // namespace
 
 Playthrough::Playthrough(const LevelSource& level, uint64_t seed, PlayOptions options)
@@ -70,9 +85,11 @@ double Playthrough::VirtualSeconds() const {
 
 bool Playthrough::Start() {
     hp_->world.MakeCurrent();
-    return hp_->RunUntil(
+    const bool started = hp_->RunUntil(
         [] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Playing; },
         30);
+    if (started) goalAtStart_ = GoalLeft(*LevelManager::THIS);
+    return started;
 }
 
 void Playthrough::Step() {
@@ -115,6 +132,11 @@ RunOutcome Playthrough::Outcome() const {
     o.score = LevelManager::Score;
     o.stars = lm->stars;
     o.movesLeft = o.won ? std::max(0, p.movesLeftAtWin) : 0;
+    if (o.won || goalAtStart_ <= 0)
+        o.goalProgress = 1000;
+    else
+        o.goalProgress =
+            static_cast<int>(std::clamp(1000L - 1000L * GoalLeft(*lm) / goalAtStart_, 0L, 1000L));
     return o;
 }
 

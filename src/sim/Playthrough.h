@@ -50,6 +50,7 @@ struct RunOutcome {
     int reshuffles = 0;
     int cascadeWaves = 0;
     int invariantFailures = 0;
+    int goalProgress = 0;  // thousandths of the goal met at the end (RunRecord::goalProgress)
     std::string firstFailure;
     std::string state;  // the game state the run ended in
     bool operator==(const RunOutcome&) const = default;
@@ -82,6 +83,7 @@ class Playthrough {
     PlayOptions options_;
     std::unique_ptr<HeadlessPlatform> hp_;
     MovePlayer* player_ = nullptr;
+    int goalAtStart_ = 0;  // what the goal asked for when play began: items, layers or points
 };
 
 }  // namespace vo::sim

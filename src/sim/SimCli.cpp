@@ -14,10 +14,12 @@
 #include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "play/LevelManager.h"
+#include "sim/Bands.h"
 #include "sim/Compare.h"
 #include "sim/DifficultySvg.h"
 #include "sim/LevelList.h"
 #include "sim/PlayerBot.h"
+#include "sim/ReportCommand.h"
 #include "sim/SimReport.h"
 #include "sim/SimRunner.h"
 #include "sim/TuneCommand.h"
@@ -27,6 +29,9 @@ namespace vo::sim {
 namespace {
 
 constexpr int kMostRuns = 10000000;
+// Enough that a level at its aim lies well inside a band of ten points either side (the 95%
+// interval of 200 runs is about seven points either side at 50%).
+constexpr int kCheckRuns = 200;
 constexpr int kMostThreads = 1024;
 // The fixed steps of 0.02 s run at most five a frame: a longer frame would drop some.
 constexpr double kLongestStep = 0.1;
@@ -114,7 +119,7 @@ struct Common {
     int threads = 0;
     std::string seed = "1";
     std::string shard = "0/1";
-    std::string json, svg, record, data;
+    std::string json, svg, record, data, bands;
     double step = 1.0 / 60;
 };
 
@@ -135,7 +140,7 @@ void AddPlayerOptions(CLI::App* cmd, Common& c, bool check) {
 
 void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
     cmd->add_option("--runs", c.runs,
-                    check ? "Runs per level (default 20)" : "Runs per level (default 100)");
+                    check ? "Runs per level (default 200)" : "Runs per level (default 100)");
     cmd->add_option("--threads", c.threads, "Worker threads (default: one per core)");
     cmd->add_option("--seed", c.seed, "Seed of the batch; each run's seed comes from it")
         ->type_name("N");
@@ -148,6 +153,8 @@ void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
     if (check) return;
     cmd->add_option("--json", c.json, "Write the results (figures and run records) here");
     cmd->add_option("--svg", c.svg, "Draw the difficulty curve here");
+    cmd->add_option("--bands", c.bands,
+                    "The bands the curve draws (default: DATA/difficulty.json when there is one)");
     cmd->add_option("--shard", c.shard, "Take part I of N (0 <= I < N) of the runs");
     cmd->add_option("--record", c.record, "Write one replay file per run into this folder");
 }
@@ -184,6 +191,22 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
     return std::nullopt;
 }
 
+// The batch settings and the levels of a command that plays them; 0, or the exit code after
+// its one line.
+int PrepareBatch(const Common& c, const std::filesystem::path& dataDir, RunSettings& s,
+                 std::vector<LevelSource>& levels, std::ostream& err) {
+    if (std::optional<Usage> u = Settle(c, s)) {
+        Say(err, u->message);
+        return 2;
+    }
+    std::string error;
+    if (!ResolveLevels(c.levels, dataDir, levels, error) || !CheckLevelsLoad(levels, error)) {
+        Say(err, error);
+        return 2;
+    }
+    return 0;
+}
+
 std::vector<LevelStats> Measure(const std::vector<LevelSource>& levels, RunSettings& s,
                                 BatchInfo& info, bool& ok, std::ostream& err) {
     ProgressBar bar(isatty(STDERR_FILENO) != 0);
@@ -208,23 +231,39 @@ std::vector<LevelStats> Measure(const std::vector<LevelSource>& levels, RunSetti
     return stats;
 }
 
+// The bands the curve draws: the file named, else the data folder's when it has one (a curve
+// of drafts simply has none).
+std::optional<BandSet> BandsForCurve(const std::string& named, const std::filesystem::path& dataDir,
+                                     std::ostream& err, bool& ok) {
+    const std::string path = !named.empty()    ? named
+                             : dataDir.empty() ? ""
+                                               : (dataDir / "difficulty.json").string();
+    if (path.empty()) return std::nullopt;
+    const std::optional<std::string> text = ReadWholeFile(path);
+    std::string problem;
+    std::optional<BandSet> set = text ? ReadBands(*text, problem) : std::nullopt;
+    if (!set && !named.empty()) {
+        Say(err, text ? path + " " + problem : "cannot read the bands file " + path);
+        ok = false;
+    }
+    return set;
+}
+
 bool WriteOutputs(const BatchInfo& info, const std::vector<LevelStats>& stats,
-                  const std::string& json, const std::string& svg, std::ostream& err) {
+                  const std::string& json, const std::string& svg,
+                  const std::optional<BandSet>& bands, std::ostream& err) {
     bool ok = true;
     if (!json.empty()) ok = WriteFile(json, ReportJson(info, stats), err) && ok;
     if (!svg.empty())
         ok = WriteFile(svg,
-                       DifficultySvg(stats, "Difficulty curve: " + info.bot + " bot, " +
-                                                std::to_string(info.runs) + " runs per level"),
+                       DifficultySvg(stats,
+                                     "Difficulty curve: " + info.bot + " bot, " +
+                                         std::to_string(info.runs) + " runs per level",
+                                     bands ? &*bands : nullptr),
                        err) &&
              ok;
     return ok;
 }
-
-struct Band {
-    std::string level;
-    double lo = 0, hi = 1;
-};
 
 int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
           const std::string& bandsPath, std::ostream& out, std::ostream& err) {
@@ -234,32 +273,14 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
         Say(err, "cannot read the bands file " + path);
         return 2;
     }
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    std::vector<Band> bands;
-    std::string bot = "greedy";
-    double skill = kDefaultSkill;
-    if (!j.is_discarded() && j.is_object() && j.contains("levels") && j["levels"].is_array()) {
-        bot = j.value("bot", "greedy");
-        if (j.contains("skill") && j["skill"].is_number()) skill = j["skill"].get<double>();
-        for (const auto& l : j["levels"]) {
-            if (!l.is_object() || !l.contains("winRate") || !l["winRate"].is_array() ||
-                l["winRate"].size() != 2 || !l["winRate"][0].is_number() ||
-                !l["winRate"][1].is_number() || !l.contains("level")) {
-                bands.clear();
-                break;
-            }
-            Band b;
-            b.level = l["level"].is_string() ? l["level"].get<std::string>()
-                                             : std::to_string(l["level"].get<int>());
-            b.lo = l["winRate"][0].get<double>();
-            b.hi = l["winRate"][1].get<double>();
-            bands.push_back(b);
-        }
-    }
-    if (bands.empty()) {
-        Say(err, path + " holds no bands (levels with winRate [low, high])");
+    std::string problem;
+    const std::optional<BandSet> set = ReadBands(*text, problem);
+    if (!set) {
+        Say(err, path + " " + problem);
         return 2;
     }
+    const std::vector<Band>& bands = set->bands;
+    const std::string bot = set->bot;
     // Only the levels asked for, when some are.
     std::vector<std::string> names;
     if (c.levels.empty())
@@ -276,9 +297,9 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     Common cc = c;
     if (!c.botGiven) {
         cc.bot = bot;
-        if (!c.skillGiven) cc.skill = skill;
+        if (!c.skillGiven) cc.skill = set->skill;
     }
-    if (!runsGiven) cc.runs = 20;
+    if (!runsGiven) cc.runs = kCheckRuns;
     RunSettings s;
     if (std::optional<Usage> u = Settle(cc, s)) {
         Say(err, u->message);
@@ -289,18 +310,17 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     const std::vector<LevelStats> stats = Measure(levels, s, info, ok, err);
     int outside = 0;
     for (const LevelStats& st : stats) {
-        const Band* band = nullptr;
-        for (const Band& b : bands)
-            if (b.level == st.label) band = &b;
+        const Band* band = set->Find(st.label);
         const auto [lo, hi] = st.WinInterval();
         char line[256];
         if (!band) {
             std::snprintf(line, sizeof line, "level %s: no band recorded\n", st.label.c_str());
             ++outside;
         } else {
-            // Outside only when the whole interval of the measurement misses the band: a small
-            // sample has a wide interval and is judged leniently.
-            const bool in = hi >= band->lo && lo <= band->hi && st.InvariantFailures() == 0;
+            // The measured rate itself must lie in the band. (Judging by whether the interval
+            // merely touches the band let a level drift some twenty points at twenty runs.)
+            const bool in =
+                InsideBand(st.WinRate(), band->lo, band->hi) && st.InvariantFailures() == 0;
             if (!in) ++outside;
             std::snprintf(line, sizeof line,
                           "level %-4s won %5.1f%% (95%%: %5.1f-%5.1f) band %5.1f-%5.1f%s%s\n",
@@ -315,14 +335,19 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     return outside == 0 && ok ? 0 : 1;
 }
 
-int Tune(const Common& c, double target, const std::string& starShares, const std::string& outDir,
+int Tune(const Common& c, std::optional<double> target, const std::string& bandsPath,
+         const std::string& starShares, const std::string& outDir,
          const std::filesystem::path& exeDir, std::ostream& out, std::ostream& err) {
-    if (!(target >= 0 && target <= 1)) {
+    if (bandsPath.empty() == !target) {
+        Say(err, "give the aim: --target P for every level, or --bands FILE for each level's own");
+        return 2;
+    }
+    if (target && !(*target >= 0 && *target <= 1)) {
         err << "velvet-sim: --target must be a share of runs from 0 to 1, such as 0.6\n";
         return 2;
     }
     TuneOptions options;
-    options.target = target;
+    options.target = target.value_or(0);
     const std::optional<std::pair<double, double>> shares = ParseStarShares(starShares);
     if (!shares) {
         err << "velvet-sim: bad --stars \"" << starShares
@@ -332,19 +357,75 @@ int Tune(const Common& c, double target, const std::string& starShares, const st
     options.secondStarShare = shares->first;
     options.thirdStarShare = shares->second;
     RunSettings s;
-    if (std::optional<Usage> u = Settle(c, s)) {
-        Say(err, u->message);
+    const std::filesystem::path found = FindDataFolder(c.data, exeDir);
+    const std::filesystem::path dataDir = found.empty() ? std::filesystem::path("data") : found;
+    std::vector<LevelSource> levels;
+    if (const int code = PrepareBatch(c, dataDir, s, levels, err); code != 0) return code;
+    // Each level's own aim, all of them found before anything is spent.
+    std::vector<double> targets;
+    if (!bandsPath.empty()) {
+        const std::optional<std::string> text = ReadWholeFile(bandsPath);
+        std::string problem;
+        const std::optional<BandSet> set = text ? ReadBands(*text, problem) : std::nullopt;
+        if (!set) {
+            Say(err, text ? bandsPath + " " + problem : "cannot read the bands file " + bandsPath);
+            return 2;
+        }
+        for (const LevelSource& level : levels) {
+            const Band* b = set->Find(level.label);
+            if (!b || !b->target || !(*b->target >= 0 && *b->target <= 1)) {
+                Say(err, "level " + level.label + " has no aim (a \"target\" from 0 to 1) in " +
+                             bandsPath);
+                return 2;
+            }
+            targets.push_back(*b->target);
+        }
+    }
+    return RunTune(levels, s, options, dataDir, outDir, out, err, targets);
+}
+
+// Reads a result, or measures the levels, and writes their report.
+int Report(const Common& c, bool runsGiven, const std::string& from, const ReportOutputs& outputs,
+           const std::filesystem::path& exeDir, std::ostream& out, std::ostream& err) {
+    if (from.empty() == c.levels.empty()) {
+        Say(err,
+            "give either levels to measure or --from RESULT.json, not both (see velvet-sim "
+            "report --help)");
         return 2;
     }
     const std::filesystem::path found = FindDataFolder(c.data, exeDir);
     const std::filesystem::path dataDir = found.empty() ? std::filesystem::path("data") : found;
-    std::vector<LevelSource> levels;
-    std::string error;
-    if (!ResolveLevels(c.levels, dataDir, levels, error) || !CheckLevelsLoad(levels, error)) {
-        Say(err, error);
-        return 2;
+    bool ok = true;
+    const std::optional<BandSet> bands = BandsForCurve(c.bands, found, err, ok);
+    if (!ok) return 2;
+    BatchInfo info;
+    std::vector<LevelStats> stats;
+    if (!from.empty()) {
+        const std::optional<std::string> text = ReadWholeFile(from);
+        std::string error;
+        if (!text) {
+            Say(err, "cannot read " + from);
+            return 2;
+        }
+        if (!ReadReport(*text, info, stats, error)) {
+            Say(err, from + ": " + error);
+            return 2;
+        }
+        if (info.shardCount > 1)
+            Say(err, from + " is shard " + std::to_string(info.shardIndex) + "/" +
+                         std::to_string(info.shardCount) +
+                         " of a batch: the report covers its runs only (join the shards with "
+                         "velvet-sim merge first)");
+    } else {
+        Common cc = c;
+        if (!runsGiven) cc.runs = kCheckRuns;
+        RunSettings s;
+        std::vector<LevelSource> levels;
+        if (const int code = PrepareBatch(cc, dataDir, s, levels, err); code != 0) return code;
+        stats = Measure(levels, s, info, ok, err);
+        if (!ok) return 1;
     }
-    return RunTune(levels, s, options, dataDir, outDir, out, err);
+    return WriteLevelReports(info, stats, dataDir, bands, outputs, out, err);
 }
 
 }  // namespace
@@ -359,11 +440,14 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     AddRunOptions(run, c, false);
 
     std::vector<std::string> shards;
-    std::string mergeJson, mergeSvg;
+    std::string mergeJson, mergeSvg, mergeBands;
     CLI::App* merge = app.add_subcommand("merge", "Join the --json results of shards into one");
     merge->add_option("shards", shards, "The shards' JSON files")->required();
     merge->add_option("--json", mergeJson, "Write the joined results here");
     merge->add_option("--svg", mergeSvg, "Draw the joined difficulty curve here");
+    merge->add_option(
+        "--bands", mergeBands,
+        "The bands the curve draws (default: DATA/difficulty.json when there is one)");
 
     Common cc;
     std::string bands;
@@ -381,15 +465,18 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         "tune",
         "Find the limit at which the bot wins a level as often as aimed, and set its stars");
     tune->add_option("levels", tc.levels, "Level numbers, ranges or level files")->required();
-    tune->add_option("--target", target, "The share of runs to win, from 0 to 1 (e.g. 0.6)")
-        ->required();
+    std::string tuneBands;
+    tune->add_option("--target", target, "The share of runs to win, from 0 to 1 (e.g. 0.6)");
+    tune->add_option("--bands", tuneBands,
+                     "Tune each level to its own aim, the \"target\" of its band in this file "
+                     "(data/difficulty.json), in place of --target");
     AddPlayerOptions(tune, tc, false);
     tune->add_option("--runs", tc.runs,
                      "Runs of a full probe (default 400, about +-5 points at 95%); a probe "
                      "starts with a quarter of them");
     tune->add_option("--out", tuneOut,
-                     "Write the tuned files into this folder (default: over the old ones, each "
-                     "kept as FILE.bak)");
+                     "Write the tuned files into this folder (default: over the old ones); a "
+                     "file replaced is kept as FILE.bak.1, .bak.2, ...");
     tune->add_option(
         "--stars", starShares,
         "A/B: the second star goes to the score that a share A of the won runs "
@@ -416,6 +503,21 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
                         "A level counts as changed when its win rate moved by more than this "
                         "share (default 0.05, five points) and the change is significant at 95%");
 
+    Common rc;
+    std::string reportFrom;
+    ReportOutputs reportOut;
+    CLI::App* report = app.add_subcommand(
+        "report", "A page per batch: tries to pass, near misses, reshuffles, stars and warnings");
+    report->add_option("levels", rc.levels,
+                       "Levels to measure now (or give --from with a result instead)");
+    report->add_option("--from", reportFrom, "A velvet-sim run --json result to report on");
+    report->add_option("--html", reportOut.html, "Write the report page here");
+    report->add_option("--text", reportOut.text, "Write the text table here too");
+    report->add_option("--bands", rc.bands,
+                       "The bands to show (default: DATA/difficulty.json when there is one)");
+    report->add_option("--bot", rc.bot, "random, greedy (the default) or lookahead");
+    AddRunOptions(report, rc, true);
+
     // Said by name: otherwise a misspelt command reads as a missing one.
     if (argc > 1 && argv[1][0] != '-') {
         bool known = false;
@@ -423,7 +525,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
             known |= sub->get_name() == argv[1];
         if (!known) {
             Say(err, "unknown command \"" + Excerpt(argv[1]) +
-                         "\"; the commands are run, merge, check, tune and compare (see "
+                         "\"; the commands are run, merge, check, tune, compare and report (see "
                          "velvet-sim --help)");
             return 2;
         }
@@ -438,9 +540,10 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return 0;
     } catch (const CLI::ParseError& e) {
         if (argc > 1 && argv[1][0] == '-' && dynamic_cast<const CLI::RequiredError*>(&e)) {
-            Say(err, "unknown option \"" + Excerpt(argv[1]) +
-                         "\"; give a command first: run, merge, check, tune or compare (see "
-                         "velvet-sim --help)");
+            Say(err,
+                "unknown option \"" + Excerpt(argv[1]) +
+                    "\"; give a command first: run, merge, check, tune, compare or report (see "
+                    "velvet-sim --help)");
             return 2;
         }
         std::string what = e.what();
@@ -475,7 +578,10 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
             return 2;
         }
         PrintTable(out, info, stats);
-        return WriteOutputs(info, stats, mergeJson, mergeSvg, err) ? 0 : 1;
+        bool ok = true;
+        const std::optional<BandSet> curveBands =
+            BandsForCurve(mergeBands, FindDataFolder({}, exeDir), err, ok);
+        return WriteOutputs(info, stats, mergeJson, mergeSvg, curveBands, err) && ok ? 0 : 1;
     }
 
     if (*compare) {
@@ -485,7 +591,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         return RunCompare(compared[0], compared[1], tolerance, out, err);
     }
-    if (*tune) return Tune(tc, target, starShares, tuneOut, exeDir, out, err);
+    if (*tune)
+        return Tune(tc, tune->count("--target") > 0 ? std::optional<double>(target) : std::nullopt,
+                    tuneBands, starShares, tuneOut, exeDir, out, err);
+    if (*report)
+        return Report(rc, report->count("--runs") > 0, reportFrom, reportOut, exeDir, out, err);
 
     const Common& chosen = *run ? c : cc;
     const std::filesystem::path dataDir = FindDataFolder(chosen.data, exeDir);
@@ -496,23 +606,18 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (*check) return Check(cc, check->count("--runs") > 0, dataDir, bands, out, err);
 
     RunSettings s;
-    if (std::optional<Usage> u = Settle(c, s)) {
-        Say(err, u->message);
-        return 2;
-    }
     std::vector<LevelSource> levels;
-    std::string error;
-    if (!ResolveLevels(c.levels, dataDir.empty() ? std::filesystem::path("data") : dataDir, levels,
-                       error) ||
-        !CheckLevelsLoad(levels, error)) {
-        Say(err, error);
-        return 2;
-    }
+    if (const int code = PrepareBatch(c, dataDir.empty() ? std::filesystem::path("data") : dataDir,
+                                      s, levels, err);
+        code != 0)
+        return code;
     BatchInfo info;
     bool ok = true;
     const std::vector<LevelStats> stats = Measure(levels, s, info, ok, err);
     PrintTable(out, info, stats);
-    ok = WriteOutputs(info, stats, c.json, c.svg, err) && ok;
+    const std::optional<BandSet> curveBands =
+        c.svg.empty() ? std::nullopt : BandsForCurve(c.bands, dataDir, err, ok);
+    ok = WriteOutputs(info, stats, c.json, c.svg, curveBands, err) && ok;
     return ok ? 0 : 1;
 }
 

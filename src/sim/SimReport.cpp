@@ -1,5 +1,6 @@
 #include "sim/SimReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,14 @@ std::string ReportJson(const BatchInfo& info, const std::vector<LevelStats>& lev
         l["records"] = Json::array();
         for (const RunRecord& r : s.records)
             l["records"].push_back(RecordJson(r));
+        // Beside the records rather than in their rows, so a row keeps the ten numbers every
+        // reader of a result knows; one entry per record, in their order.
+        if (std::all_of(s.records.begin(), s.records.end(),
+                        [](const RunRecord& r) { return r.goalProgress >= 0; })) {
+            l["goalProgress"] = Json::array();
+            for (const RunRecord& r : s.records)
+                l["goalProgress"].push_back(r.goalProgress);
+        }
         j["levels"].push_back(std::move(l));
     }
     return j.dump(1) + "\n";
@@ -127,6 +136,16 @@ bool ReadReport(const std::string& text, BatchInfo& info, std::vector<LevelStats
                 std::optional<RunRecord> rec = RecordOf(r);
                 if (!rec) throw std::runtime_error("bad record");
                 s.records.push_back(*rec);
+            }
+            if (l.contains("goalProgress")) {
+                const Json& g = l["goalProgress"];
+                if (!g.is_array() || g.size() != s.records.size())
+                    throw std::runtime_error("bad goal progress");
+                for (size_t k = 0; k < g.size(); ++k) {
+                    const long long v = g[k].is_number_integer() ? g[k].get<long long>() : -1;
+                    if (v < 0 || v > 1000) throw std::runtime_error("bad goal progress");
+                    s.records[k].goalProgress = static_cast<int>(v);
+                }
             }
             levels.push_back(std::move(s));
         }

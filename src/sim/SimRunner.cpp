@@ -128,8 +128,10 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
             std::vector<SimMove> moves;
             std::vector<int> waits;
             const RunOutcome o = PlayOne(level, seed, s.bot, s.play, &moves, &waits, s.skill);
-            records[j] = {run,     o.won,       o.stuck,      o.stars,        o.score,
-                          o.moves, o.movesLeft, o.reshuffles, o.cascadeWaves, o.invariantFailures};
+            records[j] = {
+                run,           o.won,       o.stuck,      o.stars,        o.score,
+                o.moves,       o.movesLeft, o.reshuffles, o.cascadeWaves, o.invariantFailures,
+                o.goalProgress};
             if (!s.recordDir.empty()) {
                 const std::filesystem::path file =
                     std::filesystem::path(s.recordDir) /

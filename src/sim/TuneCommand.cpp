@@ -1,12 +1,17 @@
 #include "sim/TuneCommand.h"
 
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
 #include "board/LevelData.h"
-#include "platform/AtomicFile.h"
+#include "platform/FileReplacement.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 
@@ -71,12 +76,23 @@ std::optional<std::pair<double, double>> ParseStarShares(const std::string& text
     return std::pair{*a, *b};
 }
 
+namespace {
+
+struct LevelTune {
+    std::string log;  // what the level prints, kept whole until its turn
+    TuneResult result;
+};
+
+}  // namespace
+
 int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             const TuneOptions& options, const fs::path& dataDir, const std::string& outDir,
-            std::ostream& out, std::ostream& err) {
+            std::ostream& out, std::ostream& err, const std::vector<double>& targets,
+            bool keepVersions) {
     // Every level is looked at before the first batch: a level that cannot be tuned, or two that
     // would land in one file, stop the command while nothing is spent.
-    std::vector<fs::path> sources, targets;
+    std::vector<fs::path> targetFiles;
+    std::vector<FileSnapshot> before;
     std::map<fs::path, std::string> seen;
     for (const LevelSource& level : levels) {
         std::string error;
@@ -84,13 +100,12 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             err << "velvet-sim: level " << level.label << " cannot be tuned: " << error << "\n";
             return 2;
         }
-        sources.push_back(SourceFile(level, dataDir));
-        targets.push_back(outDir.empty() ? sources.back()
-                                         : fs::path(outDir) / sources.back().filename());
-        const fs::path key = targets.back().lexically_normal();
+        const fs::path source = SourceFile(level, dataDir);
+        targetFiles.push_back(outDir.empty() ? source : fs::path(outDir) / source.filename());
+        const fs::path key = targetFiles.back().lexically_normal();
         if (auto [it, fresh] = seen.emplace(key, level.label); !fresh) {
             err << "velvet-sim: levels " << it->second << " and " << level.label
-                << " would both be written to " << targets.back().string() << "\n";
+                << " would both be written to " << targetFiles.back().string() << "\n";
             return 2;
         }
     }
@@ -102,18 +117,67 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             return 1;
         }
     }
+    // What each file to be written holds now: a tune takes minutes, and an edit made meanwhile,
+    // to the level or to a file of the same name in --out, must not be written over.
+    for (size_t i = 0; i < levels.size(); ++i) {
+        FileSnapshot s = TakeSnapshot(targetFiles[i]);
+        // In place, the file is the one that was read: an edit since it was read counts too.
+        if (outDir.empty() && s.exists && s.content != levels[i].text) s.content = levels[i].text;
+        before.push_back(std::move(s));
+    }
+
+    // The levels side by side, each on a share of the threads: most of a probe's time is one
+    // level's batch, so many levels at once keep every thread busy where one level at a time
+    // would leave them waiting on its slowest runs.
+    const int threads = std::max(1, batch.threads);
+    const int side = std::max(1, std::min<int>(threads, static_cast<int>(levels.size())));
+    RunSettings each = batch;
+    each.threads = std::max(1, threads / side);
+    each.progress = nullptr;
+    std::vector<LevelTune> tunes(levels.size());
+    std::vector<char> finished(levels.size(), 0);
+    std::mutex lock;
+    std::condition_variable ready;
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (;;) {
+            const size_t i = next.fetch_add(1);
+            if (i >= levels.size()) return;
+            TuneOptions mine = options;
+            if (!targets.empty()) mine.target = targets[i];
+            LevelData data;
+            (void)ReadLevelData(levels[i].text, data);
+            std::ostringstream log;
+            char head[256];
+            std::snprintf(head, sizeof head,
+                          "level %s: %s goal, aiming at %.0f%% won by the %s bot\n",
+                          levels[i].label.c_str(), GoalName(data.target), mine.target * 100,
+                          BotName(batch.bot));
+            log << head;
+            TuneResult r = TuneLevel(levels[i], each, mine, &log);
+            {
+                std::lock_guard g(lock);
+                tunes[i].log = log.str();
+                tunes[i].result = std::move(r);
+                finished[i] = 1;
+            }
+            ready.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(side));
+    for (int t = 0; t < side; ++t)
+        pool.emplace_back(worker);
 
     int code = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
+        {
+            std::unique_lock g(lock);
+            ready.wait(g, [&] { return finished[i] != 0; });
+        }
         const LevelSource& level = levels[i];
-        LevelData data;
-        (void)ReadLevelData(level.text, data);
-        char head[256];
-        std::snprintf(head, sizeof head, "level %s: %s goal, aiming at %.0f%% won by the %s bot\n",
-                      level.label.c_str(), GoalName(data.target), options.target * 100,
-                      BotName(batch.bot));
-        out << head;
-        const TuneResult r = TuneLevel(level, batch, options, &out);
+        const TuneResult& r = tunes[i].result;
+        out << tunes[i].log;
         if (!r.refusal.empty()) {
             out << "  not tuned: " << r.refusal << "\n";
             err << "velvet-sim: level " << level.label << " cannot be tuned: " << r.refusal << "\n";
@@ -127,31 +191,26 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             << "/" << r.starsWon[2] << "/" << r.starsWon[3] << "\n";
         if (!r.note.empty()) out << "  note: " << r.note << "\n";
         out << "  runs spent: " << r.runsSpent << " in " << r.batches << " batches\n";
-
-        std::string error;
-        const bool inPlace = outDir.empty();
-        const fs::path bak = sources[i].string() + ".bak";
-        // A tune takes a while: an edit made to the file meanwhile is not overwritten.
-        if (inPlace && ReadWholeFile(sources[i]) != level.text) {
-            err << "velvet-sim: " << sources[i].string()
-                << " changed while it was tuned; it is left as it is now\n";
+        // A level already where the tune puts it is left as it is: no new version, no backup.
+        if (before[i].exists && before[i].content == r.text &&
+            TakeSnapshot(targetFiles[i]) == before[i]) {
+            out << "  unchanged: " << targetFiles[i].string() << " already holds this tune\n";
+            continue;
+        }
+        const ReplaceResult w = ReplaceFile(targetFiles[i], r.text, before[i], keepVersions);
+        if (w.kind != ReplaceResult::Kind::Written) {
+            out << "  not written: " << w.problem << "\n";
+            err << "velvet-sim: " << w.problem << "\n";
             code = code == 2 ? 2 : 1;
             continue;
         }
-        if (inPlace && !WriteFileAtomically(bak, level.text, error)) {
-            err << "velvet-sim: " << error << "; " << sources[i].string() << " left as it was\n";
-            code = code == 2 ? 2 : 1;
-            continue;
-        }
-        if (!WriteFileAtomically(targets[i], r.text, error)) {
-            err << "velvet-sim: " << error << "\n";
-            code = code == 2 ? 2 : 1;
-            continue;
-        }
-        out << "  wrote " << targets[i].string();
-        if (inPlace) out << " (the old one is " << bak.string() << ")";
+        out << "  wrote " << targetFiles[i].string();
+        if (!w.backup.empty()) out << " (the old one is " << w.backup.string() << ")";
         out << "\n";
+        out.flush();
     }
+    for (std::thread& t : pool)
+        t.join();
     return code;
 }
 

@@ -359,6 +359,15 @@ std::string SettingsProblem(const GeneratorSettings& s) {
     if (goalCounts && s.obstacles.HasLayers())
         return "cover layers on a collect or ingredients level count for its first slot: leave "
                "layer and layer2 out";
+    const bool counted = s.counts[0] != 0 || s.counts[1] != 0;
+    if (counted && !goalCounts) return "only a collect or ingredients level takes goal counts";
+    if (counted) {
+        const int most = s.goal == Target::COLLECT ? kMostCollect : kMostIngredients;
+        const std::string what = s.goal == Target::COLLECT ? "fruits" : "ingredients";
+        if (s.counts[0] < 1 || s.counts[0] > most || s.counts[1] < 0 || s.counts[1] > most)
+            return "goal counts are " + what + " per slot: the first from 1 to " +
+                   std::to_string(most) + ", the second from 0 to " + std::to_string(most);
+    }
     if (s.goal == Target::INGREDIENT && s.obstacles.undestroyable > 0)
         return "an undestroyable block can hold an ingredient above it for good: leave it out "
                "of an ingredients level";
@@ -391,14 +400,17 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
         std::array<int, 2> counts{0, 0}, items{0, 0};
         int limit = d.Between(20, 30);
         std::string goal = "score";
+        const bool counted = s.counts[0] > 0;
         if (s.goal == Target::COLLECT) {
-            const int slots = d.Between(1, 2);
+            int slots = d.Between(1, 2);
+            if (counted) slots = s.counts[1] > 0 ? 2 : 1;
             const int first = d.Between(1, s.colours);
             int second = d.Between(1, s.colours - 1);
             if (second >= first) ++second;
             items = {first, slots == 2 ? second : 0};
             const double share = slots == 2 ? 0.25 + 0.1 * d.Real() : 0.3 + 0.15 * d.Real();
             counts = {RoundTo(open * share, 5), slots == 2 ? RoundTo(open * share, 5) : 0};
+            if (counted) counts = s.counts;
             limit = static_cast<int>(
                         std::lround(counts[0] * s.colours / 6.5 * (slots == 2 ? 1.25 : 1.0))) +
                     2;
@@ -408,6 +420,7 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
                         : "");
         } else if (s.goal == Target::INGREDIENT) {
             counts = {d.Between(1, 2), d.Between(0, 2)};
+            if (counted) counts = s.counts;
             items = {1, counts[1] > 0 ? 2 : 0};
             limit = 8 + s.rows + 9 * (counts[0] + counts[1]);
             const int n = counts[0] + counts[1];
@@ -417,6 +430,9 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
             goal = "clear " + std::to_string(b.Layers()) + " layers";
         }
         limit = std::clamp(limit, 5, 999);
+        // A timed first guess: some three seconds a move, never under the half minute a person
+        // needs to find their feet (the tuner corrects it either way).
+        const int seconds = std::clamp(RoundTo(limit * 3.0, 5), 30, 3600);
         const int perMove = s.colours <= 4 ? 100 : s.colours == 5 ? 80 : 70;
         const int star1 =
             s.goal == Target::SCORE ? RoundTo(limit * perMove, 10) : RoundTo(open * 5.0, 50);
@@ -425,9 +441,10 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
 
         GeneratedLevel out;
         out.text = "MODE " + std::to_string(static_cast<int>(s.goal)) + "\nSIZE " +
-                   std::to_string(s.cols) + "/" + std::to_string(s.rows) + "\nLIMIT 0/" +
-                   std::to_string(limit) + "\nCOLOR LIMIT " + std::to_string(s.colours) +
-                   "\nSTARS " + std::to_string(star1) + "/" + std::to_string(star2) + "/" +
+                   std::to_string(s.cols) + "/" + std::to_string(s.rows) + "\nLIMIT " +
+                   (s.timed ? "1/" + std::to_string(seconds) : "0/" + std::to_string(limit)) +
+                   "\nCOLOR LIMIT " + std::to_string(s.colours) + "\nSTARS " +
+                   std::to_string(star1) + "/" + std::to_string(star2) + "/" +
                    std::to_string(star3) + "\nCOLLECT COUNT " + std::to_string(counts[0]) + "/" +
                    std::to_string(counts[1]) + "\nCOLLECT ITEMS " + std::to_string(items[0]) + "/" +
                    std::to_string(items[1]) + "\n" + b.Rows();
@@ -442,7 +459,8 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
                 out.summary += ", " + std::to_string(n) + " " + (n == 1 ? one : many);
         if (s.goal != Target::BLOCKS && b.Layers() > 0)
             out.summary += ", " + std::to_string(b.Layers()) + " layers";
-        out.summary += "; first guess " + std::to_string(limit) + " moves";
+        out.summary += "; first guess " + (s.timed ? std::to_string(seconds) + " s"
+                                                   : std::to_string(limit) + " moves");
         return out;
     }
     return std::nullopt;

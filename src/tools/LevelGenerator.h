@@ -6,6 +6,7 @@
 // square can be reached by a falling item even if no block above it ever breaks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,10 +33,16 @@ struct GeneratorSettings {
     int cols = 9, rows = 9;
     int colours = 5;
     ObstacleMix obstacles;
+    bool timed = false;  // a limit in seconds instead of moves
+    // A collect level's fruits per slot (the second 0: one kind of fruit) or an ingredients
+    // level's ingredients per slot; both 0: drawn to fit the board.
+    std::array<int, 2> counts{0, 0};
 };
 
 inline constexpr int kLeastSide = 5;
 inline constexpr int kLeastColours = 4;
+inline constexpr int kMostCollect = 500;     // fruits of one kind a collect goal may ask for
+inline constexpr int kMostIngredients = 10;  // ingredients of one kind
 
 // Why these settings cannot make a level (a board too small or too large, a colour count the
 // game does not draw, obstacles the goal does not allow); empty when they can.

@@ -1,6 +1,7 @@
 #include "tools/LevelTool.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "sim/LevelList.h"
 #include "sim/ReplayPlayback.h"
 #include "tools/BoardLab.h"
+#include "tools/BoardPicture.h"
 #include "tools/GenerateCommand.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelShow.h"
@@ -41,13 +43,36 @@ bool ParseSize(const std::string& text, int& cols, int& rows) {
            e2 == b + text.size();
 }
 
+// "A" or "A/B": goal counts per slot.
+bool ParseCounts(const std::string& text, std::array<int, 2>& counts) {
+    const size_t slash = text.find('/');
+    const size_t firstEnd = slash == std::string::npos ? text.size() : slash;
+    const char* b = text.data();
+    const auto [e1, ec1] = std::from_chars(b, b + firstEnd, counts[0]);
+    if (ec1 != std::errc() || e1 != b + firstEnd || firstEnd == 0) return false;
+    counts[1] = 0;
+    if (slash == std::string::npos) return true;
+    const auto [e2, ec2] = std::from_chars(b + slash + 1, b + text.size(), counts[1]);
+    return ec2 == std::errc() && e2 == b + text.size() && slash + 1 < text.size();
+}
+
 struct GenerateArgs {
-    std::string goal, size = "9x9", obstacles, seed = "1";
+    std::string goal, size = "9x9", obstacles, seed = "1", counts;
     int colours = 5, count = 1, runs = 400, threads = 0;
     double target = 0.6;
-    bool noTune = false;
+    bool noTune = false, timed = false;
     std::string out;
+    std::vector<std::string> against;
 };
+
+// The shipped levels, found as the simulator finds them: next to the program or in ./data.
+std::vector<std::string> ShippedLevels() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path data = sim::FindDataFolder({}, ec ? "" : exe.parent_path());
+    if (data.empty()) return {};
+    return {(data / "Levels").string()};
+}
 
 int Generate(const GenerateArgs& a, std::ostream& out, std::ostream& err) {
     GenerateRequest r;
@@ -72,6 +97,12 @@ int Generate(const GenerateArgs& a, std::ostream& out, std::ostream& err) {
     const std::optional<ObstacleMix> mix = ParseObstacles(a.obstacles, error);
     if (!mix) return bad("bad --obstacles: " + error);
     r.settings.obstacles = *mix;
+    r.settings.timed = a.timed;
+    if (!a.counts.empty() && !ParseCounts(a.counts, r.settings.counts))
+        return bad("bad --counts \"" + a.counts +
+                   "\": write N or N/M, the goal's count for each slot, e.g. 30/20");
+    if (!a.counts.empty() && r.settings.counts[0] <= 0)
+        return bad("--counts: the first slot's count must be 1 or more");
     if (const std::string problem = SettingsProblem(r.settings); !problem.empty())
         return bad(problem);
     if (!ParseSeed(a.seed, r.seed))
@@ -89,6 +120,9 @@ int Generate(const GenerateArgs& a, std::ostream& out, std::ostream& err) {
     r.runs = a.runs;
     r.threads = a.threads;
     r.outDir = a.out;
+    r.against = a.against.empty() ? ShippedLevels() : a.against;
+    // "--against none": a batch need not differ from anything but itself.
+    if (a.against.size() == 1 && a.against[0] == "none") r.against.clear();
     return RunGenerate(r, out, err);
 }
 
@@ -112,6 +146,13 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     CLI::App* show = app.add_subcommand(
         "show", "Build a level's board and print it with its goal, limit and stars.");
     show->add_option("FILE", showPath, "A level file")->required();
+    std::string showPng, showData, showWindow = "720x1280";
+    show->add_option("--png", showPng,
+                     "Also draw the board as the game shows it into this PNG (the game, "
+                     "velvet-orchard, takes the picture offscreen)");
+    show->add_option("--window", showWindow, "The picture's size, WIDTHxHEIGHT (default 720x1280)");
+    show->add_option("--data", showData,
+                     "The game's data folder for the picture (default: the game finds its own)");
 
     std::string playPath;
     std::string playSeed = "1";
@@ -158,6 +199,14 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     generate->add_option("--runs", gen.runs, "Runs of a full probe of the tuner (default 400)");
     generate->add_option("--threads", gen.threads, "Worker threads (default: one per core)");
     generate->add_option("--out", gen.out, "The folder to write the levels to")->required();
+    generate->add_flag("--timed", gen.timed, "A limit in seconds instead of moves");
+    generate->add_option("--counts", gen.counts,
+                         "N or N/M: a collect level's fruits per slot (M 0 or left out: one kind "
+                         "of fruit), an ingredients level's ingredients per slot (default: drawn "
+                         "to fit the board)");
+    generate->add_option("--against", gen.against,
+                         "Levels (folders or files) no new board and goal may repeat (default: "
+                         "the shipped levels; \"none\" for none); the batch never repeats itself");
 
     // Said by name: otherwise a misspelt command reads as a missing one.
     const auto isCommand = [&](std::string_view word) {
@@ -184,7 +233,29 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     if (*check) return RunCheck(checkPaths, out);
     if (*generate) return Generate(gen, out, err);
-    if (*show) return RunShow(showPath, out);
+    if (*show) {
+        int cols = 0, rows = 0;
+        if (!showPng.empty() && !ParseSize(showWindow, cols, rows)) {
+            err << "velvet-levels: bad --window \"" << showWindow
+                << "\": write WIDTHxHEIGHT, e.g. 540x960\n";
+            return kBadUsage;
+        }
+        const int code = RunShow(showPath, out);
+        if (code != 0 || showPng.empty()) return code;
+        PictureRequest picture;
+        picture.level = showPath;
+        picture.png = showPng;
+        picture.game = GameBesideMe();
+        picture.data = showData;
+        picture.window = showWindow;
+        std::string problem;
+        if (!DrawBoardPicture(picture, problem)) {
+            err << "velvet-levels: " << problem << "\n";
+            return 1;
+        }
+        out << "wrote " << showPng << "\n";
+        return 0;
+    }
     if (*play && !replayPath.empty()) {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-orchard", {"--level"}, "--level"},
         Case{"velvet-orchard", {"--level", "0"}, "--level expects a level number"},
         Case{"velvet-orchard", {"--level", "-3"}, "--level expects a level number"},
-        Case{"velvet-orchard", {"--level", "three"}, "--level expects a level number"},
+        Case{"velvet-orchard", {"--level", "three"}, "three: cannot read"},
         Case{"velvet-orchard", {"--level", "99999999999"}, "--level expects a level number"},
         Case{"velvet-orchard", {"--screen", "credits"}, "--screen expects main or game"},
         Case{"velvet-orchard", {"--screen"}, "--screen"},

@@ -175,6 +175,56 @@ TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
     r = RunSim({"check", "--bands", bad, "--data", kData, "--runs", "2"});
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_NE(r.out.find("OUTSIDE"), std::string::npos) << r.out;
+    // Two wins of two: the interval (34-100%) reaches into a band of 20-70%, the rate does not.
+    const std::string touching = dir.Write(
+        "touching.json", R"({"bot": "greedy", "levels": [{"level": 1, "winRate": [0.2, 0.7]}]})");
+    r = RunSim({"check", "--bands", touching, "--data", kData, "--runs", "2"});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("OUTSIDE"), std::string::npos) << r.out;
+}
+
+// A report from a result and one that measures the levels itself say the same; the page needs
+// nothing from elsewhere; the runs' goal progress goes through the JSON, and a result written
+// before it was kept still reads.
+TEST(SimCommand, ReportOnAResultOrOnFreshRuns) {
+    ScratchFolder dir;
+    // Ten moves on a score level of 6 x 6: mostly lost, many of them close.
+    const std::string level = dir.Write("level.txt", SmallLevelText("LIMIT 0/10"));
+    auto r = RunSim({"run", level, "--runs", "6", "--threads", "2", "--json", dir.File("r.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    r = RunSim({"report", "--from", dir.File("r.json"), "--html", dir.File("r.html"), "--text",
+                dir.File("r.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto fresh = RunSim({"report", level, "--runs", "6", "--threads", "2"});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_EQ(fresh.out, r.out);
+    EXPECT_EQ(ReadWholeFile(dir.File("r.txt")), r.out);
+    EXPECT_NE(r.out.find("score       10 moves  200/400/600"), std::string::npos) << r.out;
+    const std::string html = ReadWholeFile(dir.File("r.html")).value_or("");
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+    EXPECT_NE(html.find("Tries to pass"), std::string::npos);
+    for (const char* outside : {"src=", "href=\"http", "<script", "<link", "url("})
+        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+
+    BatchInfo info;
+    std::vector<LevelStats> stats;
+    std::string error;
+    const std::string json = ReadWholeFile(dir.File("r.json")).value_or("");
+    ASSERT_TRUE(ReadReport(json, info, stats, error)) << error;
+    for (const RunRecord& rec : stats[0].records) {
+        EXPECT_GE(rec.goalProgress, 0);
+        EXPECT_EQ(rec.goalProgress == 1000, rec.won || rec.score >= 200) << rec.score;
+    }
+    nlohmann::json old = nlohmann::json::parse(json);
+    old["levels"][0].erase("goalProgress");
+    ASSERT_TRUE(ReadReport(old.dump(), info, stats, error)) << error;
+    EXPECT_EQ(stats[0].records[0].goalProgress, -1);
+    old["levels"][0]["goalProgress"] = {5};
+    EXPECT_FALSE(ReadReport(old.dump(), info, stats, error));
+
+    r = RunSim({"report", level, "--from", dir.File("r.json")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("not both"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The figures drawn from run records, and the replay text read back or refused with its line.
 #include <gtest/gtest.h>
 
+#include "sim/DifficultySvg.h"
+#include "sim/LevelReport.h"
 #include "sim/LevelStats.h"
 #include "sim/Replay.h"
 
@@ -50,6 +52,90 @@ TEST(SimStats, WilsonIntervalAndNearestRankPercentiles) {
     EXPECT_EQ(s.Scores().p50, 600);
     EXPECT_DOUBLE_EQ(s.ReshufflesPerRun(), 1);
     EXPECT_DOUBLE_EQ(s.CascadeDepth(), 1);  // 40 waves over 40 moves
+}
+
+// The report of one level: tries to pass and near misses from the records, and each warning set
+// off by the figure it names and by nothing else.
+TEST(LevelReport, FiguresAndWarnings) {
+    // Ten runs of a 20-move score level with stars 1000/1050/1100: four won with 1, 2 and 3
+    // stars, six lost, three of them within a tenth of the first star; 3 reshuffles a run.
+    LevelStats s;
+    s.label = "7";
+    for (int k = 0; k < 10; ++k) {
+        RunRecord r{.run = k, .reshuffles = 3};
+        r.won = k < 4;
+        r.score = r.won ? 1000 + 40 * k : k < 7 ? 950 : 400;
+        r.stars = r.won ? 1 + k % 3 : 1;  // a lost run's score may pass a star: no star for it
+        r.movesLeft = r.won ? 12 : 0;
+        r.goalProgress = r.won ? 1000 : r.score * 1000 / 1000;
+        s.records.push_back(r);
+    }
+    LevelFacts facts;
+    facts.known = true;
+    facts.goal = "score";
+    facts.scoreGoal = true;
+    facts.limit = 20;
+    facts.stars = {1000, 1050, 1100};
+    const LevelReport r = BuildLevelReport(s, facts);
+    EXPECT_EQ(r.wins, 4);
+    ASSERT_TRUE(r.attempts);
+    EXPECT_DOUBLE_EQ(*r.attempts, 2.5);
+    EXPECT_NEAR(r.attemptsInterval.first, 1 / s.WinInterval().second, 1e-12);
+    ASSERT_TRUE(r.attemptsInterval.second);
+    EXPECT_EQ(r.nearMisses, 3);
+    EXPECT_EQ(r.lostByProgress[9], 3);
+    EXPECT_EQ(r.lostByProgress[4], 3);
+    EXPECT_EQ(r.winsByStars, (std::array<int, 3>{2, 1, 1}));
+    EXPECT_EQ(s.EndsInStars(), (std::array<int, 4>{6, 2, 1, 1}));
+    const auto has = [&](const LevelReport& rep, const std::string& kind) {
+        for (const std::string& w : rep.warnings)
+            if (w.rfind(kind + ":", 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(r, "reshuffle-heavy"));
+    EXPECT_TRUE(has(r, "stars bunched"));
+    EXPECT_TRUE(has(r, "most of the limit unused"));  // 12 of 20 moves left
+    EXPECT_FALSE(has(r, "trivially easy"));
+
+    // Spread stars, a tight limit, no reshuffles, every run won: only "trivially easy", and not
+    // even that when the level's band aims that high (a teaching level).
+    for (RunRecord& rec : s.records) {
+        rec.won = true;
+        rec.reshuffles = 0;
+        rec.movesLeft = 2;
+    }
+    facts.stars = {1000, 1400, 1800};
+    const LevelReport easy = BuildLevelReport(s, facts);
+    EXPECT_EQ(easy.warnings.size(), 1u);
+    EXPECT_TRUE(has(easy, "trivially easy"));
+    const Band teaching{.level = "7", .lo = 0.88, .hi = 1, .target = 0.98};
+    EXPECT_TRUE(BuildLevelReport(s, facts, &teaching).warnings.empty());
+
+    // A result from before goal progress was kept: a goal level's near misses are unknown.
+    for (RunRecord& rec : s.records) {
+        rec.won = false;
+        rec.goalProgress = -1;
+    }
+    facts.scoreGoal = false;
+    EXPECT_FALSE(BuildLevelReport(s, facts).nearMisses);
+    EXPECT_FALSE(BuildLevelReport(s, facts).attempts);  // never won
+}
+
+// The curve draws a level's band, red where the level lies outside it.
+TEST(DifficultySvg, DrawsTheBands) {
+    LevelStats in, out;
+    in.label = "1";
+    out.label = "2";
+    for (int k = 0; k < 10; ++k) {
+        in.records.push_back({.run = k, .won = k < 5, .stars = 1});
+        out.records.push_back({.run = k, .won = k < 9, .stars = 1});
+    }
+    BandSet bands;
+    bands.bands = {{.level = "1", .lo = 0.4, .hi = 0.6}, {.level = "2", .lo = 0.4, .hi = 0.6}};
+    const std::string svg = DifficultySvg({in, out}, "t", &bands);
+    EXPECT_NE(svg.find("level 1: band 40.0-60.0%</title>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("level 2: band 40.0-60.0%, measured outside</title>"), std::string::npos);
+    EXPECT_EQ(DifficultySvg({in, out}, "t").find("band 40.0"), std::string::npos);
 }
 
 TEST(ReplayText, ReadsBackWhatItWrote) {

@@ -1,13 +1,15 @@
 // The tuner: its edit of a level text touches the limit and star numbers only; the stars come
 // from the right shares of the runs; a tune lands on the limit that the runs themselves say is
-// right, the same for any thread count; the command writes where it is told, keeps a .bak, and
-// refuses what it cannot tune with exit 2.
+// right, the same for any thread count; the command writes where it is told, keeps every version
+// it replaces, tunes levels side by side to their bands' aims, and refuses what it cannot tune
+// with exit 2.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "SimFixture.h"
 #include "board/LevelData.h"
+#include "platform/FileReplacement.h"
 #include "platform/Text.h"
 #include "sim/LevelEdit.h"
 #include "sim/LevelList.h"
@@ -222,8 +224,84 @@ TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
 
     r = RunSim({"tune", level, "--target", "0.5", "--runs", "8", "--threads", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReadWholeFile(level + ".bak"), CollectLevel(30));
+    EXPECT_EQ(ReadWholeFile(level + ".bak.1"), CollectLevel(30));
     EXPECT_EQ(ReadWholeFile(level), tuned);  // the same seed, the same tune
+
+    // Each tune keeps the version it replaces, in place or in --out, and never the one before;
+    // a tune that changes nothing writes nothing.
+    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_NE(ReadWholeFile(level), tuned) << r.out;
+    EXPECT_EQ(ReadWholeFile(level + ".bak.1"), CollectLevel(30));
+    EXPECT_EQ(ReadWholeFile(level + ".bak.2"), tuned);
+    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadWholeFile(out + "/draft.txt.bak.1"), tuned);
+    EXPECT_NE(r.out.find("(the old one is " + out + "/draft.txt.bak.1)"), std::string::npos)
+        << r.out;
+    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("unchanged: "), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(out + "/draft.txt.bak.2"));
+}
+
+// Levels tuned together, each to the aim of its band, come out as each would alone.
+TEST(TuneCommand, TunesEachLevelToItsBandsAim) {
+    ScratchFolder dir;
+    const std::string a = dir.Write("a.txt", CollectLevel(30));
+    const std::string b = dir.Write("b.txt", CollectLevel(30));
+    const std::string bands =
+        dir.Write("bands.json", R"({"levels": [{"level": ")" + a +
+                                    R"(", "target": 0.3, "winRate": [0.2, 0.4]},
+                                     {"level": ")" +
+                                    b + R"(", "target": 0.7, "winRate": [0.6, 0.8]}]})");
+    auto r = RunSim({"tune", a, b, "--bands", bands, "--runs", "8", "--threads", "4", "--out",
+                     dir.File("together")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_LT(r.out.find("level " + a + ": collect goal, aiming at 30%"),
+              r.out.find("level " + b + ": collect goal, aiming at 70%"))
+        << r.out;
+    r = RunSim({"tune", b, "--target", "0.7", "--runs", "8", "--out", dir.File("alone")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadWholeFile(dir.File("together/b.txt")), ReadWholeFile(dir.File("alone/b.txt")));
+
+    const std::string noAim =
+        dir.Write("noaim.json", R"({"levels": [{"level": "x", "winRate": [0.2, 0.4]}]})");
+    r = RunSim({"tune", a, "--bands", noAim, "--runs", "8"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("has no aim"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadWholeFile(a), CollectLevel(30));
+}
+
+// What a long command must never do: write over a file that was edited while it ran.
+TEST(FileReplacement, KeepsEveryVersionAndLeavesAnEditAlone) {
+    ScratchFolder dir;
+    const std::string file = dir.Write("level.txt", "first");
+    FileSnapshot before = TakeSnapshot(file);
+    ReplaceResult r = ReplaceFile(file, "second", before);
+    ASSERT_EQ(r.kind, ReplaceResult::Kind::Written) << r.problem;
+    EXPECT_EQ(r.backup, std::filesystem::path(file + ".bak.1"));
+    // A gap left by a removed backup is not filled: numbers keep their order.
+    dir.Write("level.txt.bak.7", "old");
+    dir.Write("level.txt.bak.x", "not a number");
+    before = TakeSnapshot(file);
+    r = ReplaceFile(file, "third", before);
+    ASSERT_EQ(r.kind, ReplaceResult::Kind::Written) << r.problem;
+    EXPECT_EQ(ReadWholeFile(file + ".bak.8"), "second");
+    EXPECT_EQ(ReadWholeFile(file), "third");
+
+    before = TakeSnapshot(file);
+    dir.Write("level.txt", "edited by hand");
+    r = ReplaceFile(file, "fourth", before);
+    EXPECT_EQ(r.kind, ReplaceResult::Kind::ChangedMeanwhile);
+    EXPECT_NE(r.problem.find("changed while this ran"), std::string::npos) << r.problem;
+    EXPECT_EQ(ReadWholeFile(file), "edited by hand");
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak.9"));
+
+    const std::string fresh = dir.File("new.txt");
+    r = ReplaceFile(fresh, "made", TakeSnapshot(fresh));
+    ASSERT_EQ(r.kind, ReplaceResult::Kind::Written) << r.problem;
+    EXPECT_TRUE(r.backup.empty());
 }
 
 TEST(TuneCommand, RefusesWithOneLineAndExitTwo) {
@@ -235,7 +313,9 @@ TEST(TuneCommand, RefusesWithOneLineAndExitTwo) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"tune", good, "--target", "1.5"}, "--target must be a share"},
         {{"tune", good, "--target", "-0.1"}, "--target must be a share"},
-        {{"tune", good}, "--target is required"},
+        {{"tune", good}, "give the aim"},
+        {{"tune", good, "--target", "0.5", "--bands", good}, "give the aim"},
+        {{"tune", good, "--bands", dir.File("absent.json")}, "cannot read the bands file"},
         {{"tune", good, "--target", "0.5", "--stars", "0.2/0.5"}, "bad --stars"},
         {{"tune", good, "--target", "0.5", "--stars", "1/0.5"}, "bad --stars"},
         {{"tune", broken, "--target", "0.5"}, "is not a whole number"},

@@ -163,8 +163,84 @@ TEST(GenerateCommand, SameSeedSameFilesAndBadInputExitTwo) {
              {"generate", "--goal", "score", "--seed", "-1", "--out", a},
              {"generate", "--goal", "score", "--count", "0", "--out", a},
              {"generate", "--goal", "score", "--target", "2", "--out", a},
+             {"generate", "--goal", "score", "--counts", "20", "--out", a},
+             {"generate", "--goal", "collect", "--counts", "20/x", "--out", a},
+             {"generate", "--goal", "collect", "--counts", "0/5", "--out", a},
+             {"generate", "--goal", "ingredients", "--counts", "11", "--out", a},
          })
         EXPECT_EQ(RunTool(bad, &out), 2) << bad[1] << " " << bad.back() << "\n" << out;
+}
+
+// Collect levels on a plain board with no obstacles have few boards to choose from: the batch
+// draws again rather than repeat one, a folder to compare against counts too, and a batch that
+// has run out says so. A file replaced is kept as FILE.bak.N.
+TEST(GenerateCommand, NoBoardAndGoalTwiceAndNoFileLost) {
+    TempFolder dir;
+    const std::string a = (dir.path() / "a").string(), b = (dir.path() / "b").string();
+    const std::vector<std::string> batch = {"generate",  "--goal",  "collect", "--seed",
+                                            "3",         "--count", "3",       "--no-tune",
+                                            "--against", "none",    "--out"};
+    std::vector<std::string> args = batch;
+    args.push_back(a);
+    std::string out;
+    ASSERT_EQ(RunTool(args, &out), 0) << out;
+    EXPECT_EQ(RunTool({"check", a}, &out), 0);
+    EXPECT_NE(out.find("0 warnings"), std::string::npos) << out;
+
+    // Against the first batch, the same seed must find three other boards.
+    args = {"generate", "--goal",    "collect",   "--seed", "3",     "--count",
+            "3",        "--no-tune", "--against", a,        "--out", b};
+    ASSERT_EQ(RunTool(args, &out), 0) << out;
+    for (int k = 1; k <= 3; ++k)
+        for (int m = 1; m <= 3; ++m) {
+            const std::string mine = "/collect-3-" + std::to_string(k) + ".txt";
+            const std::string theirs = "/collect-3-" + std::to_string(m) + ".txt";
+            EXPECT_NE(CheckLevelText(ReadWholeFile(b + mine).value_or("")).board,
+                      CheckLevelText(ReadWholeFile(a + theirs).value_or("")).board)
+                << mine << " repeats " << theirs;
+        }
+
+    // The same batch again over the first: every file it replaces is kept, numbered.
+    args = batch;
+    args.push_back(a);
+    ASSERT_EQ(RunTool(args, &out), 0) << out;
+    ASSERT_EQ(RunTool(args, &out), 0) << out;
+    EXPECT_TRUE(std::filesystem::exists(a + "/collect-3-1.txt.bak.1"));
+    EXPECT_TRUE(std::filesystem::exists(a + "/collect-3-1.txt.bak.2"));
+    EXPECT_NE(out.find("(the old one is "), std::string::npos) << out;
+
+    // A 5 x 5 board of one outline runs out of new boards long before a hundred.
+    EXPECT_EQ(RunTool({"generate", "--goal", "score", "--size", "5x5", "--count", "100",
+                       "--no-tune", "--against", "none", "--out", b},
+                      &out),
+              1);
+    EXPECT_NE(out.find("repeat a level there is"), std::string::npos) << out;
+}
+
+TEST(GenerateCommand, TimedLevelsAndGoalCounts) {
+    TempFolder dir;
+    const std::string a = dir.path().string();
+    std::string out;
+    ASSERT_EQ(RunTool({"generate", "--goal", "collect", "--timed", "--counts", "30/20", "--seed",
+                       "5", "--no-tune", "--against", "none", "--out", a},
+                      &out),
+              0)
+        << out;
+    ASSERT_EQ(RunTool({"generate", "--goal", "ingredients", "--counts", "3", "--seed", "5",
+                       "--no-tune", "--against", "none", "--out", a},
+                      &out),
+              0)
+        << out;
+    LevelData collect, ingredients;
+    ASSERT_TRUE(ReadLevelData(ReadWholeFile(a + "/collect-5-1.txt").value_or(""), collect));
+    ASSERT_TRUE(ReadLevelData(ReadWholeFile(a + "/ingredients-5-1.txt").value_or(""), ingredients));
+    EXPECT_EQ(collect.limitType, LIMIT::TIME);
+    EXPECT_GE(collect.Limit, 30);
+    EXPECT_EQ(collect.ingrCountTarget, (std::array<int, 2>{30, 20}));
+    EXPECT_EQ(ingredients.limitType, LIMIT::MOVES);
+    EXPECT_EQ(ingredients.ingrCountTarget, (std::array<int, 2>{3, 0}));
+    EXPECT_EQ(RunTool({"check", a}, &out), 0);
+    EXPECT_NE(out.find("0 errors, 0 warnings"), std::string::npos) << out;
 }
 
 TEST(GenerateCommand, ATunedLevelStillPassesTheChecker) {
