@@ -187,7 +187,7 @@ TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
 // nothing from elsewhere; the runs' goal progress goes through the JSON, and a result written
 // before it was kept still reads.
 TEST(SimCommand, ReportOnAResultOrOnFreshRuns) {
-    ScratchFolder dir;
+    TempFolder dir;
     // Ten moves on a score level of 6 x 6: mostly lost, many of them close.
     const std::string level = dir.Write("level.txt", SmallLevelText("LIMIT 0/10"));
     auto r = RunSim({"run", level, "--runs", "6", "--threads", "2", "--json", dir.File("r.json")});

@@ -247,7 +247,7 @@ TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
 
 // Levels tuned together, each to the aim of its band, come out as each would alone.
 TEST(TuneCommand, TunesEachLevelToItsBandsAim) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string a = dir.Write("a.txt", CollectLevel(30));
     const std::string b = dir.Write("b.txt", CollectLevel(30));
     const std::string bands =
@@ -275,7 +275,7 @@ TEST(TuneCommand, TunesEachLevelToItsBandsAim) {
 
 // What a long command must never do: write over a file that was edited while it ran.
 TEST(FileReplacement, KeepsEveryVersionAndLeavesAnEditAlone) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string file = dir.Write("level.txt", "first");
     FileSnapshot before = TakeSnapshot(file);
     ReplaceResult r = ReplaceFile(file, "second", before);
