@@ -11,6 +11,7 @@
 #include "art/Art.h"
 #include "board/LevelData.h"
 #include "dev/DevTools.h"
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "profile/ProfileKeys.h"
@@ -37,11 +38,12 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     std::optional<sim::Replay> replay;
     if (!cl.replay.empty()) {
         std::string error;
-        const std::optional<std::string> text = ReadWholeFile(cl.replay);
+        std::string problem;
+        const std::optional<std::string> text = ReadWholeFile(cl.replay, &problem);
         if (text) replay = sim::ReadReplay(*text, error);
         if (!replay) {
-            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),
-                         text ? error.c_str() : "cannot be read");
+            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", Printable(cl.replay).c_str(),
+                         text ? error.c_str() : problem.c_str());
             return 2;
         }
         // The recorded run's world: its seed and its level.

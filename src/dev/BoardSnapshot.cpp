@@ -1,7 +1,7 @@
 #include "dev/BoardSnapshot.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 
 #include "board/Item.h"
 #include "board/Square.h"
@@ -17,11 +17,10 @@ namespace {
 constexpr std::string_view kWordBlanks = " \t";
 
 std::optional<int> Whole(std::string_view s) {
-    s = Trim(s, kLineBlanks);
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
+    const NumberResult<int> v = ReadNumber(s, std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max(), {kLineBlanks});
+    if (!v) return std::nullopt;
+    return v.value;
 }
 
 std::string Pair(int a, int b) {

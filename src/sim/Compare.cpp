@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/SimReport.h"
@@ -58,16 +59,24 @@ namespace {
 
 bool Load(const std::string& file, BatchInfo& info, std::vector<LevelStats>& levels,
           std::ostream& err) {
-    std::optional<std::string> text = ReadWholeFile(file);
     std::string error;
+    std::optional<std::string> text = ReadWholeFile(file, &error, kMostReportBytes);
     if (!text) {
-        err << "velvet-sim: cannot read " << file << "\n";
+        err << "velvet-sim: " << Printable(file) << ": " << error << "\n";
         return false;
     }
     if (!ReadReport(*text, info, levels, error)) {
-        err << "velvet-sim: " << file << ": " << error << "\n";
+        err << "velvet-sim: " << Printable(file) << ": " << Printable(error) << "\n";
         return false;
     }
+    // Levels pair by name, so a name twice (as "run 1 1" writes it) would pair with itself.
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (size_t k = 0; k < i; ++k)
+            if (levels[i].label == levels[k].label) {
+                err << "velvet-sim: " << Printable(file) << ": level " << Printable(levels[i].label)
+                    << " is in it more than once: compare results that name each level once\n";
+                return false;
+            }
     return true;
 }
 

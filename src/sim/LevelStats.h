@@ -41,7 +41,8 @@ struct LevelStats {
     std::array<int, 4> Stars() const;  // runs ending with 0, 1, 2, 3 stars
     double ReshufflesPerRun() const;
     double CascadeDepth() const;  // waves of destruction per move
-    int InvariantFailures() const;
+    // Added up wide: a joined result may hold many runs that each broke the board often.
+    long long InvariantFailures() const;
     int Stuck() const;
     void Sort();
 };

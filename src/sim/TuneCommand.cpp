@@ -1,6 +1,5 @@
 #include "sim/TuneCommand.h"
 
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -39,11 +38,9 @@ fs::path SourceFile(const LevelSource& level, const fs::path& dataDir) {
 }
 
 std::optional<double> Share(std::string_view s) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !(v > 0 && v < 1))
-        return std::nullopt;
-    return v;
+    const NumberResult<double> v = ReadNumber(s, 0.0, 1.0);
+    if (!v || v.value <= 0 || v.value >= 1) return std::nullopt;  // both ends left out
+    return v.value;
 }
 
 }  // namespace
