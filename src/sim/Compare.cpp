@@ -98,9 +98,10 @@ void Print(std::ostream& out, const LevelStats& a, const LevelStats& b, const Le
     std::snprintf(line, sizeof line,
                   "level %s: won %.1f%% of %d -> %.1f%% of %d: %s points (95%%: %s to %s), "
                   "z = %.2f, %s: %s\n",
-                  c.label.c_str(), a.WinRate() * 100, a.Runs(), b.WinRate() * 100, b.Runs(),
-                  Signed(t.diff * 100, "%.1f").c_str(), Signed(t.low * 100, "%.1f").c_str(),
-                  Signed(t.high * 100, "%.1f").c_str(), t.z, p, VerdictName(c.verdict));
+                  Printable(c.label).c_str(), a.WinRate() * 100, a.Runs(), b.WinRate() * 100,
+                  b.Runs(), Signed(t.diff * 100, "%.1f").c_str(),
+                  Signed(t.low * 100, "%.1f").c_str(), Signed(t.high * 100, "%.1f").c_str(), t.z, p,
+                  VerdictName(c.verdict));
     out << line;
     const Percentiles la = a.MovesLeftOnWins(), lb = b.MovesLeftOnWins();
     std::snprintf(line, sizeof line,
@@ -137,12 +138,14 @@ int RunCompare(const std::string& fileA, const std::string& fileB, double tolera
             pairs.push_back({&a[i], &b[i]});
     }
     if (pairs.empty()) {
-        err << "velvet-sim: " << fileA << " and " << fileB
+        err << "velvet-sim: " << Printable(fileA) << " and " << Printable(fileB)
             << " have no level in common: compare two results of the same levels\n";
         return 2;
     }
-    out << "A: " << fileA << " (" << infoA.bot << " bot, seed " << infoA.seed << ")\n"
-        << "B: " << fileB << " (" << infoB.bot << " bot, seed " << infoB.seed << ")\n";
+    out << "A: " << Printable(fileA) << " (" << Printable(infoA.bot) << " bot, seed " << infoA.seed
+        << ")\n"
+        << "B: " << Printable(fileB) << " (" << Printable(infoB.bot) << " bot, seed " << infoB.seed
+        << ")\n";
     if (byPosition) out << "no level name in common: levels paired in order\n";
     int changed = 0;
     for (const auto& [x, y] : pairs) {

@@ -80,7 +80,7 @@ int RunReplayFile(const std::string& file, const std::filesystem::path& dataDir,
     std::optional<Replay> replay = ReadReplay(*text, error);
     LevelSource level;
     if (!replay || !ReplayLevel(*replay, dataDir, level, error)) {
-        err << file << ": " << error << "\n";
+        err << Printable(file) << ": " << Printable(error) << "\n";
         return 2;
     }
     const RunOutcome o = PlayReplay(*replay, level);
@@ -100,7 +100,7 @@ int RunReplayFile(const std::string& file, const std::filesystem::path& dataDir,
     if (replay->result) j["asRecorded"] = same;
     out << j.dump(2) << "\n";
     if (!same)
-        err << file << ": the replay ended " << ResultText(got) << " but was recorded "
+        err << Printable(file) << ": the replay ended " << ResultText(got) << " but was recorded "
             << ResultText(*replay->result) << "\n";
     return same ? 0 : 1;
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/AtomicFile.h"
@@ -15,6 +14,7 @@
 #include "platform/Text.h"
 #include "play/LevelManager.h"
 #include "sim/Compare.h"
+#include "sim/DifficultyBands.h"
 #include "sim/DifficultySvg.h"
 #include "sim/LevelList.h"
 #include "sim/SimReport.h"
@@ -187,11 +187,6 @@ bool WriteOutputs(const BatchInfo& info, const std::vector<LevelStats>& stats,
     return ok;
 }
 
-struct Band {
-    std::string level;
-    double lo = 0, hi = 1;
-};
-
 int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
           const std::string& bandsPath, std::ostream& out, std::ostream& err) {
     const std::string path = bandsPath.empty() ? (dataDir / "difficulty.json").string() : bandsPath;
@@ -201,30 +196,14 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
         Say(err, "cannot read the bands file " + path + ": " + problem);
         return 2;
     }
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    std::vector<Band> bands;
-    std::string bot = "greedy";
-    if (!j.is_discarded() && j.is_object() && j.contains("levels") && j["levels"].is_array()) {
-        bot = j.value("bot", "greedy");
-        for (const auto& l : j["levels"]) {
-            if (!l.is_object() || !l.contains("winRate") || !l["winRate"].is_array() ||
-                l["winRate"].size() != 2 || !l["winRate"][0].is_number() ||
-                !l["winRate"][1].is_number() || !l.contains("level")) {
-                bands.clear();
-                break;
-            }
-            Band b;
-            b.level = l["level"].is_string() ? l["level"].get<std::string>()
-                                             : std::to_string(l["level"].get<int>());
-            b.lo = l["winRate"][0].get<double>();
-            b.hi = l["winRate"][1].get<double>();
-            bands.push_back(b);
-        }
-    }
-    if (bands.empty()) {
-        Say(err, path + " holds no bands (levels with winRate [low, high])");
+    std::string error;
+    const std::optional<DifficultyBands> read = ReadBands(*text, error);
+    if (!read) {
+        Say(err, path + ": " + error);
         return 2;
     }
+    const std::vector<Band>& bands = read->bands;
+    const std::string& bot = read->bot;
     // Only the levels asked for, when some are.
     std::vector<std::string> names;
     if (c.levels.empty())
@@ -233,7 +212,6 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     else
         names = c.levels;
     std::vector<LevelSource> levels;
-    std::string error;
     if (!ResolveLevels(names, dataDir, levels, error)) {
         Say(err, error);
         return 2;
@@ -257,7 +235,8 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
         const auto [lo, hi] = st.WinInterval();
         char line[256];
         if (!band) {
-            std::snprintf(line, sizeof line, "level %s: no band recorded\n", st.label.c_str());
+            std::snprintf(line, sizeof line, "level %s: no band recorded\n",
+                          Printable(st.label).c_str());
             ++outside;
         } else {
             // Outside only when the whole interval of the measurement misses the band: a small
@@ -266,8 +245,8 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
             if (!in) ++outside;
             std::snprintf(line, sizeof line,
                           "level %-4s won %5.1f%% (95%%: %5.1f-%5.1f) band %5.1f-%5.1f%s%s\n",
-                          st.label.c_str(), st.WinRate() * 100, lo * 100, hi * 100, band->lo * 100,
-                          band->hi * 100, in ? "  ok" : "  OUTSIDE",
+                          Printable(st.label).c_str(), st.WinRate() * 100, lo * 100, hi * 100,
+                          band->lo * 100, band->hi * 100, in ? "  ok" : "  OUTSIDE",
                           st.InvariantFailures() ? "  (broken board)" : "");
         }
         out << line;

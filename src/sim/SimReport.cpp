@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 
 namespace vo::sim {
@@ -294,9 +295,9 @@ void PrintTable(std::ostream& out, const BatchInfo& info, const std::vector<Leve
         const double rate = s.cpuSeconds > 0 ? s.Runs() / s.cpuSeconds : 0;
         std::snprintf(line, sizeof line,
                       "%-8s %5d %6.1f %15s %17s %19s %20s %5d %5.2f %5.2f %6lld %5d %7.1f\n",
-                      s.label.c_str(), s.Runs(), s.WinRate() * 100, interval, leftA, leftB, stars,
-                      s.Scores().p50, s.ReshufflesPerRun(), s.CascadeDepth(), s.InvariantFailures(),
-                      s.Stuck(), rate);
+                      Printable(s.label).c_str(), s.Runs(), s.WinRate() * 100, interval, leftA,
+                      leftB, stars, s.Scores().p50, s.ReshufflesPerRun(), s.CascadeDepth(),
+                      s.InvariantFailures(), s.Stuck(), rate);
         out << line;
     }
     if (info.wallSeconds > 0) {

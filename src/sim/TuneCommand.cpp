@@ -6,6 +6,7 @@
 
 #include "board/LevelData.h"
 #include "platform/AtomicFile.h"
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 
@@ -78,7 +79,8 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
     for (const LevelSource& level : levels) {
         std::string error;
         if (!WithLimitAndStars(level.text, 1, {10, 20, 30}, error)) {
-            err << "velvet-sim: level " << level.label << " cannot be tuned: " << error << "\n";
+            err << "velvet-sim: level " << Printable(level.label)
+                << " cannot be tuned: " << Printable(error) << "\n";
             return 2;
         }
         sources.push_back(SourceFile(level, dataDir));
@@ -107,13 +109,14 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
         (void)ReadLevelData(level.text, data);
         char head[256];
         std::snprintf(head, sizeof head, "level %s: %s goal, aiming at %.0f%% won by the %s bot\n",
-                      level.label.c_str(), GoalName(data.target), options.target * 100,
+                      Printable(level.label).c_str(), GoalName(data.target), options.target * 100,
                       BotName(batch.bot));
         out << head;
         const TuneResult r = TuneLevel(level, batch, options, &out);
         if (!r.refusal.empty()) {
             out << "  not tuned: " << r.refusal << "\n";
-            err << "velvet-sim: level " << level.label << " cannot be tuned: " << r.refusal << "\n";
+            err << "velvet-sim: level " << Printable(level.label)
+                << " cannot be tuned: " << Printable(r.refusal) << "\n";
             code = 2;
             continue;
         }
