@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                        "cell codes are digits");
     }
     FUZZ_CHECK(data.colorLimit >= 1 && data.colorLimit <= vo::kItemColorCount, "colours in range");
+    // Whatever a file asks for, the numbers the game adds up stay far from an int's range.
+    for (const int count : data.ingrCountTarget)
+        FUZZ_CHECK(count >= 0 && count <= vo::kMostCollect, "collect counts in range");
+    for (const int star : {data.star1, data.star2, data.star3})
+        FUZZ_CHECK(star >= 0 && star <= vo::kMostStarScore, "star scores in range");
+    FUZZ_CHECK(data.Limit >= 1 && data.Limit <= vo::kMostSeconds, "the limit in range");
     FUZZ_CHECK(static_cast<int>(data.target) >= 0 && static_cast<int>(data.target) <= 3,
                "the goal is a goal");
     return 0;

@@ -25,15 +25,6 @@ std::string Quoted(std::string_view s) {
     return out;
 }
 
-// The most a level can ask for: beyond these no one plays it, and the bonus and counter
-// arithmetic stays far from overflowing.
-constexpr int kMostMoves = 999;
-constexpr int kMostSeconds = 3600;
-// A collect goal far past what 999 moves can bring, and star scores far past any level's: the
-// goal panels add the two counts and the bonus adds to the score without nearing an int's range.
-constexpr int kMostCollect = 9999;
-constexpr int kMostStarScore = 100000000;
-
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // A text saved as UTF-16 starts with its byte-order mark, or has a NUL byte beside every letter.

@@ -14,6 +14,15 @@
 
 namespace vo {
 
+// The most a level can ask for: beyond these no one plays it, and the bonus and counter
+// arithmetic stays far from overflowing. The loader refuses anything outside them.
+inline constexpr int kMostMoves = 999;
+inline constexpr int kMostSeconds = 3600;
+// A collect goal far past what 999 moves can bring, and star scores far past any level's: the
+// goal panels add the two counts and the bonus adds to the score without nearing an int's range.
+inline constexpr int kMostCollect = 9999;
+inline constexpr int kMostStarScore = 100000000;
+
 // The most bytes a level file may hold: a 32 x 32 board with every header is under 4 KiB, so this
 // is a thousand times more, room for a generator's mistakes to be reported rather than refused.
 inline constexpr std::uintmax_t kMostLevelBytes = 4u << 20;

@@ -61,8 +61,9 @@ std::optional<DifficultyBands> ReadBands(const std::string& text, std::string& e
         };
         if (!rate.is_array() || rate.size() != 2 || !share(rate[0]) || !share(rate[1]) ||
             rate[0].get<double>() > rate[1].get<double>()) {
-            error = where + ".winRate must be [low, high], two shares with 0 <= low <= high <= 1, "
-                            "not " +
+            error = where +
+                    ".winRate must be [low, high], two shares with 0 <= low <= high <= 1, "
+                    "not " +
                     Shown(rate);
             return std::nullopt;
         }
