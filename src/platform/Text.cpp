@@ -181,8 +181,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     if (fs::is_directory(st)) return Fail(problem, std::string(kIsAFolder));
     if (!fs::is_regular_file(st)) return Fail(problem, "not a regular file");
     const auto tooLarge = [&](std::uintmax_t size) {
-        return Fail(problem, "is " + ByteSize(size) + ", over the limit of " + ByteSize(most) +
-                                 " for this kind of file");
+        std::string is = ByteSize(size), limit = ByteSize(most);
+        // Just over the limit, both round alike: the bytes then tell them apart.
+        if (is == limit) {
+            is = std::to_string(size) + " bytes";
+            limit = std::to_string(most) + " bytes";
+        }
+        return Fail(problem,
+                    "is " + is + ", over the limit of " + limit + " for this kind of file");
     };
     // Asked before reading, so a sparse file of gigabytes costs no memory and no time.
     if (const std::uintmax_t size = fs::file_size(file, ec); !ec && size > most)
