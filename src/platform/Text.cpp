@@ -104,6 +104,8 @@ template NumberResult<std::uint64_t> ReadNumber(std::string_view, std::uint64_t,
                                                 NumberForm);
 template NumberResult<double> ReadNumber(std::string_view, double, double, NumberForm);
 template PairResult<int> ReadPair(std::string_view, std::string_view, int, int, NumberForm);
+template PairResult<double> ReadPair(std::string_view, std::string_view, double, double,
+                                     NumberForm);
 
 std::string NumberWhy(NumberProblem problem, long long lo, long long hi) {
     switch (problem) {

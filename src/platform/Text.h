@@ -75,7 +75,7 @@ struct [[nodiscard]] PairResult {
 };
 
 // Two numbers split at the first of the `separators`, each read as ReadNumber reads it, both in
-// [lo, hi]: "3/10" with "/", "540x960" with "xX".
+// [lo, hi]: "3/10" with "/", "540x960" with "xX". Read for int and double.
 template <class T>
 PairResult<T> ReadPair(std::string_view text, std::string_view separators, T lo, T hi,
                        NumberForm form = {});

@@ -38,11 +38,6 @@ fs::path SourceFile(const LevelSource& level, const fs::path& dataDir) {
     return level.label;
 }
 
-std::optional<double> Share(std::string_view s) {
-    const NumberResult<double> v = ReadNumber(s, 0.0, 1.0);
-    if (!v || v.value <= 0 || v.value >= 1) return std::nullopt;  // both ends left out
-    return v.value;
-}
 
 }  // namespace
 
@@ -61,12 +56,10 @@ const char* GoalName(Target t) {
 }
 
 std::optional<std::pair<double, double>> ParseStarShares(const std::string& text) {
-    const size_t slash = text.find('/');
-    if (slash == std::string::npos) return std::nullopt;
-    const std::optional<double> a = Share(std::string_view(text).substr(0, slash));
-    const std::optional<double> b = Share(std::string_view(text).substr(slash + 1));
-    if (!a || !b || !(*a > *b)) return std::nullopt;
-    return std::pair{*a, *b};
+    const PairResult<double> v = ReadPair(text, "/", 0.0, 1.0);
+    // Both ends left out: 0 < B < A < 1.
+    if (!v || v.second <= 0 || v.first >= 1 || !(v.first > v.second)) return std::nullopt;
+    return std::pair{v.first, v.second};
 }
 
 int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
