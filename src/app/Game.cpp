@@ -121,13 +121,20 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     if (app::WindowOpener::NeedsLevel(cl.open) && cl.level == 0) cl.level = 1;
     if (cl.level > 0) {
         const std::string level = std::to_string(cl.level);
-        const auto text = platform.world.resources.LoadText("Levels/" + level);
+        std::string problem;
+        const auto text = platform.world.resources.LoadText("Levels/" + level, &problem);
         if (!text) {
             std::error_code ec;
             const bool there = std::filesystem::exists(data / "Levels" / (level + ".txt"), ec);
-            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s %s Levels/%s.txt.\n",
-                         level.c_str(), data.string().c_str(),
-                         there ? "cannot read its file" : "has no", level.c_str());
+            if (there)
+                std::fprintf(stderr,
+                             "velvet-orchard: level %s cannot be played: %s/Levels/%s.txt: %s.\n",
+                             level.c_str(), Printable(data.string()).c_str(), level.c_str(),
+                             problem.c_str());
+            else
+                std::fprintf(stderr,
+                             "velvet-orchard: there is no level %s: %s has no Levels/%s.txt.\n",
+                             level.c_str(), Printable(data.string()).c_str(), level.c_str());
             return 1;
         }
         // Asked for by number, a level that cannot be read is an error to stop at, with its line.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "platform/Resources.h"
 #include "platform/Text.h"
 
 namespace vo {
@@ -25,7 +26,8 @@ inline constexpr int kMostStarScore = 100000000;
 
 // The most bytes a level file may hold: a 32 x 32 board with every header is under 4 KiB, so this
 // is a thousand times more, room for a generator's mistakes to be reported rather than refused.
-inline constexpr std::uintmax_t kMostLevelBytes = 4u << 20;
+// The game's text resources are level files, so the tools and the game hold them to one limit.
+inline constexpr std::uintmax_t kMostLevelBytes = kMostTextBytes;
 
 struct LevelData {
     Target target = Target::SCORE;

@@ -38,7 +38,6 @@ fs::path SourceFile(const LevelSource& level, const fs::path& dataDir) {
     return level.label;
 }
 
-
 }  // namespace
 
 const char* GoalName(Target t) {

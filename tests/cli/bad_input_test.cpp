@@ -63,8 +63,10 @@ class BadFiles {
         Write("bands-true.json", R"({"levels": [{"level": true, "winRate": [0, 1]}]})");
         Write("bands-rate.json", R"({"levels": [{"level": "1", "winRate": [0.9, "x"]}]})");
         // Sparse files of gigabytes: they cost no disk, and must cost no memory either.
+        fs::create_directories(root / "bigdata" / "Levels");
         for (const auto& [name, bytes] :
-             {std::pair{"sparse.txt", 3ll << 30}, std::pair{"sparse.json", 100ll << 20}}) {
+             {std::pair{"sparse.txt", 3ll << 30}, std::pair{"sparse.json", 100ll << 20},
+              std::pair{"bigdata/Levels/1.txt", 3ll << 30}}) {
             std::ofstream big(root / name, std::ios::binary);
             big.seekp(bytes - 1);
             big.put('\n');
@@ -277,10 +279,13 @@ INSTANTIATE_TEST_SUITE_P(
              "level 2 cannot be played"},
         Case{"velvet-orchard",
              {"--data", "@/data", "--level", "3", "--screenshot", "@/s.png"},
-             "cannot read its file"},
+             "3.txt: is a folder"},
         Case{"velvet-orchard",
              {"--data", "@/data", "--level=4", "--screenshot", "@/s.png"},
-             "cannot read its file"},
+             "4.txt: cannot read: permission denied"},
+        Case{"velvet-orchard",
+             {"--data", "@/bigdata", "--level", "1", "--screenshot", "@/s.png"},
+             "1.txt: is 3.0 GiB, over the limit of 4.0 MiB for this kind of file"},
         Case{"velvet-orchard",
              {"--data", "@/data", "--level", "5", "--screenshot", "@/s.png"},
              "5.txt:1:"},
