@@ -27,8 +27,9 @@ struct BatchInfo {
 // few enough that joining shards keeps one counter each and their threads add up in an int.
 inline constexpr int kMostShards = 4096;
 inline constexpr int kMostThreads = 1024;
-// The most bytes of one results file (about half a million runs): a merge holds them all.
-inline constexpr std::uintmax_t kMostReportBytes = 64u << 20;
+// The most bytes of one results file (about a quarter of a million runs as run --json writes
+// them): reading one holds some fifteen times its size for a moment, under half a GiB.
+inline constexpr std::uintmax_t kMostReportBytes = 32u << 20;
 
 // "I/N" with 0 <= I < N <= kMostShards, as --shard takes it and a result stores it.
 std::optional<std::pair<int, int>> ReadShard(std::string_view text);
