@@ -124,7 +124,7 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
         const bool inPlace = outDir.empty();
         const fs::path bak = sources[i].string() + ".bak";
         // A tune takes a while: an edit made to the file meanwhile is not overwritten.
-        if (inPlace && ReadWholeFile(sources[i]) != level.text) {
+        if (inPlace && ReadWholeFile(sources[i], nullptr, kMostLevelBytes) != level.text) {
             err << "velvet-sim: " << sources[i].string()
                 << " changed while it was tuned; it is left as it is now\n";
             code = code == 2 ? 2 : 1;

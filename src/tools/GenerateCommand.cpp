@@ -5,7 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "board/LevelData.h"
 #include "platform/AtomicFile.h"
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/TuneCommand.h"
@@ -63,7 +65,7 @@ int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
             err << "velvet-levels: " << error << "\n";
             return 1;
         }
-        out << "wrote " << file.string() << ": " << level->summary << "\n";
+        out << "wrote " << Printable(file.string()) << ": " << level->summary << "\n";
         // The file's own name is its label, which seeds its runs: the same seed tunes the same
         // way whatever folder it is written to.
         made.push_back({1, level->text, name});
@@ -83,7 +85,7 @@ int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     // The tuner changes only numbers the checker judges too (the limit, the stars): one more look.
     for (const sim::LevelSource& level : made) {
         const std::string file = (fs::path(request.outDir) / level.label).string();
-        const std::optional<std::string> text = ReadWholeFile(file);
+        const std::optional<std::string> text = ReadWholeFile(file, nullptr, kMostLevelBytes);
         if (!text || !Checked(file, *text, err)) return 1;
     }
     return code;
