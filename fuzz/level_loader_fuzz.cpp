@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
@@ -40,5 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FUZZ_CHECK(data.Limit >= 1 && data.Limit <= vo::kMostSeconds, "the limit in range");
     FUZZ_CHECK(static_cast<int>(data.target) >= 0 && static_cast<int>(data.target) <= 3,
                "the goal is a goal");
+    // The number reader every file reader shares: what it accepts is within its bounds and
+    // reads back from its own decimal text; it refuses at once what an int cannot hold.
+    const vo::NumberResult<int> n = vo::ReadNumber(text, -9999, 9999, {vo::kBlanks, true, true});
+    if (n) {
+        FUZZ_CHECK(n.value >= -9999 && n.value <= 9999, "a number read is within its bounds");
+        const vo::NumberResult<int> back = vo::ReadNumber(std::to_string(n.value), -9999, 9999);
+        FUZZ_CHECK(back && back.value == n.value, "a number read reads back the same");
+    }
     return 0;
 }
