@@ -94,11 +94,12 @@ bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::
         std::optional<std::string> text = ReadWholeFile(file, &problem, kMostLevelBytes);
         if (!text) {
             std::error_code ec;
-            error = std::filesystem::is_regular_file(file, ec)
-                        ? a + " " + problem
-                        : "\"" + a +
-                              "\" is neither a level number, a range like 1-60, nor a readable "
-                              "level file";
+            if (std::filesystem::is_regular_file(file, ec))
+                error = std::string(a).append(" ").append(problem);
+            else
+                error =
+                    "\"" + a +
+                    "\" is neither a level number, a range like 1-60, nor a readable level file";
             return false;
         }
         if (!IsLevelText(*text, a, error)) return false;

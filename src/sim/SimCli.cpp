@@ -397,7 +397,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
             std::optional<std::string> text = ReadWholeFile(f, &error, kMostReportBytes);
             std::pair<BatchInfo, std::vector<LevelStats>> part;
             if (!text) {
-                Say(err, "cannot read " + f + ": " + error);
+                Say(err, std::string("cannot read ").append(f).append(": ").append(error));
                 return 2;
             }
             if (!ReadReport(*text, part.first, part.second, error)) {
