@@ -272,6 +272,13 @@ bool MergeReports(const std::vector<std::pair<BatchInfo, std::vector<LevelStats>
                         " is in more than one shard";
                 return false;
             }
+        // Runs are numbered within the batch, so a joined level holds at most `runs` of them
+        // and its counts stay within an int however many shards there are.
+        if (!s.records.empty() && s.records.back().run >= info.runs) {
+            error = "run " + std::to_string(s.records.back().run) + " of level " + s.label +
+                    " is beyond the " + std::to_string(info.runs) + " runs of the batch";
+            return false;
+        }
     }
     return true;
 }

@@ -96,6 +96,13 @@ TEST(SimReport, ReadsOnlyNumbersWithinTheirBoundsAndAddsUpWide) {
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].InvariantFailures(), 4294967294LL);
     EXPECT_NE(good.find("\"invariantFailures\": 4294967294"), std::string::npos);
+
+    // A run numbered past the batch's runs would let a join grow past them.
+    levels[0].records[1].run = 2;
+    BatchInfo joined;
+    std::vector<LevelStats> all;
+    EXPECT_FALSE(MergeReports({{back, levels}}, joined, all, error));
+    EXPECT_EQ(error, "run 2 of level 1 is beyond the 2 runs of the batch");
 }
 
 TEST(ReplayText, ReadsBackWhatItWrote) {
