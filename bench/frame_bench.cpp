@@ -25,6 +25,7 @@
 
 #include "art/Art.h"
 #include "board/Item.h"
+#include "platform/Text.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "play/LevelManager.h"
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--frames")
-            frames = std::max(60L, std::atol(argv[i + 1]));
+            frames = std::max(
+                60L, static_cast<long>(ReadNumber<int64_t>(argv[i + 1], 0, 100000000).value));
         else if (flag == "--data")
             data = argv[i + 1];
     }

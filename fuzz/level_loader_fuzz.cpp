@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
@@ -32,7 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                        "cell codes are digits");
     }
     FUZZ_CHECK(data.colorLimit >= 1 && data.colorLimit <= vo::kItemColorCount, "colours in range");
+    // Whatever a file asks for, the numbers the game adds up stay far from an int's range.
+    for (const int count : data.ingrCountTarget)
+        FUZZ_CHECK(count >= 0 && count <= vo::kMostCollect, "collect counts in range");
+    for (const int star : {data.star1, data.star2, data.star3})
+        FUZZ_CHECK(star >= 0 && star <= vo::kMostStarScore, "star scores in range");
+    FUZZ_CHECK(data.Limit >= 1 && data.Limit <= vo::kMostSeconds, "the limit in range");
     FUZZ_CHECK(static_cast<int>(data.target) >= 0 && static_cast<int>(data.target) <= 3,
                "the goal is a goal");
+    // The number reader every file reader shares: what it accepts is within its bounds and
+    // reads back from its own decimal text; it refuses at once what an int cannot hold.
+    const vo::NumberResult<int> n = vo::ReadNumber(text, -9999, 9999, {vo::kBlanks, true, true});
+    if (n) {
+        FUZZ_CHECK(n.value >= -9999 && n.value <= 9999, "a number read is within its bounds");
+        const vo::NumberResult<int> back = vo::ReadNumber(std::to_string(n.value), -9999, 9999);
+        FUZZ_CHECK(back && back.value == n.value, "a number read reads back the same");
+    }
     return 0;
 }

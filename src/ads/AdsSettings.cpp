@@ -16,6 +16,9 @@ namespace vo {
 
 namespace {
 
+// A rating prompt every million levels is as good as never.
+constexpr long long kMostRateEvery = 1000000;
+
 bool AllDigits(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
@@ -184,10 +187,13 @@ void ApplyAdsSettings(GameCodes& codes, const std::string& text, const std::stri
     }
     if (account.contains("showRateEvery")) {
         const nlohmann::json& v = account.at("showRateEvery");
-        if (v.is_number_integer() && v.get<int>() >= 0)
+        // Read wide before the bound, so 2^40 is refused rather than cut to an int.
+        if (v.is_number_integer() && v.get<long long>() >= 0 &&
+            v.get<long long>() <= kMostRateEvery)
             codes.showRateEvery = v.get<int>();
         else
-            Debug::Log("Ads: showRateEvery must be a whole number of 0 or more; it stays " +
+            Debug::Log("Ads: showRateEvery must be a whole number from 0 to " +
+                       std::to_string(kMostRateEvery) + "; it stays " +
                        std::to_string(codes.showRateEvery));
     }
     if (account.contains("testDevices") && account.at("testDevices").is_array())

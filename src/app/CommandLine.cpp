@@ -2,35 +2,34 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 
 #include "app/WindowOpener.h"
 #include "platform/PrintableText.h"
+#include "platform/Text.h"
 
 namespace vo::app {
 
 namespace {
 
-// A whole number of only digits in [lo, hi]; nothing else ("-1", "3.5", "12abc", "" fail).
-template <class T>
-bool ParseWhole(const std::string& text, T lo, T hi, T& out) {
-    if (text.empty() || text.size() > 20) return false;
-    T v{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || text[0] == '-' || text[0] == '+')
-        return false;
-    if (v < lo || v > hi) return false;
-    out = v;
-    return true;
+// Only digits: "-1", "+1", "3.5", "12abc" and "" are no numbers.
+constexpr NumberForm kDigits{{}, false, false};
+
+// A whole number of only digits in [lo, hi].
+template <class T, class Out>
+bool ParseWhole(const std::string& text, T lo, T hi, Out& out) {
+    const NumberResult<T> v = ReadNumber(text, lo, hi, kDigits);
+    if (v) out = static_cast<Out>(v.value);
+    return static_cast<bool>(v);
 }
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
-    const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    return ParseWhole(text.substr(0, x), 64, 16384, w) &&
-           ParseWhole(text.substr(x + 1), 64, 16384, h);
+    const PairResult<int> size = ReadPair(text, "xX", 64, 16384, kDigits);
+    if (!size) return false;
+    w = size.first;
+    h = size.second;
+    return true;
 }
 
 int Bad(const std::string& line) {
@@ -108,7 +107,7 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
             "--window expects WIDTHxHEIGHT in pixels (64 to 16384 each), for example 540x960, not "
             "\"" +
             window + "\"");
-    if (!frames.empty() && !ParseWhole<long>(frames, 0, 100'000'000, out.frames))
+    if (!frames.empty() && !ParseWhole<int64_t>(frames, 0, 100'000'000, out.frames))
         return Bad("--frames expects a number of frames of 0 or more, not \"" + frames + "\"");
     // A number is a level number; anything else names a level file.
     // ("-3" is a mistyped number, not a file.)

@@ -12,6 +12,7 @@
 #include "art/Art.h"
 #include "board/LevelData.h"
 #include "dev/DevTools.h"
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "profile/ProfileKeys.h"
@@ -56,11 +57,12 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     std::optional<sim::Replay> replay;
     if (!cl.replay.empty()) {
         std::string error;
-        const std::optional<std::string> text = ReadWholeFile(cl.replay);
+        std::string problem;
+        const std::optional<std::string> text = ReadWholeFile(cl.replay, &problem);
         if (text) replay = sim::ReadReplay(*text, error);
         if (!replay) {
-            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", cl.replay.c_str(),
-                         text ? error.c_str() : "cannot be read");
+            std::fprintf(stderr, "velvet-orchard: --replay %s: %s.\n", Printable(cl.replay).c_str(),
+                         text ? error.c_str() : problem.c_str());
             return 2;
         }
         // The recorded run's world: its seed and its level.
@@ -139,13 +141,20 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     if (levelText) OpenLevelText(platform.world, cl.level, *levelText);
     if (cl.level > 0) {
         const std::string level = std::to_string(cl.level);
-        const auto text = platform.world.resources.LoadText("Levels/" + level);
+        std::string problem;
+        const auto text = platform.world.resources.LoadText("Levels/" + level, &problem);
         if (!text) {
             std::error_code ec;
             const bool there = std::filesystem::exists(data / "Levels" / (level + ".txt"), ec);
-            std::fprintf(stderr, "velvet-orchard: there is no level %s: %s %s Levels/%s.txt.\n",
-                         level.c_str(), data.string().c_str(),
-                         there ? "cannot read its file" : "has no", level.c_str());
+            if (there)
+                std::fprintf(stderr,
+                             "velvet-orchard: level %s cannot be played: %s/Levels/%s.txt: %s.\n",
+                             level.c_str(), Printable(data.string()).c_str(), level.c_str(),
+                             problem.c_str());
+            else
+                std::fprintf(stderr,
+                             "velvet-orchard: there is no level %s: %s has no Levels/%s.txt.\n",
+                             level.c_str(), Printable(data.string()).c_str(), level.c_str());
             return 1;
         }
         // Asked for by number, a level that cannot be read is an error to stop at, with its line.

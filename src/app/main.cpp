@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/StandardOutput.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        return Run(argc, argv);
+        return vo::FinishStandardOutput("velvet-orchard", Run(argc, argv));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velvet-orchard: stopped by an unexpected error: %s\n", e.what());
     } catch (...) {

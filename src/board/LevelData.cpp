@@ -2,7 +2,7 @@
 // rows of two-digit cell codes. A broken file stops at the faulty line and says why.
 #include "board/LevelData.h"
 
-#include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +24,6 @@ std::string Quoted(std::string_view s) {
     out.append(Excerpt(s)).append("\"");
     return out;
 }
-
-// The most a level can ask for: beyond these no one plays it, and the bonus and counter
-// arithmetic stays far from overflowing.
-constexpr int kMostMoves = 999;
-constexpr int kMostSeconds = 3600;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -65,17 +60,12 @@ class LevelParser {
     }
 
     std::optional<int> Int(std::string_view piece, std::string_view what) {
-        int v = 0;
-        switch (ReadWholeNumber(piece, v)) {
-            case NumberRead::Whole:
-                return v;
-            case NumberRead::TooLarge:
-                Fail(std::string(what) + ": " + Quoted(Trim(piece)) + " is too large");
-                return std::nullopt;
-            case NumberRead::NotWhole:
-                break;
-        }
-        Fail(std::string(what) + ": " + Quoted(Trim(piece)) + " is not a whole number");
+        const NumberResult<int> v = ReadLevelNumber(piece);
+        if (v) return v.value;
+        const bool tooLarge =
+            v.problem == NumberProblem::TooLarge || v.problem == NumberProblem::TooSmall;
+        Fail(std::string(what) + ": " + Quoted(Trim(piece)) +
+             (tooLarge ? " is too large" : " is not a whole number"));
         return std::nullopt;
     }
 
@@ -200,6 +190,10 @@ class LevelParser {
     bool OnStars(std::string_view line) {
         auto v = AtLeast(line, "STARS", 3, "three scores, one/two/three");
         if (!v) return false;
+        for (size_t j = 0; j < 3; ++j)
+            if ((*v)[j] < 0 || (*v)[j] > kMostStarScore)
+                return Fail("STARS " + std::to_string((*v)[j]) + " is outside 0 to " +
+                            std::to_string(kMostStarScore));
         lm_.star1 = (*v)[0];
         lm_.star2 = (*v)[1];
         lm_.star3 = (*v)[2];
@@ -209,8 +203,12 @@ class LevelParser {
     bool OnCollectCount(std::string_view line) {
         auto v = AtMostTwo(line, "COLLECT COUNT");
         if (!v) return false;
-        for (size_t j = 0; j < v->size(); ++j)
+        for (size_t j = 0; j < v->size(); ++j) {
+            if ((*v)[j] < 0 || (*v)[j] > kMostCollect)
+                return Fail("COLLECT COUNT " + std::to_string((*v)[j]) + " is outside 0 to " +
+                            std::to_string(kMostCollect));
             lm_.ingrCountTarget[j] = (*v)[j];
+        }
         return true;
     }
 
@@ -266,37 +264,26 @@ class LevelParser {
 
 }  // namespace
 
+NumberResult<int> ReadLevelNumber(std::string_view piece) {
+    return ReadNumber(piece, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                      NumberForm{kBlanks, true, true});
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     // Some editors start a UTF-8 file with it; it is no part of the first line.
     if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
     return text;
 }
 
-NumberRead ReadWholeNumber(std::string_view piece, int& value) {
-    const std::string_view s = Trim(piece);
-    const std::string_view d = s.starts_with('+') ? s.substr(1) : s;
-    int v = 0;
-    const auto [ptr, ec] = std::from_chars(d.data(), d.data() + d.size(), v);
-    if (ec == std::errc::result_out_of_range) return NumberRead::TooLarge;
-    const bool whole =
-        !d.empty() && ptr == d.data() + d.size() && !(s.starts_with('+') && d.starts_with('-'));
-    if (ec != std::errc() || !whole) return NumberRead::NotWhole;
-    value = v;
-    return NumberRead::Whole;
-}
-
 LevelGoal ReadLevelGoal(std::string_view text) {
     LevelGoal goal;
     for (std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
-        int v = 0;
         if (line.starts_with(kModeWord)) {
-            if (ReadWholeNumber(RemoveAll(line, kModeWord), v) == NumberRead::Whole)
-                goal.target = v;
+            if (const auto v = ReadLevelNumber(RemoveAll(line, kModeWord))) goal.target = v.value;
         } else if (line.starts_with(kLimitWord)) {
             const std::string rest(Trim(RemoveAll(line, kLimitWord)));
-            if (ReadWholeNumber(std::string_view(rest).substr(0, rest.find('/')), v) ==
-                NumberRead::Whole)
-                goal.limitKind = v;
+            if (const auto v = ReadLevelNumber(std::string_view(rest).substr(0, rest.find('/'))))
+                goal.limitKind = v.value;
         }
     }
     return goal;

@@ -3,14 +3,31 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
 
 namespace vo {
+
+// The most a level can ask for: beyond these no one plays it, and the bonus and counter
+// arithmetic stays far from overflowing. The loader refuses anything outside them.
+inline constexpr int kMostMoves = 999;
+inline constexpr int kMostSeconds = 3600;
+// A collect goal far past what 999 moves can bring, and star scores far past any level's: the
+// goal panels add the two counts and the bonus adds to the score without nearing an int's range.
+inline constexpr int kMostCollect = 9999;
+inline constexpr int kMostStarScore = 100000000;
+
+// The most bytes a level file may hold: a 32 x 32 board with every header is under 4 KiB, so this
+// is a thousand times more, room for a generator's mistakes to be reported rather than refused.
+// The game's text resources are level files, so the tools and the game hold them to one limit.
+inline constexpr std::uintmax_t kMostLevelBytes = kMostTextBytes;
 
 struct LevelData {
     Target target = Target::SCORE;
@@ -35,11 +52,9 @@ struct LevelData {
 // The text without the UTF-8 byte-order mark some editors put at its start.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
-enum class NumberRead { Whole, NotWhole, TooLarge };
-
 // A number as a level file writes it: one decimal integer with an optional sign ("+-5" is none),
-// blanks around it allowed. `value` is set only when the piece is Whole.
-NumberRead ReadWholeNumber(std::string_view piece, int& value);
+// blanks around it allowed, anything an int holds (each field bounds it further).
+NumberResult<int> ReadLevelNumber(std::string_view piece);
 
 // The goal and the limit kind a level text names, as the map's badge shows them: the number of the
 // last "MODE n" line that has one and the first number of the last "LIMIT kind/amount" line that

@@ -1,7 +1,6 @@
 #include "dev/BoardSnapshot.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "board/Item.h"
 #include "board/Square.h"
@@ -15,14 +14,6 @@ namespace {
 
 // A dump's words part at spaces and tabs; its lines and numbers lose a carriage return too.
 constexpr std::string_view kWordBlanks = " \t";
-
-std::optional<int> Whole(std::string_view s) {
-    s = Trim(s, kLineBlanks);
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
-}
 
 std::string Pair(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);
@@ -135,16 +126,13 @@ std::optional<BoardSnapshot> BoardSnapshot::Parse(std::string_view text, std::st
                 if (!sawSize) return fail("ITEMS comes before any SIZE line");
                 inItems = true;
             } else if (line.starts_with("SIZE ")) {
-                const std::string_view v = line.substr(5);
-                const size_t slash = v.find('/');
-                const auto c = Whole(v.substr(0, slash));
-                const auto r =
-                    slash == std::string_view::npos ? std::nullopt : Whole(v.substr(slash + 1));
-                if (!c || !r || *c < 1 || *r < 1 || *c > kMaxBoardSide || *r > kMaxBoardSide)
+                const PairResult<int> size =
+                    ReadPair(line.substr(5), "/", 1, kMaxBoardSide, {kLineBlanks});
+                if (!size)
                     return fail("SIZE needs columns/rows of 1 to " + std::to_string(kMaxBoardSide) +
                                 ", as in SIZE 9/9");
-                snap.cols = *c;
-                snap.rows = *r;
+                snap.cols = size.first;
+                snap.rows = size.second;
                 sawSize = true;
             } else if (!line.empty()) {
                 snap.levelLines.emplace_back(line);

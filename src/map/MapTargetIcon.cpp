@@ -10,8 +10,8 @@
 namespace vo {
 
 int MapTargetIcon::NumberInName(std::string_view name) {
-    int v = 0;
-    return ReadWholeNumber(RemoveAll(name, "Level"), v) == NumberRead::Whole ? v : 0;
+    const NumberResult<int> v = ReadLevelNumber(RemoveAll(name, "Level"));
+    return v ? v.value : 0;
 }
 
 void MapTargetIcon::ReadGoal(std::string_view text, Target& tar, LIMIT& limitType) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/Text.h"
+
 namespace vo {
 
 // Days since 1970-01-01 in the proleptic Gregorian calendar (H. Hinnant's civil algorithms).
@@ -76,13 +78,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view t) {
         t[16] != ':')
         return std::nullopt;
     auto num = [&](size_t pos, size_t len, int& out) {
-        int v = 0;
-        for (size_t i = pos; i < pos + len; ++i) {
-            if (t[i] < '0' || t[i] > '9') return false;
-            v = v * 10 + (t[i] - '0');
-        }
-        out = v;
-        return true;
+        const NumberResult<int> v = ReadNumber(t.substr(pos, len), 0, 9999, {{}, false, false});
+        if (v) out = v.value;
+        return static_cast<bool>(v);
     };
     int y, mo, d, h, mi, s;
     if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || !num(11, 2, h) || !num(14, 2, mi) ||

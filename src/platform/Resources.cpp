@@ -5,12 +5,15 @@
 
 namespace vo {
 
-std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
+std::optional<std::string> ResourceStore::LoadText(std::string_view path,
+                                                   std::string* problem) const {
     if (auto it = texts_.find(std::string(path)); it != texts_.end()) return it->second;
     // Resource paths are the game's own, but refuse anything that would leave the data folder.
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos)
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) {
+        if (problem) *problem = "is no resource path";
         return std::nullopt;
-    return ReadWholeFile(dataDir / (std::string(path) + ".txt"));
+    }
+    return ReadWholeFile(dataDir / (std::string(path) + ".txt"), problem, kMostTextBytes);
 }
 
 std::optional<std::string> ResourceStore::LoadSettings(std::string_view name) const {

@@ -1,9 +1,10 @@
 #include "play/BoostIcon.h"
 
-#include <charconv>
+#include <limits>
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
@@ -104,10 +105,9 @@ bool BoostIcon::IsLocked() const {
 
 int BoostIcon::BoostCount() const {
     if (const Label* label = boostCount.Get()) {
-        const std::string& text = label->text;
-        int value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size()) return value;
+        const NumberResult<int> v = ReadNumber(label->text, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max());
+        if (v) return v.value;
     }
     return StoredStock();
 }

@@ -1,7 +1,8 @@
 #include "profile/CoinPurchases.h"
 
-#include <charconv>
+#include <limits>
 
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "profile/InitScript.h"
 
@@ -41,10 +42,10 @@ std::optional<CoinPurchases::Record> CoinPurchases::Stored() const {
     if (text.empty() || space == std::string::npos || space == 0) return std::nullopt;
     Record r;
     r.id = text.substr(0, space);
-    const char* begin = text.data() + space + 1;
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(begin, end, r.coins);
-    if (ec != std::errc() || stop != end || r.coins <= 0) return std::nullopt;
+    const NumberResult<int> coins =
+        ReadNumber(std::string_view(text).substr(space + 1), 1, std::numeric_limits<int>::max());
+    if (!coins) return std::nullopt;
+    r.coins = coins.value;
     return r;
 }
 

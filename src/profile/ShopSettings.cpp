@@ -29,6 +29,9 @@ constexpr DefaultOffer kDefaultOffers[kKinds] = {
     {"boost_mix", "Tap a fruit: it and the fruit around it get new colours"},
 };
 
+// A money price a store could ask for; 1e300 would show as "inf".
+constexpr double kMostPrice = 10000;
+
 bool PositiveInt(const nlohmann::json& j) {
     return j.is_number_integer() && j.get<long long>() > 0 && j.get<long long>() <= 1000000;
 }
@@ -64,7 +67,8 @@ ShopSettings ShopSettings::Parse(const std::string& text, std::vector<std::strin
             for (const auto& p : *it) {
                 const auto count = p.find("count"), price = p.find("price");
                 if (!p.is_object() || count == p.end() || price == p.end() ||
-                    !PositiveInt(*count) || !price->is_number() || price->get<double>() <= 0) {
+                    !PositiveInt(*count) || !price->is_number() || price->get<double>() <= 0 ||
+                    price->get<double>() > kMostPrice) {
                     good = false;
                     break;
                 }

@@ -22,7 +22,9 @@ struct BandSet {
     const Band* Find(const std::string& level) const;
 };
 
-// The bands of a file's text. None, with a sentence in `error`, for a text that holds none.
+// Reads a bands file's text. None with a sentence in `error` that names the field at fault
+// ("levels[3].level must be a level number or a file name, not true") or, for a file that is no
+// bands file at all, says what one holds. `error` does not name the file: the caller does.
 std::optional<BandSet> ReadBands(const std::string& text, std::string& error);
 
 }  // namespace vo::sim

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/SimReport.h"
@@ -58,16 +59,24 @@ namespace {
 
 bool Load(const std::string& file, BatchInfo& info, std::vector<LevelStats>& levels,
           std::ostream& err) {
-    std::optional<std::string> text = ReadWholeFile(file);
     std::string error;
+    std::optional<std::string> text = ReadWholeFile(file, &error, kMostReportBytes);
     if (!text) {
-        err << "velvet-sim: cannot read " << file << "\n";
+        err << "velvet-sim: " << Printable(file) << ": " << error << "\n";
         return false;
     }
     if (!ReadReport(*text, info, levels, error)) {
-        err << "velvet-sim: " << file << ": " << error << "\n";
+        err << "velvet-sim: " << Printable(file) << ": " << Printable(error) << "\n";
         return false;
     }
+    // Levels pair by name, so a name twice (as "run 1 1" writes it) would pair with itself.
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (size_t k = 0; k < i; ++k)
+            if (levels[i].label == levels[k].label) {
+                err << "velvet-sim: " << Printable(file) << ": level " << Printable(levels[i].label)
+                    << " is in it more than once: compare results that name each level once\n";
+                return false;
+            }
     return true;
 }
 
@@ -89,9 +98,10 @@ void Print(std::ostream& out, const LevelStats& a, const LevelStats& b, const Le
     std::snprintf(line, sizeof line,
                   "level %s: won %.1f%% of %d -> %.1f%% of %d: %s points (95%%: %s to %s), "
                   "z = %.2f, %s: %s\n",
-                  c.label.c_str(), a.WinRate() * 100, a.Runs(), b.WinRate() * 100, b.Runs(),
-                  Signed(t.diff * 100, "%.1f").c_str(), Signed(t.low * 100, "%.1f").c_str(),
-                  Signed(t.high * 100, "%.1f").c_str(), t.z, p, VerdictName(c.verdict));
+                  Printable(c.label).c_str(), a.WinRate() * 100, a.Runs(), b.WinRate() * 100,
+                  b.Runs(), Signed(t.diff * 100, "%.1f").c_str(),
+                  Signed(t.low * 100, "%.1f").c_str(), Signed(t.high * 100, "%.1f").c_str(), t.z, p,
+                  VerdictName(c.verdict));
     out << line;
     const Percentiles la = a.MovesLeftOnWins(), lb = b.MovesLeftOnWins();
     std::snprintf(line, sizeof line,
@@ -138,12 +148,14 @@ int RunCompare(const std::string& fileA, const std::string& fileB, double tolera
             pairs.push_back({&a[i], &b[i]});
     }
     if (pairs.empty()) {
-        err << "velvet-sim: " << fileA << " and " << fileB
+        err << "velvet-sim: " << Printable(fileA) << " and " << Printable(fileB)
             << " have no level in common: compare two results of the same levels\n";
         return 2;
     }
-    out << "A: " << fileA << " (" << PlayerText(infoA) << ", seed " << infoA.seed << ")\n"
-        << "B: " << fileB << " (" << PlayerText(infoB) << ", seed " << infoB.seed << ")\n";
+    out << "A: " << Printable(fileA) << " (" << Printable(PlayerText(infoA)) << ", seed "
+        << infoA.seed << ")\n"
+        << "B: " << Printable(fileB) << " (" << Printable(PlayerText(infoB)) << ", seed "
+        << infoB.seed << ")\n";
     if (PlayerText(infoA) != PlayerText(infoB))
         out << "the two results come from different players: a change may be the player's, not "
                "the level's\n";

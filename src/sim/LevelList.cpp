@@ -1,7 +1,5 @@
 #include "sim/LevelList.h"
 
-#include <charconv>
-
 #include "board/LevelData.h"
 #include "platform/Text.h"
 
@@ -9,13 +7,13 @@ namespace vo::sim {
 
 namespace {
 
+// The highest level number, as the game's --level takes it; a range is at most this long too.
 constexpr int kMostLevels = 100000;
 
 std::optional<int> WholeNumber(std::string_view s) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
+    const NumberResult<int> v = ReadNumber(s, 0, kMostLevels);
+    if (!v) return std::nullopt;
+    return v.value;
 }
 
 bool AllDigits(std::string_view s) {
@@ -53,9 +51,14 @@ bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::
     out.clear();
     auto shipped = [&](int n) -> bool {
         const std::filesystem::path file = dataDir / "Levels" / (std::to_string(n) + ".txt");
-        std::optional<std::string> text = n >= 1 ? ReadWholeFile(file) : std::nullopt;
+        std::string problem;
+        std::optional<std::string> text =
+            n >= 1 ? ReadWholeFile(file, &problem, kMostLevelBytes) : std::nullopt;
         if (!text) {
-            error = "there is no level " + std::to_string(n) + " (no " + file.string() + ")";
+            std::error_code ec;
+            error = n >= 1 && std::filesystem::is_regular_file(file, ec)
+                        ? file.string() + " " + problem
+                        : "there is no level " + std::to_string(n) + " (no " + file.string() + ")";
             return false;
         }
         if (!IsLevelText(*text, file.string(), error)) return false;
@@ -76,8 +79,10 @@ bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::
             a.find_first_not_of("0123456789-") == std::string::npos) {
             const std::optional<int> lo = WholeNumber(a.substr(0, dash));
             const std::optional<int> hi = WholeNumber(a.substr(dash + 1));
-            if (!lo || !hi || *lo < 1 || *hi < *lo || *hi - *lo >= kMostLevels) {
-                error = "bad level range \"" + a + "\": write FIRST-LAST with 1 <= FIRST <= LAST";
+            if (!lo || !hi || *lo < 1 || *hi < *lo) {
+                error = "bad level range \"" + a +
+                        "\": write FIRST-LAST with 1 <= FIRST <= LAST <= " +
+                        std::to_string(kMostLevels);
                 return false;
             }
             for (int n = *lo; n <= *hi; ++n)
@@ -85,9 +90,15 @@ bool ResolveLevels(const std::vector<std::string>& args, const std::filesystem::
             continue;
         }
         const std::filesystem::path file(a);
-        std::optional<std::string> text = ReadWholeFile(file);
+        std::string problem;
+        std::optional<std::string> text = ReadWholeFile(file, &problem, kMostLevelBytes);
         if (!text) {
-            error = "\"" + a +
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec))
+                error = std::string(a).append(" ").append(problem);
+            else
+                error =
+                    "\"" + a +
                     "\" is neither a level number, a range like 1-60, nor a readable level file";
             return false;
         }

@@ -94,8 +94,8 @@ double LevelStats::CascadeDepth() const {
     return moves > 0 ? waves / moves : 0;
 }
 
-int LevelStats::InvariantFailures() const {
-    int n = 0;
+long long LevelStats::InvariantFailures() const {
+    long long n = 0;
     for (const RunRecord& r : records)
         n += r.invariantFailures;
     return n;

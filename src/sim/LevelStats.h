@@ -47,7 +47,8 @@ struct LevelStats {
     std::array<int, 4> EndsInStars() const;
     double ReshufflesPerRun() const;
     double CascadeDepth() const;  // waves of destruction per move
-    int InvariantFailures() const;
+    // Added up wide: a joined result may hold many runs that each broke the board often.
+    long long InvariantFailures() const;
     int Stuck() const;
     void Sort();
 };

@@ -1,9 +1,9 @@
 #include "sim/Replay.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "platform/PrintableText.h"
@@ -17,17 +17,17 @@ constexpr const char* kNotAReplay = "not a replay (it must start with VELVET-REP
 
 template <typename T>
 bool Number(std::string_view s, T& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+    const NumberResult<T> v =
+        ReadNumber(s, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    if (v) out = v.value;
+    return static_cast<bool>(v);
 }
 
 bool Seconds(std::string_view s, float& out) {
-    // from_chars for floats is there in g++ 12, but a stray locale must not matter either way.
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v <= 0 || v > 1)
-        return false;
-    out = static_cast<float>(v);
+    // Read without the locale, as every number of the game's files is.
+    const NumberResult<double> v = ReadNumber(s, 0.0, 1.0);
+    if (!v || v.value <= 0) return false;
+    out = static_cast<float>(v.value);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "board/LevelData.h"
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/MovePlayer.h"
@@ -15,9 +17,10 @@ bool ReplayLevel(const Replay& replay, const std::filesystem::path& dataDir, Lev
     const std::filesystem::path file =
         replay.file.empty() ? dataDir / "Levels" / (std::to_string(replay.level) + ".txt")
                             : std::filesystem::path(replay.file);
-    std::optional<std::string> text = ReadWholeFile(file);
+    std::string problem;
+    std::optional<std::string> text = ReadWholeFile(file, &problem, kMostLevelBytes);
     if (!text) {
-        error = "the replay's level cannot be read from " + file.string();
+        error = "the replay's level cannot be read from " + file.string() + ": " + problem;
         return false;
     }
     out.number = replay.level;
@@ -67,16 +70,17 @@ ReplayResult ResultOf(const RunOutcome& o) {
 
 int RunReplayFile(const std::string& file, const std::filesystem::path& dataDir, std::ostream& out,
                   std::ostream& err) {
-    std::optional<std::string> text = ReadWholeFile(file);
+    std::string problem;
+    std::optional<std::string> text = ReadWholeFile(file, &problem);
     if (!text) {
-        err << file << ": cannot be read\n";
+        err << Printable(file) << ": " << problem << "\n";
         return 2;
     }
     std::string error;
     std::optional<Replay> replay = ReadReplay(*text, error);
     LevelSource level;
     if (!replay || !ReplayLevel(*replay, dataDir, level, error)) {
-        err << file << ": " << error << "\n";
+        err << Printable(file) << ": " << Printable(error) << "\n";
         return 2;
     }
     const RunOutcome o = PlayReplay(*replay, level);
@@ -96,7 +100,7 @@ int RunReplayFile(const std::string& file, const std::filesystem::path& dataDir,
     if (replay->result) j["asRecorded"] = same;
     out << j.dump(2) << "\n";
     if (!same)
-        err << file << ": the replay ended " << ResultText(got) << " but was recorded "
+        err << Printable(file) << ": the replay ended " << ResultText(got) << " but was recorded "
             << ResultText(*replay->result) << "\n";
     return same ? 0 : 1;
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/AtomicFile.h"
@@ -32,7 +31,6 @@ constexpr int kMostRuns = 10000000;
 // Enough that a level at its aim lies well inside a band of ten points either side (the 95%
 // interval of 200 runs is about seven points either side at 50%).
 constexpr int kCheckRuns = 200;
-constexpr int kMostThreads = 1024;
 // The fixed steps of 0.02 s run at most five a frame: a longer frame would drop some.
 constexpr double kLongestStep = 0.1;
 
@@ -42,17 +40,6 @@ struct Usage {
 
 int Hardware() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
-// "I/N" with 0 <= I < N.
-bool ParseShard(const std::string& text, int& index, int& count) {
-    const size_t slash = text.find('/');
-    if (slash == std::string::npos) return false;
-    const char* b = text.data();
-    auto [e1, ec1] = std::from_chars(b, b + slash, index);
-    auto [e2, ec2] = std::from_chars(b + slash + 1, b + text.size(), count);
-    return ec1 == std::errc() && ec2 == std::errc() && e1 == b + slash && e2 == b + text.size() &&
-           slash > 0 && count >= 1 && index >= 0 && index < count;
 }
 
 // One line of trouble. Its text may quote a broken file or a command line: control bytes are shown
@@ -175,17 +162,20 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
         return Usage{
             "--step must be from 0.001 to 0.1 seconds (a shorter frame would take "
             "hours of frames to play one level)"};
-    if (!ParseShard(c.shard, s.shardIndex, s.shardCount))
-        return Usage{"bad --shard \"" + c.shard + "\": write I/N with 0 <= I < N, e.g. 0/4"};
+    const std::optional<std::pair<int, int>> shard = ReadShard(c.shard);
+    if (!shard)
+        return Usage{"bad --shard \"" + c.shard + "\": write I/N with 0 <= I < N <= " +
+                     std::to_string(kMostShards) + ", e.g. 0/4"};
+    std::tie(s.shardIndex, s.shardCount) = *shard;
     s.bot = *bot;
     s.skill = c.skill;
     s.runs = c.runs;
     s.threads = c.threads > 0 ? c.threads : Hardware();
     // Only digits: "-1" must not wrap round to a huge seed, nor a long number be cut.
-    const char* seedEnd = c.seed.data() + c.seed.size();
-    const auto [end, ec] = std::from_chars(c.seed.data(), seedEnd, s.seed);
-    if (c.seed.empty() || c.seed[0] < '0' || c.seed[0] > '9' || ec != std::errc() || end != seedEnd)
-        return Usage{"--seed expects a whole number of 0 or more, not \"" + c.seed + "\""};
+    const NumberResult<uint64_t> seed =
+        ReadNumber<uint64_t>(c.seed, 0, UINT64_MAX, {{}, false, false});
+    if (!seed) return Usage{"--seed expects a whole number of 0 or more, not \"" + c.seed + "\""};
+    s.seed = seed.value;
     s.recordDir = c.record;
     s.play.frameStep = static_cast<float>(c.step);
     return std::nullopt;
@@ -243,7 +233,7 @@ std::optional<BandSet> BandsForCurve(const std::string& named, const std::filesy
     std::string problem;
     std::optional<BandSet> set = text ? ReadBands(*text, problem) : std::nullopt;
     if (!set && !named.empty()) {
-        Say(err, text ? path + " " + problem : "cannot read the bands file " + path);
+        Say(err, text ? path + ": " + problem : "cannot read the bands file " + path);
         ok = false;
     }
     return set;
@@ -268,15 +258,15 @@ bool WriteOutputs(const BatchInfo& info, const std::vector<LevelStats>& stats,
 int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
           const std::string& bandsPath, std::ostream& out, std::ostream& err) {
     const std::string path = bandsPath.empty() ? (dataDir / "difficulty.json").string() : bandsPath;
-    std::optional<std::string> text = ReadWholeFile(path);
+    std::string problem;
+    std::optional<std::string> text = ReadWholeFile(path, &problem);
     if (!text) {
-        Say(err, "cannot read the bands file " + path);
+        Say(err, "cannot read the bands file " + path + ": " + problem);
         return 2;
     }
-    std::string problem;
     const std::optional<BandSet> set = ReadBands(*text, problem);
     if (!set) {
-        Say(err, path + " " + problem);
+        Say(err, path + ": " + problem);
         return 2;
     }
     const std::vector<Band>& bands = set->bands;
@@ -314,7 +304,8 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
         const auto [lo, hi] = st.WinInterval();
         char line[256];
         if (!band) {
-            std::snprintf(line, sizeof line, "level %s: no band recorded\n", st.label.c_str());
+            std::snprintf(line, sizeof line, "level %s: no band recorded\n",
+                          Printable(st.label).c_str());
             ++outside;
         } else {
             // The measured rate itself must lie in the band. (Judging by whether the interval
@@ -324,8 +315,8 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
             if (!in) ++outside;
             std::snprintf(line, sizeof line,
                           "level %-4s won %5.1f%% (95%%: %5.1f-%5.1f) band %5.1f-%5.1f%s%s\n",
-                          st.label.c_str(), st.WinRate() * 100, lo * 100, hi * 100, band->lo * 100,
-                          band->hi * 100, in ? "  ok" : "  OUTSIDE",
+                          Printable(st.label).c_str(), st.WinRate() * 100, lo * 100, hi * 100,
+                          band->lo * 100, band->hi * 100, in ? "  ok" : "  OUTSIDE",
                           st.InvariantFailures() ? "  (broken board)" : "");
         }
         out << line;
@@ -368,7 +359,7 @@ int Tune(const Common& c, std::optional<double> target, const std::string& bands
         std::string problem;
         const std::optional<BandSet> set = text ? ReadBands(*text, problem) : std::nullopt;
         if (!set) {
-            Say(err, text ? bandsPath + " " + problem : "cannot read the bands file " + bandsPath);
+            Say(err, text ? bandsPath + ": " + problem : "cannot read the bands file " + bandsPath);
             return 2;
         }
         for (const LevelSource& level : levels) {
@@ -555,11 +546,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (*merge) {
         std::vector<std::pair<BatchInfo, std::vector<LevelStats>>> parts;
         for (const std::string& f : shards) {
-            std::optional<std::string> text = ReadWholeFile(f);
             std::string error;
+            std::optional<std::string> text = ReadWholeFile(f, &error, kMostReportBytes);
             std::pair<BatchInfo, std::vector<LevelStats>> part;
             if (!text) {
-                Say(err, "cannot read " + f);
+                Say(err, std::string("cannot read ").append(f).append(": ").append(error));
                 return 2;
             }
             if (!ReadReport(*text, part.first, part.second, error)) {

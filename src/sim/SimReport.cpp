@@ -4,9 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <stdexcept>
+#include <type_traits>
+
+#include "platform/PrintableText.h"
+#include "platform/Text.h"
 
 namespace vo::sim {
 
@@ -29,25 +35,80 @@ Json RecordJson(const RunRecord& r) {
                         r.movesLeft, r.reshuffles, r.cascadeWaves, r.invariantFailures});
 }
 
-std::optional<RunRecord> RecordOf(const Json& j) {
-    if (!j.is_array() || j.size() != 10) return std::nullopt;
-    for (const Json& v : j)
-        if (!v.is_number_integer()) return std::nullopt;
+constexpr int kIntMost = std::numeric_limits<int>::max();
+
+// A field that is missing, of another type or out of its bounds stops the reading with its name.
+struct BadField : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Bad(const std::string& field, const std::string& why) {
+    throw BadField("\"" + field + "\" " + why);
+}
+
+const Json& Field(const Json& j, const char* name) {
+    if (!j.contains(name)) Bad(name, "is missing");
+    return j[name];
+}
+
+// A whole number in [lo, hi]: 1e300, 2.5, true or "7" are refused, not cast.
+template <class T>
+T Whole(const Json& v, const std::string& field, T lo, T hi) {
+    const std::string bounds =
+        "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (!v.is_number_integer()) Bad(field, bounds);
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(hi) || (lo > 0 && u < static_cast<uint64_t>(lo)))
+            Bad(field, bounds);
+        return static_cast<T>(u);
+    }
+    const auto s = v.get<int64_t>();
+    if (s < 0 && !std::is_signed_v<T>) Bad(field, bounds);
+    if (s < static_cast<int64_t>(lo) || (std::is_signed_v<T> && s > static_cast<int64_t>(hi)))
+        Bad(field, bounds);
+    return static_cast<T>(s);
+}
+
+// Seconds of timing: finite, not negative, and short of three years.
+double Seconds(const Json& v, const std::string& field) {
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 1e8))
+        Bad(field, "must be a number of seconds from 0 to 100000000");
+    return v.get<double>();
+}
+
+std::string Text(const Json& j, const char* name) {
+    const Json& v = Field(j, name);
+    if (!v.is_string()) Bad(name, "must be a text");
+    return v.get<std::string>();
+}
+
+RunRecord RecordOf(const Json& j, const std::string& where) {
+    if (!j.is_array() || j.size() != 10) Bad(where, "must be a row of ten whole numbers");
+    const auto at = [&](size_t k, int hi) {
+        return Whole(j[k], where + "[" + std::to_string(k) + "]", 0, hi);
+    };
     RunRecord r;
-    r.run = j[0].get<int>();
-    r.won = j[1].get<int>() != 0;
-    r.stuck = j[2].get<int>() != 0;
-    r.stars = j[3].get<int>();
-    r.score = j[4].get<int>();
-    r.moves = j[5].get<int>();
-    r.movesLeft = j[6].get<int>();
-    r.reshuffles = j[7].get<int>();
-    r.cascadeWaves = j[8].get<int>();
-    r.invariantFailures = j[9].get<int>();
+    r.run = at(0, kIntMost);
+    r.won = at(1, 1) != 0;
+    r.stuck = at(2, 1) != 0;
+    r.stars = at(3, 3);
+    r.score = at(4, kIntMost);
+    r.moves = at(5, kIntMost);
+    r.movesLeft = at(6, kIntMost);
+    r.reshuffles = at(7, kIntMost);
+    r.cascadeWaves = at(8, kIntMost);
+    r.invariantFailures = at(9, kIntMost);
     return r;
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> ReadShard(std::string_view text) {
+    const PairResult<int> v = ReadPair(text, "/", 0, kMostShards);
+    if (!v || v.second < 1 || v.first >= v.second) return std::nullopt;
+    return std::pair(v.first, v.second);
+}
 
 std::string ReportJson(const BatchInfo& info, const std::vector<LevelStats>& levels, bool timing) {
     Json j;
@@ -107,48 +168,62 @@ bool ReadReport(const std::string& text, BatchInfo& info, std::vector<LevelStats
         return false;
     }
     try {
-        info.bot = j.at("bot").get<std::string>();
-        info.skill = j.contains("skill") ? j.at("skill").get<double>() : -1;
-        info.runs = j.at("runsPerLevel").get<int>();
-        info.seed = j.at("seed").get<uint64_t>();
-        const std::string shard = j.at("shard").get<std::string>();
-        // from_chars, not sscanf: a number too big for an int is refused rather than undefined.
-        const size_t slash = shard.find('/');
-        if (slash == std::string::npos) throw std::runtime_error("bad shard");
-        const char* text = shard.data();
-        const char* end = text + shard.size();
-        const auto index = std::from_chars(text, text + slash, info.shardIndex);
-        const auto count = std::from_chars(text + slash + 1, end, info.shardCount);
-        if (index.ec != std::errc() || index.ptr != text + slash || count.ec != std::errc() ||
-            count.ptr != end)
-            throw std::runtime_error("bad shard");
+        info.bot = Text(j, "bot");
+        // Only the player model's results carry a skill.
+        info.skill = -1;
+        if (j.contains("skill")) {
+            const Json& k = j["skill"];
+            if (!k.is_number() || !(k.get<double>() >= 0 && k.get<double>() <= 1))
+                Bad("skill", "must be a number from 0 to 1");
+            info.skill = k.get<double>();
+        }
+        info.runs = Whole(Field(j, "runsPerLevel"), "runsPerLevel", 1, kIntMost);
+        info.seed = Whole(Field(j, "seed"), "seed", uint64_t{0}, UINT64_MAX);
+        const std::optional<std::pair<int, int>> shard = ReadShard(Text(j, "shard"));
+        if (!shard) Bad("shard", "must be I/N with 0 <= I < N <= " + std::to_string(kMostShards));
+        std::tie(info.shardIndex, info.shardCount) = *shard;
         if (j.contains("timing")) {
-            info.wallSeconds = j["timing"].value("wallSeconds", 0.0);
-            info.threads = j["timing"].value("threads", 1);
+            const Json& t = j["timing"];
+            if (!t.is_object()) Bad("timing", "must be an object");
+            info.wallSeconds =
+                t.contains("wallSeconds") ? Seconds(t["wallSeconds"], "timing.wallSeconds") : 0.0;
+            info.threads =
+                t.contains("threads") ? Whole(t["threads"], "timing.threads", 0, kMostThreads) : 1;
         }
         levels.clear();
-        for (const Json& l : j.at("levels")) {
+        const Json& all = Field(j, "levels");
+        if (!all.is_array()) Bad("levels", "must be a list");
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Json& l = all[i];
+            const std::string where = "levels[" + std::to_string(i) + "]";
+            if (!l.is_object()) Bad(where, "must be an object");
             LevelStats s;
-            s.label = l.at("level").get<std::string>();
-            s.level = l.at("number").get<int>();
-            s.cpuSeconds = l.value("cpuSeconds", 0.0);
-            for (const Json& r : l.at("records")) {
-                std::optional<RunRecord> rec = RecordOf(r);
-                if (!rec) throw std::runtime_error("bad record");
-                s.records.push_back(*rec);
-            }
+            if (!l.contains("level") || !l["level"].is_string())
+                Bad(where + ".level", "must be a text");
+            s.label = l["level"].get<std::string>();
+            s.level =
+                Whole(l.contains("number") ? l["number"] : Json(), where + ".number", 0, kIntMost);
+            s.cpuSeconds =
+                l.contains("cpuSeconds") ? Seconds(l["cpuSeconds"], where + ".cpuSeconds") : 0.0;
+            if (!l.contains("records") || !l["records"].is_array())
+                Bad(where + ".records", "must be a list");
+            const Json& records = l["records"];
+            for (size_t k = 0; k < records.size(); ++k)
+                s.records.push_back(
+                    RecordOf(records[k], where + ".records[" + std::to_string(k) + "]"));
             if (l.contains("goalProgress")) {
                 const Json& g = l["goalProgress"];
                 if (!g.is_array() || g.size() != s.records.size())
-                    throw std::runtime_error("bad goal progress");
-                for (size_t k = 0; k < g.size(); ++k) {
-                    const long long v = g[k].is_number_integer() ? g[k].get<long long>() : -1;
-                    if (v < 0 || v > 1000) throw std::runtime_error("bad goal progress");
-                    s.records[k].goalProgress = static_cast<int>(v);
-                }
+                    Bad(where + ".goalProgress", "must be a list of one number a record");
+                for (size_t k = 0; k < g.size(); ++k)
+                    s.records[k].goalProgress =
+                        Whole(g[k], where + ".goalProgress[" + std::to_string(k) + "]", 0, 1000);
             }
             levels.push_back(std::move(s));
         }
+    } catch (const BadField& e) {
+        error = std::string("a velvet-sim result whose field ") + e.what();
+        return false;
     } catch (const std::exception&) {
         error = "a velvet-sim result with missing or damaged fields";
         return false;
@@ -224,6 +299,13 @@ bool MergeReports(const std::vector<std::pair<BatchInfo, std::vector<LevelStats>
                         " is in more than one shard";
                 return false;
             }
+        // Runs are numbered within the batch, so a joined level holds at most `runs` of them
+        // and its counts stay within an int however many shards there are.
+        if (!s.records.empty() && s.records.back().run >= info.runs) {
+            error = "run " + std::to_string(s.records.back().run) + " of level " + s.label +
+                    " is beyond the " + std::to_string(info.runs) + " runs of the batch";
+            return false;
+        }
     }
     return true;
 }
@@ -246,10 +328,10 @@ void PrintTable(std::ostream& out, const BatchInfo& info, const std::vector<Leve
         // Runs per second of one worker: the level's runs over the time spent in them.
         const double rate = s.cpuSeconds > 0 ? s.Runs() / s.cpuSeconds : 0;
         std::snprintf(line, sizeof line,
-                      "%-8s %5d %6.1f %15s %17s %19s %20s %5d %5.2f %5.2f %6d %5d %7.1f\n",
-                      s.label.c_str(), s.Runs(), s.WinRate() * 100, interval, leftA, leftB, stars,
-                      s.Scores().p50, s.ReshufflesPerRun(), s.CascadeDepth(), s.InvariantFailures(),
-                      s.Stuck(), rate);
+                      "%-8s %5d %6.1f %15s %17s %19s %20s %5d %5.2f %5.2f %6lld %5d %7.1f\n",
+                      Printable(s.label).c_str(), s.Runs(), s.WinRate() * 100, interval, leftA,
+                      leftB, stars, s.Scores().p50, s.ReshufflesPerRun(), s.CascadeDepth(),
+                      s.InvariantFailures(), s.Stuck(), rate);
         out << line;
     }
     if (info.wallSeconds > 0) {

@@ -15,16 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "board/LevelData.h"  // the limits a level may have
 #include "sim/LevelEdit.h"
 #include "sim/LevelStats.h"
 #include "sim/Playthrough.h"
 #include "sim/SimRunner.h"
 
 namespace vo::sim {
-
-// The limits a level may have: the loader refuses anything outside them.
-inline constexpr int kMostMoves = 999;
-inline constexpr int kMostSeconds = 3600;
 
 struct TuneOptions {
     double target = 0.6;  // the share of runs to win

@@ -12,6 +12,7 @@
 
 #include "board/LevelData.h"
 #include "platform/FileReplacement.h"
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 
@@ -43,14 +44,6 @@ fs::path SourceFile(const LevelSource& level, const fs::path& dataDir) {
     return level.label;
 }
 
-std::optional<double> Share(std::string_view s) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !(v > 0 && v < 1))
-        return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 const char* GoalName(Target t) {
@@ -68,12 +61,10 @@ const char* GoalName(Target t) {
 }
 
 std::optional<std::pair<double, double>> ParseStarShares(const std::string& text) {
-    const size_t slash = text.find('/');
-    if (slash == std::string::npos) return std::nullopt;
-    const std::optional<double> a = Share(std::string_view(text).substr(0, slash));
-    const std::optional<double> b = Share(std::string_view(text).substr(slash + 1));
-    if (!a || !b || !(*a > *b)) return std::nullopt;
-    return std::pair{*a, *b};
+    const PairResult<double> v = ReadPair(text, "/", 0.0, 1.0);
+    // Both ends left out: 0 < B < A < 1.
+    if (!v || v.second <= 0 || v.first >= 1 || !(v.first > v.second)) return std::nullopt;
+    return std::pair{v.first, v.second};
 }
 
 namespace {
@@ -97,7 +88,8 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
     for (const LevelSource& level : levels) {
         std::string error;
         if (!WithLimitAndStars(level.text, 1, {10, 20, 30}, error)) {
-            err << "velvet-sim: level " << level.label << " cannot be tuned: " << error << "\n";
+            err << "velvet-sim: level " << Printable(level.label)
+                << " cannot be tuned: " << Printable(error) << "\n";
             return 2;
         }
         const fs::path source = SourceFile(level, dataDir);
@@ -151,8 +143,8 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
             char head[256];
             std::snprintf(head, sizeof head,
                           "level %s: %s goal, aiming at %.0f%% won by the %s bot\n",
-                          levels[i].label.c_str(), GoalName(data.target), mine.target * 100,
-                          BotName(batch.bot));
+                          Printable(levels[i].label).c_str(), GoalName(data.target),
+                          mine.target * 100, BotName(batch.bot));
             log << head;
             TuneResult r = TuneLevel(levels[i], each, mine, &log);
             {
@@ -180,7 +172,8 @@ int RunTune(const std::vector<LevelSource>& levels, const RunSettings& batch,
         out << tunes[i].log;
         if (!r.refusal.empty()) {
             out << "  not tuned: " << r.refusal << "\n";
-            err << "velvet-sim: level " << level.label << " cannot be tuned: " << r.refusal << "\n";
+            err << "velvet-sim: level " << Printable(level.label)
+                << " cannot be tuned: " << Printable(r.refusal) << "\n";
             code = 2;
             continue;
         }

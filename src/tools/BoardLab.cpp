@@ -15,6 +15,7 @@
 #include "match/BoardInvariants.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/PrintableText.h"
 #include "platform/Ui.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/BoostIcon.h"
@@ -469,7 +470,7 @@ int RunBoardLab(const std::string& file, const LabOptions& options, std::ostream
     // The level tools' reader: a folder, a device or a missing file is named as such.
     const tools::LevelFileText text = tools::ReadLevelFile(file);
     if (!text.problem.empty()) {
-        err << file << ": " << text.problem << "\n";
+        err << Printable(file) << ": " << Printable(text.problem) << "\n";
         return 1;
     }
     ScenarioParse parsed = ReadScenario(text.text);

@@ -6,7 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "board/LevelData.h"
 #include "platform/FileReplacement.h"
+#include "platform/PrintableText.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/TuneCommand.h"
@@ -98,7 +100,7 @@ int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
             err << "velvet-levels: " << w.problem << "\n";
             return 1;
         }
-        out << "wrote " << file.string() << ": " << level->summary;
+        out << "wrote " << Printable(file.string()) << ": " << level->summary;
         if (!w.backup.empty()) out << " (the old one is " << w.backup.string() << ")";
         out << "\n";
         // The file's own name is its label, which seeds its runs: the same seed tunes the same
@@ -121,7 +123,7 @@ int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     // The tuner changes only numbers the checker judges too (the limit, the stars): one more look.
     for (const sim::LevelSource& level : made) {
         const std::string file = (fs::path(request.outDir) / level.label).string();
-        const std::optional<std::string> text = ReadWholeFile(file);
+        const std::optional<std::string> text = ReadWholeFile(file, nullptr, kMostLevelBytes);
         if (!text || !Checked(file, *text, err)) return 1;
     }
     return code;

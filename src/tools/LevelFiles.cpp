@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "board/LevelData.h"
 #include "platform/Text.h"
 
 namespace vo::tools {
@@ -28,10 +29,9 @@ std::string CannotRead(const std::error_code& ec) {
 // A file name's number when the whole stem is decimal digits (at most nine, so it fits an int).
 int StemNumber(const fs::path& p) {
     const std::string stem = p.stem().string();
-    if (stem.empty() || stem.size() > 9) return 0;
-    for (char c : stem)
-        if (c < '0' || c > '9') return 0;
-    return std::stoi(stem);
+    if (stem.size() > 9) return 0;
+    const NumberResult<int> v = ReadNumber(stem, 0, 999999999, {{}, false, false});
+    return v ? v.value : 0;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ std::vector<LevelPath> ExpandLevelPaths(const std::vector<std::string>& args) {
 
 LevelFileText ReadLevelFile(const std::string& path) {
     std::string problem;
-    std::optional<std::string> text = ReadWholeFile(path, &problem);
+    std::optional<std::string> text = ReadWholeFile(path, &problem, kMostLevelBytes);
     if (!text) return {{}, problem == kIsAFolder ? "is a folder, not a level file" : problem};
     return {std::move(*text), {}};
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <tuple>
 #include <vector>
 
+#include "platform/Text.h"
 #include "tools/LevelWarnings.h"
 
 namespace vo::tools {
@@ -281,11 +281,9 @@ int RoundTo(double v, int unit) {
 }
 
 std::optional<double> Density(std::string_view s) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !(v >= 0 && v <= 1))
-        return std::nullopt;
-    return v;
+    const NumberResult<double> v = ReadNumber(s, 0.0, 1.0);
+    if (!v) return std::nullopt;
+    return v.value;
 }
 
 }  // namespace

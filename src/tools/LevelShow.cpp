@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "board/Square.h"
+#include "platform/PrintableText.h"
 #include "play/LevelManager.h"
 #include "tools/HeadlessLevel.h"
 #include "tools/LevelCheck.h"
@@ -206,8 +207,8 @@ int RunShow(const std::string& path, std::ostream& out) {
     (void)level.Load(file.text);
     const LevelManager& lm = level.level();
     const int number = LevelNumberOf(path);
-    out << (number > 0 ? "level " + std::to_string(number) + " " : std::string()) << "(" << path
-        << ")\n"
+    out << (number > 0 ? "level " + std::to_string(number) + " " : std::string()) << "("
+        << Printable(path) << ")\n"
         << DescribeLevel(lm);
     level.Build();  // the loader keeps a board within a few dozen squares a side
     out << DrawBoard(lm);

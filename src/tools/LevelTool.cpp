@@ -4,11 +4,13 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "sim/ReplayPlayback.h"
 #include "tools/BoardLab.h"
@@ -27,20 +29,19 @@ constexpr int kMostRuns = 100000;
 
 // Only digits, and no more than a seed holds: "-1" must not wrap round to a huge seed.
 bool ParseSeed(const std::string& text, uint64_t& seed) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return ec == std::errc() && end == text.data() + text.size();
+    const NumberResult<uint64_t> v = ReadNumber<uint64_t>(text, 0, UINT64_MAX, {{}, false, false});
+    if (v) seed = v.value;
+    return static_cast<bool>(v);
 }
 
-// "CxR", as in 9x9.
+// "CxR", as in 9x9 (the generator bounds the sides).
 bool ParseSize(const std::string& text, int& cols, int& rows) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    const char* b = text.data();
-    const auto [e1, ec1] = std::from_chars(b, b + x, cols);
-    const auto [e2, ec2] = std::from_chars(b + x + 1, b + text.size(), rows);
-    return x > 0 && ec1 == std::errc() && ec2 == std::errc() && e1 == b + x &&
-           e2 == b + text.size();
+    const PairResult<int> v =
+        ReadPair(text, "x", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!v) return false;
+    cols = v.first;
+    rows = v.second;
+    return true;
 }
 
 // "A" or "A/B": goal counts per slot.

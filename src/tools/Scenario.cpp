@@ -1,6 +1,6 @@
 #include "tools/Scenario.h"
 
-#include <charconv>
+#include <limits>
 
 #include "platform/Text.h"
 #include "profile/ProfileKeys.h"
@@ -10,10 +10,9 @@ namespace vo {
 namespace {
 
 std::optional<int> ParseIndex(std::string_view s) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < 0) return std::nullopt;
-    return v;
+    const NumberResult<int> v = ReadNumber(s, 0, std::numeric_limits<int>::max());
+    if (!v) return std::nullopt;
+    return v.value;
 }
 
 ScenarioParse Fail(int line, std::string message) {

@@ -1,6 +1,5 @@
 #include "ui/AnimationManager.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
 #include "ui/GoalReport.h"
+#include "ui/LabelNumber.h"
 #include "ui/SoundBase.h"
 
 namespace vo {
@@ -31,17 +31,6 @@ void SetShown(GameObject* obj, bool on) {
 GameObject* UnderRoot(World& world, std::string_view root, std::string_view child) {
     GameObject* r = world.Find(root);
     return r ? r->transform.Find(child) : nullptr;
-}
-
-// The number a label shows, or none.
-std::optional<int> NumberIn(const GameObject* obj) {
-    const Label* label = obj ? obj->GetComponentInChildren<Label>(true) : nullptr;
-    if (!label) return std::nullopt;
-    int v = 0;
-    const std::string& t = label->text;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end == t.data()) return std::nullopt;
-    return v;
 }
 
 // Goal 1 of a level: met or not by its kind; none for a kind without one.
@@ -381,7 +370,8 @@ void AnimationManager::WaitForGiveUp() {
 void AnimationManager::BuyFailed(GameObject* button) {
     Animator* a = animator();
     if (!a || a->speed != 0) return;  // the offer stands only once the countdown waits
-    const std::optional<int> price = NumberIn(button ? button->transform.Find("Price") : nullptr);
+    const std::optional<int> price =
+        LabelNumber(button ? button->transform.Find("Price") : nullptr);
     if (!price) {
         Debug::Log("The continue has no price to pay");
         return;

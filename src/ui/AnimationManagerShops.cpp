@@ -2,6 +2,7 @@
 // stock. Every coin price is checked against the balance first; short of coins, the coin shop
 // opens and nothing is bought.
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "profile/CoinPurchases.h"
 #include "profile/InitScript.h"
 #include "ui/AnimationManager.h"
+#include "ui/LabelNumber.h"
 #include "ui/SoundBase.h"
 
 namespace vo {
@@ -22,22 +24,6 @@ namespace {
 GameObject* MenuWindow(World& world, std::string_view name) {
     GameObject* root = world.Find("CanvasGlobal");
     return root ? root->transform.Find(name) : nullptr;
-}
-
-Label* LabelOf(GameObject* obj) {
-    return obj ? obj->GetComponentInChildren<Label>(true) : nullptr;
-}
-
-// The whole text of a label read as a whole number, after removing `prefix` when it leads.
-std::optional<int> NumberIn(GameObject* obj, std::string_view prefix = {}) {
-    const Label* label = LabelOf(obj);
-    if (!label) return std::nullopt;
-    std::string_view t = label->text;
-    if (!prefix.empty() && t.substr(0, prefix.size()) == prefix) t.remove_prefix(prefix.size());
-    int v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return std::nullopt;
-    return v;
 }
 
 void SetText(GameObject* obj, const std::string& text) {
@@ -83,7 +69,7 @@ void AnimationManager::Buy(GameObject* pack) {
         CloseMenu();
         return;
     }
-    const std::optional<int> count = NumberIn(pack->transform.Find("Count"), "x ");
+    const std::optional<int> count = LabelNumber(pack->transform.Find("Count"), "x ");
     if (!count || *count <= 0) {
         Debug::Log("The coin pack " + name + " shows no number of coins; nothing is bought");
         return;
@@ -107,7 +93,8 @@ void AnimationManager::Buy(GameObject* pack) {
 void AnimationManager::BuyLife(GameObject* button) {
     SoundBase::Play(&SoundBase::click);
     InitScript* profile = InitScript::Instance;
-    const std::optional<int> price = NumberIn(button ? button->transform.Find("Price") : nullptr);
+    const std::optional<int> price =
+        LabelNumber(button ? button->transform.Find("Price") : nullptr);
     if (!price || *price < 0) {
         Debug::Log("The life refill shows no price; nothing is bought");
         return;

@@ -1,6 +1,5 @@
 #include "ui/BoostShop.h"
 
-#include <charconv>
 #include <optional>
 
 #include "platform/GameObject.h"
@@ -8,27 +7,9 @@
 #include "platform/Ui.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
+#include "ui/LabelNumber.h"
 
 namespace vo {
-
-namespace {
-
-Label* LabelOf(GameObject* obj) {
-    return obj ? obj->GetComponentInChildren<Label>(true) : nullptr;
-}
-
-std::optional<int> NumberAfter(GameObject* obj, std::string_view prefix) {
-    const Label* label = LabelOf(obj);
-    if (!label) return std::nullopt;
-    std::string_view t = label->text;
-    if (!prefix.empty() && t.substr(0, prefix.size()) == prefix) t.remove_prefix(prefix.size());
-    int v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return v;
-}
-
-}  // namespace
 
 void BoostShop::SetBoost(BoostType kind) {
     const auto index = static_cast<size_t>(kind);
@@ -56,9 +37,9 @@ void BoostShop::SetBoost(BoostType kind) {
 
 void BoostShop::BuyBoost(GameObject* button) {
     const std::optional<int> count =
-        NumberAfter(button ? button->transform.Find("Count") : nullptr, "x");
+        LabelNumber(button ? button->transform.Find("Count") : nullptr, "x");
     const std::optional<int> price =
-        NumberAfter(button ? button->transform.Find("Price") : nullptr, "");
+        LabelNumber(button ? button->transform.Find("Price") : nullptr, "");
     if (!count || !price) {
         Debug::Log("This boost offer shows no size or price; nothing is bought");
         return;

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "mode 0 size 4x3 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10 20 10 10 / "
                  "04 33 43 57 / 10 50 99 10"},
-        GoodCase{"SignedStarsParse", "LIMIT 1/+5\nSTARS -1/0/+7\nSIZE 1/1\n",
-                 "mode 0 size 1x1 limit 1/5 colours 5 stars -1/0/7 count 0/0 collect 0/0 ingr 0/0 "
+        GoodCase{"SignedStarsParse", "LIMIT 1/+5\nSTARS +1/0/+7\nSIZE 1/1\n",
+                 "mode 0 size 1x1 limit 1/5 colours 5 stars 1/0/7 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10"},
         // A UTF-8 byte-order mark is no part of the first line.
         GoodCase{"ByteOrderMarkIsSkipped", "\xEF\xBB\xBFSIZE 1/1\nLIMIT 1/60\n",
@@ -162,6 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Utf16LittleEndian", "\xFF\xFEM", 1, "UTF-16 is not supported, save as UTF-8"},
         BadCase{"Utf16BigEndian", "\xFE\xFF", 1, "UTF-16 is not supported"},
         BadCase{"NumberOverflowsInt", "\nSTARS 1/2/99999999999\n", 2, "too large"},
+        // Goals and scores a level can use: the two counts add up without overflowing, and a
+        // goal near an int's range cannot wrap round to "already met".
+        BadCase{"CollectCountNearlyAnInt", "COLLECT COUNT 2147483647/1\n", 1,
+                "COLLECT COUNT 2147483647 is outside 0 to 9999"},
+        BadCase{"CollectCountPastAnIntsHalf", "COLLECT COUNT 1073741824/1073741824\n", 1,
+                "outside 0 to 9999"},
+        BadCase{"NegativeCollectCount", "COLLECT COUNT 3/-1\n", 1, "outside 0 to 9999"},
+        BadCase{"NegativeStars", "STARS -1/0/7\n", 1, "STARS -1 is outside 0 to 100000000"},
+        BadCase{"StarsPastTheMost", "STARS 1/2/100000001\n", 1, "outside 0 to 100000000"},
         BadCase{"SizeTooFewValues", "SIZE 9\n", 1, "SIZE needs columns/rows"},
         BadCase{"LimitTooFewValues", "LIMIT 25\n", 1, "LIMIT needs"},
         BadCase{"StarsTooFewValues", "STARS 100/200\n", 1, "STARS needs three"},

@@ -54,6 +54,23 @@ class BadFiles {
                                        16));
         Write("limit-overflows.txt", "MODE 0\nSIZE 2/2\nLIMIT 1/2147483647\n10 10\n10 10\n");
         Write("moves-1000.txt", "MODE 0\nSIZE 2/2\nLIMIT 0/1000\n10 10\n10 10\n");
+        Write("collect-overflows.txt", level + "COLLECT COUNT 2147483647/1\n10 10\n10 10\n");
+        Write("collect-wraps.txt", "MODE 1\n" + level + "COLLECT COUNT 1073741824/1073741824\n" +
+                                       "COLLECT ITEMS 1/1\n10 10\n10 10\n");
+        // Bands files with fields of the wrong type.
+        Write("bands-bot.json", R"({"bot": 5, "levels": [{"level": 1, "winRate": [0, 1]}]})");
+        Write("bands-null.json", R"({"levels": [{"level": null, "winRate": [0, 1]}]})");
+        Write("bands-true.json", R"({"levels": [{"level": true, "winRate": [0, 1]}]})");
+        Write("bands-rate.json", R"({"levels": [{"level": "1", "winRate": [0.9, "x"]}]})");
+        // Sparse files of gigabytes: they cost no disk, and must cost no memory either.
+        fs::create_directories(root / "bigdata" / "Levels");
+        for (const auto& [name, bytes] :
+             {std::pair{"sparse.txt", 3ll << 30}, std::pair{"sparse.json", 100ll << 20},
+              std::pair{"bigdata/Levels/1.txt", 3ll << 30}}) {
+            std::ofstream big(root / name, std::ios::binary);
+            big.seekp(bytes - 1);
+            big.put('\n');
+        }
         // A cell of control bytes: whoever quotes it must not pass them to the terminal.
         Write("control-bytes.txt", std::string("MODE 0\r\0\x1b[2J7\nSIZE 2/2\n", 23));
         // A cell of two megabytes: the message quotes its beginning only.
@@ -90,6 +107,7 @@ struct Case {
     // must be left empty, not even a temporary file in it.
     long fileBytes = 0;
     const char* folder = nullptr;
+    const char* stdoutTo = nullptr;  // standard output to this file or closed (kClosedOutput)
 };
 
 // The shard report that merge reads, made by the simulator itself.
@@ -103,15 +121,47 @@ const std::string& Shard() {
     return path;
 }
 
+// The shard report with one piece of its text replaced, as a hostile hand would edit it.
+std::string EditedShard(const std::string& name, const std::string& from, const std::string& to) {
+    std::string text = ReadWholeFile(Shard()).value_or("");
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    const fs::path file = Files().root / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+}
+
+// A result that names level 1 twice, as "run 1 1" writes it.
+const std::string& Twice() {
+    static const std::string path = [] {
+        const std::string file = (Files().root / "twice.json").string();
+        RunProgram(std::string(VO_BINARY_DIR) + "/velvet-sim",
+                   {"run", "1", "1", "--runs", "1", "--threads", "1", "--json", file});
+        return file;
+    }();
+    return path;
+}
+
 std::ostream& operator<<(std::ostream& os, const Case& c) {
     os << c.program;
     for (const auto& a : c.args)
         os << " " << a;
+    if (c.stdoutTo) os << " >" << (c.stdoutTo == std::string(kClosedOutput) ? "&-" : c.stdoutTo);
     return os;
 }
 
 std::string Expand(const std::string& arg) {
     if (arg == "@shard") return Shard();
+    if (arg == "@twice") return Twice();
+    if (arg == "@shard-threads")
+        return EditedShard("threads.json", "\"threads\": 1", "\"threads\": 1e300");
+    if (arg == "@shard-count")
+        return EditedShard("count.json", "\"shard\": \"0/1\"", "\"shard\": \"0/2147483647\"");
+    if (arg == "@shard-seed") return EditedShard("seed.json", "\"seed\": 1", "\"seed\": -1");
+    if (arg == "@shipped") return std::string(VO_SOURCE_DIR) + "/data";
+    if (arg == "@level7") return std::string(VO_SOURCE_DIR) + "/data/Levels/7.txt";
+    if (arg == "@replay")
+        return std::string(VO_SOURCE_DIR) + "/tests/sim/fixtures/level-10-run-0.replay";
     std::string out = arg;
     for (size_t at = out.find('@'); at != std::string::npos; at = out.find('@', at + 1))
         out.replace(at, 1, Files().root.string());
@@ -143,7 +193,7 @@ TEST_P(BadInputTest, OneClearMessageAndAFailingExit) {
         GTEST_SKIP() << "running with rights that read any file";
 
     const ProgramRun run =
-        RunProgram(std::string(VO_BINARY_DIR) + "/" + c.program, args, 60, c.fileBytes);
+        RunProgram(std::string(VO_BINARY_DIR) + "/" + c.program, args, 60, c.fileBytes, c.stdoutTo);
     const std::string said = run.err + run.out;
     EXPECT_FALSE(run.timedOut) << c << " hung";
     EXPECT_EQ(run.signal, 0) << c << " was ended by a signal:\n" << said;
@@ -229,10 +279,13 @@ INSTANTIATE_TEST_SUITE_P(
              "level 2 cannot be played"},
         Case{"velvet-orchard",
              {"--data", "@/data", "--level", "3", "--screenshot", "@/s.png"},
-             "cannot read its file"},
+             "3.txt: is a folder"},
         Case{"velvet-orchard",
              {"--data", "@/data", "--level=4", "--screenshot", "@/s.png"},
-             "cannot read its file"},
+             "4.txt: cannot read: permission denied"},
+        Case{"velvet-orchard",
+             {"--data", "@/bigdata", "--level", "1", "--screenshot", "@/s.png"},
+             "1.txt: is 3.0 GiB, over the limit of 4.0 MiB for this kind of file"},
         Case{"velvet-orchard",
              {"--data", "@/data", "--level", "5", "--screenshot", "@/s.png"},
              "5.txt:1:"},
@@ -269,6 +322,41 @@ INSTANTIATE_TEST_SUITE_P(
              {"check", "@/control-bytes.txt"},
              "MODE: \"0\\x0d\\x00\\x1b[2J7\" is not a whole number"},
         Case{"velvet-levels", {"check", "@/huge-cell.txt"}, "xxxxxxxx...\" is not two digits"},
+        // Numbers at the edge of an int, and files of gigabytes.
+        Case{"velvet-levels",
+             {"check", "@/collect-overflows.txt"},
+             "COLLECT COUNT 2147483647 is outside 0 to 9999"},
+        Case{"velvet-levels", {"check", "@/collect-wraps.txt"}, "outside 0 to 9999"},
+        Case{"velvet-levels", {"show", "@/collect-wraps.txt"}, "outside 0 to 9999"},
+        Case{"velvet-levels",
+             {"show", "@/sparse.txt"},
+             "is 3.0 GiB, over the limit of 4.0 MiB for this kind of file"},
+        Case{"velvet-levels", {"check", "@/sparse.txt"}, "over the limit of 4.0 MiB"},
+        // Standard output that cannot be written: on a full device, and closed.
+        Case{"velvet-levels",
+             {"show", "@level7"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             "/dev/full"},
+        Case{"velvet-levels",
+             {"check", "@level7"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             "/dev/full"},
+        Case{"velvet-levels",
+             {"check", "@level7"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             kClosedOutput},
+        Case{"velvet-levels",
+             {"play", "--replay", "@replay", "--data", "@shipped"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             "/dev/full"},
         Case{"velvet-levels", {"show"}, "FILE"},
         Case{"velvet-levels", {"show", "@/missing.txt"}, "missing.txt"},
         Case{"velvet-levels", {"show", "@/empty.txt"}, "empty"},
@@ -328,6 +416,44 @@ INSTANTIATE_TEST_SUITE_P(
              {"run", "@/control-bytes.txt"},
              "MODE: \"0\\x0d\\x00\\x1b[2J7\" is not a whole number"},
         Case{"velvet-sim", {"run", "@/huge-cell.txt"}, "xxxxxxxx...\" is not two digits"},
+        Case{"velvet-sim", {"run", "@/collect-wraps.txt"}, "outside 0 to 9999"},
+        Case{"velvet-sim", {"run", "@/sparse.txt"}, "over the limit of 4.0 MiB"},
+        Case{"velvet-sim", {"run", "1-2147483647"}, "bad level range"},
+        Case{"velvet-sim", {"run", "2147483647"}, "there is no level"},
+        Case{"velvet-sim", {"run", "1", "--shard", "0/2147483647"}, "N <= 4096"},
+        Case{"velvet-sim", {"merge", "@/sparse.json"}, "over the limit of 32.0 MiB"},
+        Case{"velvet-sim", {"merge", "@shard-count"}, "\"shard\" must be I/N"},
+        Case{"velvet-sim",
+             {"merge", "@shard-threads"},
+             "\"timing.threads\" must be a whole number from 0 to 1024"},
+        Case{"velvet-sim", {"merge", "@shard-seed"}, "\"seed\" must be a whole number"},
+        Case{"velvet-sim", {"compare", "@shard-threads", "@shard"}, "timing.threads"},
+        Case{"velvet-sim", {"compare", "@twice", "@twice"}, "level 1 is in it more than once"},
+        Case{"velvet-sim", {"compare", "@/sparse.json", "@shard"}, "over the limit of 32.0 MiB"},
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             "/dev/full"},
+        Case{"velvet-sim",
+             {"run", "1", "--runs", "1"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             kClosedOutput},
+        Case{"velvet-sim",
+             {"merge", "@shard"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             "/dev/full"},
+        Case{"velvet-sim",
+             {"compare", "@shard", "@shard"},
+             "cannot write standard output",
+             0,
+             nullptr,
+             "/dev/full"},
         // Every output on a full disk, and on a device that is always full.
         Case{"velvet-sim",
              {"run", "1", "--runs", "1", "--json", "/dev/full"},
@@ -374,7 +500,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-sim", {"merge", "@/binary.txt"}, "binary.txt"},
         Case{"velvet-sim", {"merge", "@/folder"}, "folder"},
         Case{"velvet-sim", {"check", "--bands", "@/missing.json"}, "missing.json"},
-        Case{"velvet-sim", {"check", "--bands", "@/binary.txt"}, "binary.txt"}));
+        Case{"velvet-sim", {"check", "--bands", "@/binary.txt"}, "binary.txt"},
+        Case{"velvet-sim",
+             {"check", "--bands", "@/bands-bot.json"},
+             "bands-bot.json: bot must be the name of a bot, not 5"},
+        Case{"velvet-sim",
+             {"check", "--bands", "@/bands-null.json"},
+             "bands-null.json: levels[0].level must be a level number from 1 to 100000 or a file "
+             "name, not null"},
+        Case{"velvet-sim", {"check", "--bands", "@/bands-true.json"}, "levels[0].level must be"},
+        Case{"velvet-sim", {"check", "--bands", "@/bands-rate.json"}, "levels[0].winRate must be"},
+        Case{"velvet-sim", {"check", "--bands", "@/sparse.json"}, "over the limit of 16.0 MiB"}));
 
 // The saved progress in every shape it should not have: the game starts all the same, says so in
 // one line, keeps the file aside and goes on with whatever of it could be read. Nothing hangs on a

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -72,11 +73,15 @@ inline bool Drain(int fd, std::string& into) {
 
 }  // namespace detail
 
+// Where a program's standard output goes instead of to the test: a file such as /dev/full, or
+// kClosedOutput for a closed descriptor, as `program >&-` leaves it.
+inline constexpr const char* kClosedOutput = "closed";
+
 // `args` excludes the program; stdin is /dev/null. `fileBytes` > 0 lets the program's files grow
 // to at most that many bytes, as a disk that fills up would (its writes past it fail; what it
-// prints still comes through).
+// prints still comes through). `stdoutTo`, when given, takes its standard output elsewhere.
 inline StartedProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
-                                   long fileBytes = 0) {
+                                   long fileBytes = 0, const char* stdoutTo = nullptr) {
     StartedProgram p;
     // What the program prints goes to files, or, when its files are held to a size, to pipes,
     // which no file-size limit touches.
@@ -115,6 +120,13 @@ inline StartedProgram StartProgram(const std::string& program, const std::vector
         ::dup2(in, 0);
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
+        if (stdoutTo && std::string_view(stdoutTo) == kClosedOutput) {
+            ::close(1);
+        } else if (stdoutTo) {
+            const int to = ::open(stdoutTo, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(to, 1);
+            ::close(to);
+        }
         if (fileBytes > 0) {
             const rlimit limit{static_cast<rlim_t>(fileBytes), static_cast<rlim_t>(fileBytes)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -179,8 +191,9 @@ inline ProgramRun FinishProgram(StartedProgram& p, double timeoutSeconds = 60) {
 
 // StartProgram and FinishProgram in one.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                             double timeoutSeconds = 60, long fileBytes = 0) {
-    StartedProgram p = StartProgram(program, args, fileBytes);
+                             double timeoutSeconds = 60, long fileBytes = 0,
+                             const char* stdoutTo = nullptr) {
+    StartedProgram p = StartProgram(program, args, fileBytes, stdoutTo);
     return FinishProgram(p, timeoutSeconds);
 }
 

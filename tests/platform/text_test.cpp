@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,85 @@ TEST(Text, SplitsLinesAtEveryLineFeedAndKeepsTheRest) {
         EXPECT_EQ(SplitLines(c.text), c.lines) << '"' << c.text << '"';
 }
 
+TEST(Text, ReadsAWholeNumberWithinItsBoundsOrSaysWhatIsWrong) {
+    using P = NumberProblem;
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const NumberForm plain, level{kBlanks, true, true}, digits{{}, false, false};
+    struct Case {
+        std::string_view text;
+        int lo, hi;
+        NumberForm form;
+        P problem;
+        int value;
+    };
+    const std::vector<Case> cases = {
+        {"42", 0, 100, plain, P::None, 42},
+        {"-7", kMin, kMax, plain, P::None, -7},
+        {"0", 0, 0, plain, P::None, 0},
+        {"", 0, 100, plain, P::Empty, 0},
+        {" 42", 0, 100, plain, P::NotANumber, 0},
+        {" 42\r", 0, 100, level, P::None, 42},
+        {"\t", 0, 100, level, P::Empty, 0},
+        {"+42", 0, 100, plain, P::NotANumber, 0},
+        {"+42", 0, 100, level, P::None, 42},
+        {"+-42", kMin, kMax, level, P::NotANumber, 0},
+        {"-42", kMin, kMax, digits, P::NotANumber, 0},
+        {"12abc", 0, 100, plain, P::NotANumber, 0},
+        {"3.5", 0, 100, plain, P::NotANumber, 0},
+        {"1e300", kMin, kMax, plain, P::NotANumber, 0},
+        {"0x10", 0, 100, plain, P::NotANumber, 0},
+        {"101", 0, 100, plain, P::TooLarge, 0},
+        {"-1", 0, 100, plain, P::TooSmall, 0},
+        {"2147483647", kMin, kMax, plain, P::None, kMax},
+        {"-2147483648", kMin, kMax, plain, P::None, kMin},
+        {"2147483648", kMin, kMax, plain, P::TooLarge, 0},
+        {"-2147483649", kMin, kMax, plain, P::TooSmall, 0},
+        {"99999999999999999999999", 0, 100, plain, P::TooLarge, 0},
+    };
+    for (const Case& c : cases) {
+        const NumberResult<int> r = ReadNumber(c.text, c.lo, c.hi, c.form);
+        EXPECT_EQ(r.problem, c.problem) << '"' << c.text << '"';
+        if (r) {
+            EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
+        }
+    }
+    // The other types keep the same rules: a seed uses all 64 bits, a share is finite.
+    EXPECT_EQ(ReadNumber<uint64_t>("18446744073709551615", 0, UINT64_MAX).value, UINT64_MAX);
+    EXPECT_EQ(ReadNumber<uint64_t>("18446744073709551616", 0, UINT64_MAX).problem, P::TooLarge);
+    EXPECT_EQ(ReadNumber<uint64_t>("-1", 0, UINT64_MAX).problem, P::NotANumber);
+    EXPECT_DOUBLE_EQ(ReadNumber("0.25", 0.0, 1.0).value, 0.25);
+    for (std::string_view bad : {"inf", "nan", "-inf", "1e400", "0.5x", ""})
+        EXPECT_FALSE(ReadNumber(bad, -1e9, 1e9)) << bad;
+    EXPECT_EQ(ReadNumber("1e300", 0.0, 1.0).problem, P::TooLarge);
+
+    struct PairCase {
+        std::string_view text, separators;
+        P problem;
+        int part, first, second;
+    };
+    for (const PairCase& c : std::vector<PairCase>{
+             {"3/10", "/", P::None, 0, 3, 10},
+             {"540x960", "xX", P::None, 0, 540, 960},
+             {"540X960", "xX", P::None, 0, 540, 960},
+             {"540", "xX", P::NotANumber, 0, 0, 0},
+             {"", "/", P::Empty, 0, 0, 0},
+             {"/4", "/", P::Empty, 1, 0, 0},
+             {"1/", "/", P::Empty, 2, 0, 0},
+             {"1/2/3", "/", P::NotANumber, 2, 0, 0},
+             {"0/2147483648", "/", P::TooLarge, 2, 0, 0},
+             {"-1/4", "/", P::TooSmall, 1, 0, 0},
+         }) {
+        const PairResult<int> r = ReadPair(c.text, c.separators, 0, kMax);
+        EXPECT_EQ(r.problem, c.problem) << '"' << c.text << '"';
+        EXPECT_EQ(r.part, c.part) << '"' << c.text << '"';
+        if (r) {
+            EXPECT_EQ(std::pair(r.first, r.second), std::pair(c.first, c.second)) << c.text;
+        }
+    }
+    EXPECT_EQ(NumberWhy(P::TooLarge, 0, 9999), "is outside 0 to 9999");
+    EXPECT_EQ(NumberWhy(P::NotANumber, 0, 9999), "is not a whole number");
+}
+
 TEST(Text, ReadsAWholeFileOrSaysWhyNot) {
     const fs::path dir = fs::temp_directory_path() / ("vo-text-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -78,6 +158,20 @@ TEST(Text, ReadsAWholeFileOrSaysWhyNot) {
         EXPECT_EQ(ReadWholeFile(c.path, &problem), std::nullopt) << c.path;
         EXPECT_EQ(problem, c.problem) << c.path;
     }
+    // A file over its limit is not read, however little memory the disk gives it (a sparse file).
+    {
+        std::ofstream big(dir / "sparse.txt", std::ios::binary);
+        big.seekp((3ll << 30) - 1);
+        big.put('\n');
+    }
+    problem.clear();
+    EXPECT_EQ(ReadWholeFile(dir / "sparse.txt", &problem, 1 << 20), std::nullopt);
+    EXPECT_EQ(problem, "is 3.0 GiB, over the limit of 1.0 MiB for this kind of file");
+    problem.clear();
+    EXPECT_EQ(ReadWholeFile(dir / "level.txt", &problem, 19), std::nullopt);
+    EXPECT_EQ(problem, "is 20 bytes, over the limit of 19 bytes for this kind of file");
+    EXPECT_EQ(ReadWholeFile(dir / "level.txt", nullptr, 20), bytes)
+        << "the limit itself is allowed";
     fs::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 #include "sim/LevelReport.h"
 #include "sim/LevelStats.h"
 #include "sim/Replay.h"
+#include "sim/SimReport.h"
 
 namespace vo::test {
 
@@ -138,6 +139,58 @@ TEST(DifficultySvg, DrawsTheBands) {
     EXPECT_EQ(DifficultySvg({in, out}, "t").find("band 40.0"), std::string::npos);
 }
 
+// A results file edited by hand: each number out of its bounds or of the wrong type is refused
+// by the name of its field, and the figures a join adds up cannot wrap round.
+TEST(SimReport, ReadsOnlyNumbersWithinTheirBoundsAndAddsUpWide) {
+    BatchInfo info;
+    info.runs = 2;
+    LevelStats level;
+    level.label = "1";
+    level.level = 1;
+    level.records = {{.run = 0, .invariantFailures = 2147483647},
+                     {.run = 1, .invariantFailures = 2147483647}};
+    const std::string good = ReportJson(info, {level});
+    struct Case {
+        std::string from, to, says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"\"threads\": 1", "\"threads\": 1e300", "\"timing.threads\" must be a whole number"},
+             {"\"threads\": 1", "\"threads\": 1025", "from 0 to 1024"},
+             {"\"wallSeconds\": 0.0", "\"wallSeconds\": -1", "\"timing.wallSeconds\""},
+             {"\"shard\": \"0/1\"", "\"shard\": \"0/2147483647\"", "\"shard\" must be I/N"},
+             {"\"shard\": \"0/1\"", "\"shard\": \"1/1\"", "\"shard\""},
+             {"\"runsPerLevel\": 2", "\"runsPerLevel\": true", "\"runsPerLevel\""},
+             {"\"seed\": 1", "\"seed\": -1", "\"seed\""},
+             {"\"number\": 1", "\"number\": 2147483648", "\"levels[0].number\""},
+             {"\"level\": \"1\"", "\"level\": 1", "\"levels[0].level\" must be a text"},
+             {"2147483647\n", "2147483648\n", "\"levels[0].records[0][9]\""},
+             {"\"bot\": \"greedy\"", "\"bot\": 5", "\"bot\" must be a text"},
+         }) {
+        std::string text = good;
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        BatchInfo back;
+        std::vector<LevelStats> levels;
+        std::string error;
+        EXPECT_FALSE(ReadReport(text, back, levels, error)) << c.to;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.to << ": " << error;
+    }
+    BatchInfo back;
+    std::vector<LevelStats> levels;
+    std::string error;
+    ASSERT_TRUE(ReadReport(good, back, levels, error)) << error;
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].InvariantFailures(), 4294967294LL);
+    EXPECT_NE(good.find("\"invariantFailures\": 4294967294"), std::string::npos);
+
+    // A run numbered past the batch's runs would let a join grow past them.
+    levels[0].records[1].run = 2;
+    BatchInfo joined;
+    std::vector<LevelStats> all;
+    EXPECT_FALSE(MergeReports({{back, levels}}, joined, all, error));
+    EXPECT_EQ(error, "run 2 of level 1 is beyond the 2 runs of the batch");
+}
+
 TEST(ReplayText, ReadsBackWhatItWrote) {
     Replay r;
     r.level = 12;
@@ -163,7 +216,8 @@ TEST(ReplayText, ReadsBackWhatItWrote) {
     EXPECT_EQ(back->waits, r.waits);
     EXPECT_EQ(back->result, r.result);
 
-    // A file from before the waits were kept: its moves come as soon as asked, as they always did.
+    // A file from before the waits were kept: its moves come as soon as asked, as they always
+    // did.
     const std::optional<Replay> old =
         ReadReplay("VELVET-REPLAY 1\nLEVEL 3\nMOVE 1 2 down\nMOVE 2 2 left\n", error);
     ASSERT_TRUE(old) << error;

@@ -60,7 +60,7 @@ TEST(LevelEdit, ChangesTheNumbersAndNothingElse) {
          "MODE 0\nSIZE 3/3\nLIMIT 0/18\nSTARS 500/900/1200\n" + rows},
         {"blanks kept", "MODE 0\nSIZE 3/3\nLIMIT 0 / 25  \nSTARS  1 / 2/3\n" + rows,
          "MODE 0\nSIZE 3/3\nLIMIT 0 / 18  \nSTARS  500 / 900/1200\n" + rows},
-        {"no blank after the keyword", "SIZE 3/3\nLIMIT0/7\nSTARS-5/2/3\nMODE 0\n" + rows,
+        {"no blank after the keyword", "SIZE 3/3\nLIMIT0/7\nSTARS5/2/3\nMODE 0\n" + rows,
          "SIZE 3/3\nLIMIT0/18\nSTARS500/900/1200\nMODE 0\n" + rows},
         {"line feeds of Windows", "MODE 0\r\nSIZE 3/3\r\nLIMIT 1/60\r\nSTARS 1/2/3\r\n10 10\r\n",
          "MODE 0\r\nSIZE 3/3\r\nLIMIT 1/18\r\nSTARS 500/900/1200\r\n10 10\r\n"},

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "map/MapLevel.h"
 #include "match/AI.h"
 #include "platform/Camera.h"
+#include "platform/Text.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/BoardSettled.h"
@@ -61,7 +63,8 @@ std::string Answer(std::string_view q) {
         return "{\"found\":true," + Point("at", {c.x + 360, c.y + 640}) + "}";
     }
     if (q.starts_with("marker:")) {
-        const MapLevel* marker = LevelsMap::GetLevel(std::atoi(std::string(q.substr(7)).c_str()));
+        const NumberResult<int> n = ReadNumber(q.substr(7), 0, std::numeric_limits<int>::max());
+        const MapLevel* marker = n ? LevelsMap::GetLevel(n.value) : nullptr;
         Camera* camera = Camera::main();
         if (!marker || !camera) return "{\"found\":false}";
         return "{\"found\":true," +
