@@ -112,8 +112,9 @@ struct Common {
 
 void AddPlayerOptions(CLI::App* cmd, Common& c, bool check) {
     cmd->add_option("--bot", c.bot,
-                    check ? "random, greedy, lookahead or player (default: the bands file's)"
-                          : "random, greedy, lookahead or player (a person's pace and choices)");
+                    check
+                        ? "random, greedy, lookahead or player (check: the bands file's by default)"
+                        : "random, greedy, lookahead or player (a person's pace and choices)");
     cmd->add_option_function<double>(
            "--skill",
            [&c](double s) {
@@ -506,7 +507,6 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     report->add_option("--text", reportOut.text, "Write the text table here too");
     report->add_option("--bands", rc.bands,
                        "The bands to show (default: DATA/difficulty.json when there is one)");
-    report->add_option("--bot", rc.bot, "random, greedy (the default) or lookahead");
     AddRunOptions(report, rc, true);
 
     // Said by name: otherwise a misspelt command reads as a missing one.
