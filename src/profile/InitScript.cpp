@@ -119,10 +119,10 @@ void InitScript::RepairStoredCounts() {
         p.SetInt(PrefKeys::Coins, Coins);
     }
     const float period = std::max(0.f, RestLifePeriod());
-    if (!std::isfinite(RestLifeTimer) || RestLifeTimer < 0 || RestLifeTimer > period) {
+    if (const float timer = RestLifeTimer; !std::isfinite(timer) || timer < 0 || timer > period) {
         // A negative timer means "no countdown running"; more than a period can only come from an
         // edit or a shorter period in a newer build.
-        const float fixed = std::isfinite(RestLifeTimer) && RestLifeTimer > period ? period : 0.f;
+        const float fixed = std::isfinite(timer) && timer > period ? period : 0.f;
         note(PrefKeys::RestLifeTimer, std::to_string(RestLifeTimer), std::to_string(fixed));
         RestLifeTimer = fixed;
         p.SetFloat(PrefKeys::RestLifeTimer, RestLifeTimer);

@@ -101,7 +101,11 @@ void MainScreen::Build(World& world) {
     };
     Label* text = AddLabel(play, "Label", "Play", 60, {300, 100}, true);
     text->outlineColor = Color::Rgb(0x1f4a24);
-    Text(play, "Loading", "Loading...", 40, {320, 60}, {0, -100})->gameObject()->SetActive(false);
+    GameObject* loading =
+        Text(play, "Loading", "Loading...", 40, {320, 60}, {0, -100})->gameObject();
+    loading->SetActive(false);
+    events->bottomButtons = buttons;
+    events->loading = loading;
 
     // The row of round buttons: the two switches, settings and sharing.
     GameObject* row = Node(buttons, "Buttons", {0, -170});

@@ -31,8 +31,8 @@ void GUIEvents::Settings() {
 
 void GUIEvents::Play() {
     SoundBase::PlayIfOn(&SoundBase::click);
-    if (GameObject* buttons = Under(world(), "Canvas", "BottomButtons")) buttons->SetActive(false);
-    if (GameObject* loading = transform().Find("Loading")) loading->SetActive(true);
+    if (GameObject* buttons = bottomButtons.Get()) buttons->SetActive(false);
+    if (GameObject* note = loading.Get()) note->SetActive(true);
     world().LoadScreen("game");  // built at the end of this frame, after "Loading" is drawn
 }
 

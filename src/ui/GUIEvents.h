@@ -4,11 +4,17 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace vo {
 
+class GameObject;
+
 class GUIEvents : public Component {
   public:
+    // Play's: the row of start buttons it hides, and its "Loading" note it shows meanwhile.
+    Ref<GameObject> bottomButtons, loading;
+
     void Update() override;
 
     void Settings();

@@ -44,7 +44,7 @@ TEST_P(Goals, ShowTheirPanelsAndCounts) {
     w.ChooseLevel(kLevel);
     EXPECT_EQ(TextOf(w, "MenuPlay/Image/TargetDescription1"), g.described);
     ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/MenuPlay/Image/Play"));
-    w.hp.Advance(0.5);  // the goal banner
+    w.hp.Advance(kWindowOpens);  // the goal banner
     ASSERT_TRUE(w.Shown("PrePlay"));
     EXPECT_EQ(TextOf(w, "PrePlay/Image/TargetDescription1"), g.described);
     std::vector<std::string> panels;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/Art.h"
+#include "common/Waits.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "profile/CoinPurchases.h"
@@ -61,7 +62,7 @@ class ShopWorld {
     }
     void Open(std::string_view name) {
         Window(name)->SetActive(true);
-        hp->Advance(0.5);  // past the opening pop
+        hp->Advance(kWindowOpens);  // past the opening pop
     }
     std::string Text(std::string_view window, std::string_view path) const {
         GameObject* obj = Window(window)->transform.Find(path);
