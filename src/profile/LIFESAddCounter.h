@@ -28,7 +28,8 @@ class LIFESAddCounter : public Component {
 
     // Credits the time since the profile's exit time. False when that refilled every life.
     bool CheckPassedTime();
-    // Advances the countdown by `tick` seconds; adds at most one life.
+    // Advances the countdown by `tick` seconds: a life for every whole period in it, the rest
+    // carried into the countdown. A negative tick (a clock set back) lengthens the wait.
     void TimeCount(double tick);
     void ResetTimer();
     // "mm:ss", or "hh:mm:ss" when the period is counted in hours; at least two digits a field.
