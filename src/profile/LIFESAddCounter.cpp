@@ -8,6 +8,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "profile/InitScript.h"
+#include "profile/ProfileKeys.h"
 
 namespace vo {
 
@@ -73,9 +74,16 @@ bool LIFESAddCounter::CheckPassedTime() {
     // Negative when the clock was set back past the exit: the wait grows by that much.
     const double elapsed = now.SecondsSince(*exit);
     const int missing = profile->CapOfLife - InitScript::Lifes;
+    // Everything up to now is credited from here on, and the lives it gives are saved with the
+    // moment and the countdown they came from: a game killed after this, or a second game that
+    // reads the save, must not credit the same time again.
+    InitScript::DateOfExit = now.ToString();
+    PreferenceStore& prefs = w.prefs;
+    prefs.SetString(PrefKeys::DateOfExit, InitScript::DateOfExit);
     if (elapsed > static_cast<double>(TotalTimeForRestLife) * missing) {
-        profile->RestoreLifes();
         InitScript::RestLifeTimer = 0;
+        prefs.SetFloat(PrefKeys::RestLifeTimer, 0);
+        profile->RestoreLifes();
         return false;
     }
     TimeCount(elapsed);
@@ -105,14 +113,23 @@ void LIFESAddCounter::TimeCount(double tick) {
         const double due =
             period > 0 ? 1 + std::floor((1.0 - left) / period) : static_cast<double>(missing);
         const int lives = static_cast<int>(std::min<double>(due, missing));
-        profile->AddLife(lives);  // one save for all of them
         left += lives * period;
-        if (InitScript::Lifes >= profile->CapOfLife) left = period;
+        if (lives >= missing) left = period;
+        timer = Bounded(left);
+        // One save for all of them, with the countdown they leave.
+        world().prefs.SetFloat(PrefKeys::RestLifeTimer, timer);
+        profile->AddLife(lives);
+        return;
     }
+    timer = Bounded(left);
+}
+
+float LIFESAddCounter::Bounded(double timer) const {
     // A clock set back lengthens the wait, but by no more than a whole refill takes: that is the
     // most a clock set forward could have given, so nothing is gained by moving it to and fro.
-    const double longest = period * std::max(1, profile->CapOfLife);
-    timer = static_cast<float>(std::clamp(left, 0.0, longest));
+    const double period = std::max(0.0, static_cast<double>(TotalTimeForRestLife));
+    const int cap = InitScript::Instance ? InitScript::Instance->CapOfLife : 1;
+    return static_cast<float>(std::clamp(timer, 0.0, period * std::max(1, cap)));
 }
 
 std::string LIFESAddCounter::FormatCountdown(float seconds, bool withHours) {

@@ -44,6 +44,7 @@ class LIFESAddCounter : public Component {
 
   private:
     void TakePeriod();
+    float Bounded(double timer) const;  // a countdown between 0 and a whole refill
     bool Counting() const { return startTimer && isActiveAndEnabled(); }
 
     // Several labels may show the countdown at once (the map and the life shop): one of them, the

@@ -73,6 +73,27 @@ TEST(LifeCounterTest, TimeAwayIsCaughtUpOnTheFirstFrame) {
     }
 }
 
+TEST(LifeCounterTest, TimeAwayIsCreditedOnceEvenWhenTheGameIsKilledAfterIt) {
+    Device d;
+    d.store->stored =
+        Played({{"Lifes", 2}, {"Coins", 5}, {"RestLifeTimer", 717.f}, {"DateOfExit", d.Ago(1800)}});
+    d.Boot();
+    d.StartProfile();
+    d.AddCounter();
+    d.hp->Step();
+    ASSERT_EQ(InitScript::lifes(), 4);
+    // Killed here: what is on disk is what the catch-up saved, and the next start reads it.
+    const PrefMap atKill = d.store->stored;
+    d.hp.reset();
+    d.store->stored = atKill;
+    d.hp = std::make_unique<HeadlessPlatform>(1, d.store);
+    d.StartProfile();
+    LIFESAddCounter* counter = d.AddCounter();
+    d.hp->Step();
+    EXPECT_EQ(InitScript::lifes(), 4) << "the same 30 minutes credited twice";
+    EXPECT_EQ(LabelText(counter), "13:57");
+}
+
 TEST(LifeCounterTest, LivesRegenerateAcrossAClosedGame) {
     Device d;
     d.StartProfile();
