@@ -41,6 +41,18 @@ EM_JS(void, vo_web_flush_prefs, (const char* path), {
             console.warn('Velvet Orchard: progress could not be written to the browser storage', e);
         }
     }
+    try {
+        // A page that is going may still lose that transaction: the same save is also kept in
+        // local storage, written before this call returns, and the next visit takes it when it is
+        // newer than the file IndexedDB gives back (site/pre.js).
+        localStorage.setItem('velvet-orchard:' + file,
+                             JSON.stringify({t: Date.now(), text: new TextDecoder().decode(FS.readFile(file))}));
+    } catch (e) {
+        if (!Module.voSyncWarned) {
+            Module.voSyncWarned = true;
+            console.warn('Velvet Orchard: progress could not be written to the browser storage', e);
+        }
+    }
     // Then the whole folder, for anything else in it (a damaged save kept aside). Saves that come
     // while a sync is on its way are joined into one more sync after it.
     const flush = () => {
