@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/RunProgram.h"
+#include "common/ZoneScope.h"
 #include "platform/Text.h"
 
 namespace vo::test {
@@ -41,29 +42,6 @@ struct Away {
     float timerAfterAtLeast, timerAfterAtMost;
     bool localForm = true;
     const char* zone = nullptr;  // the time zone of the machine, or the test's own
-};
-
-// The time zone of this process, and of the programs it starts, for the length of one scope.
-class ZoneScope {
-  public:
-    explicit ZoneScope(const char* zone) : set_(zone != nullptr) {
-        if (!set_) return;
-        if (const char* was = std::getenv("TZ")) was_ = was;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneScope() {
-        if (!set_) return;
-        if (was_)
-            setenv("TZ", was_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    bool set_;
-    std::optional<std::string> was_;
 };
 
 class LifeRefill : public ::testing::TestWithParam<Away> {};

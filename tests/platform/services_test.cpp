@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "common/ZoneScope.h"
 #include "platform/Animator.h"
 #include "platform/Curve.h"
 #include "platform/DateTime.h"
@@ -131,26 +132,6 @@ TEST(DateTimeTest, TextFormRoundTripsAndRejectsEverythingElse) {
           "12/31/2024 11:59:00 PM", "2024-01-01T00:00:00+01:00"})
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
 }
-
-// A zone of this process for the length of one scope.
-class ZoneScope {
-  public:
-    explicit ZoneScope(const char* zone) {
-        if (const char* was = std::getenv("TZ")) was_ = was;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneScope() {
-        if (was_)
-            setenv("TZ", was_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> was_;
-};
 
 TEST(DateTimeTest, TheOlderLocalFormReadsInTheZoneItWasWrittenIn) {
     // Old saves hold local time without a zone: read with the machine's zone rules of that date,
