@@ -47,8 +47,8 @@ TEST_P(LookOnRun, LeavesTheSaveAsItWasUnlessToldToKeepIt) {
     std::ofstream(prefs / "prefs.json") << kPlayerAtLevel3;
     const std::string before = ReadWholeFile(prefs / "prefs.json").value_or("");
     // A win of level 1 recorded by the simulator, as a designer would hand it over.
-    const ProgramRun record = RunProgram(
-        sim, {"run", "1", "--runs", "1", "--seed", "11", "--threads", "1", "--record", root.string()});
+    const ProgramRun record = RunProgram(sim, {"run", "1", "--runs", "1", "--seed", "11",
+                                               "--threads", "1", "--record", root.string()});
     ASSERT_EQ(record.exitCode, 0) << record.err;
 
     std::vector<std::string> args{"--prefs", prefs.string(), "--offline"};
@@ -71,15 +71,21 @@ TEST_P(LookOnRun, LeavesTheSaveAsItWasUnlessToldToKeepIt) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, LookOnRun,
     ::testing::Values(
-        LookOn{"Replay", {"--replay", "@/level-1-run-0.replay", "--screenshot", "@/r.png",
-                          "--frames", "6000"}, false},
+        LookOn{
+            "Replay",
+            {"--replay", "@/level-1-run-0.replay", "--screenshot", "@/r.png", "--frames", "6000"},
+            false},
         LookOn{"Screenshot", {"--level", "1", "--screenshot", "@/s.png", "--frames", "120"}, false},
-        LookOn{"OpenWindow", {"--open", "MenuComplete", "--screenshot", "@/o.png", "--frames",
-                              "6000"}, false},
-        LookOn{"ReplayKept", {"--replay", "@/level-1-run-0.replay", "--screenshot", "@/k.png",
-                              "--frames", "6000", "--save-progress"}, true},
-        LookOn{"AutoplaySaves", {"--level", "1", "--autoplay", "--screenshot", "@/a.png",
-                                 "--frames", "120"}, true}),
+        LookOn{"OpenWindow",
+               {"--open", "MenuComplete", "--screenshot", "@/o.png", "--frames", "6000"},
+               false},
+        LookOn{"ReplayKept",
+               {"--replay", "@/level-1-run-0.replay", "--screenshot", "@/k.png", "--frames", "6000",
+                "--save-progress"},
+               true},
+        LookOn{"AutoplaySaves",
+               {"--level", "1", "--autoplay", "--screenshot", "@/a.png", "--frames", "120"},
+               true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace vo::test
