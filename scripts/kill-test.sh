@@ -2,7 +2,8 @@
 # The kill test of the saved progress at length: SIGKILLs of the real game (the release build)
 # while it plays on its own, a third of them right after a save has begun, each followed by a
 # start that must find the last save whole with every star, score and coin. CI runs 50 of them
-# on the sanitizer build (ctest -R save_kill); this runs a thousand.
+# on the sanitizer build (ctest -R save_kill); this runs a thousand. Then the kills on the won
+# window (SIGKILL, SIGHUP, SIGTERM, SIGINT): the win's stars, score and coins are all saved.
 #
 #   scripts/kill-test.sh                 # 1000 kills
 #   scripts/kill-test.sh --kills 200     # fewer
@@ -29,4 +30,4 @@ cmake --build --preset ci --target test_cli -j "$jobs" > /dev/null
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 VO_KILLS="$kills" VO_KILL_MAX_MS="$max_ms" VO_KILL_GAME="$PWD/build/release/velvet-orchard" \
-    build/ci/tests/test_cli --gtest_filter='KillTest.*'
+    build/ci/tests/test_cli --gtest_filter='KillTest.*:*/KillOnTheWonWindow.*'

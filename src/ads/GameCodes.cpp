@@ -173,11 +173,11 @@ void GameCodes::InterstitialCallback() {
 }
 
 void GameCodes::OnApplicationQuit() {
-    // Leaving the game on the win window (perhaps in the middle of its video) would lose the
-    // level's coins, which are otherwise paid when the window closes.
+    // The win paid its coins as it was saved; whatever of them is still owed (none today) is
+    // paid before the game goes rather than lost with the window.
     LevelManager* lm = LevelManager::THIS;
     if (!lm || lm->gameStatus() != GameState::Win || lm->isWatchVideo) return;
-    if (lm->earnedCoinsPerlevel <= 0) return;
+    if (lm->earnedCoinsPerlevel - lm->paidCoinsPerlevel <= 0) return;
     Debug::Log("The game closes on the win window: its coins are paid now");
     lm->saveEarnedCoins();
 }

@@ -81,6 +81,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
                    "MenuFailed or MenuComplete reached by playing the level (--level, default 1); "
                    "or any other window by name, e.g. Tutorial, BoostInfo or Rate")
         ->type_name("WINDOW");
+    cli.add_flag("--save-progress", out.saveProgress,
+                 "Keep what a --replay, --screenshot or --open run does in the saved progress; "
+                 "without it they play on a copy and leave the save as it was (--autoplay and "
+                 "ordinary play always save)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -148,6 +152,11 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         if (out.frames < 0) out.frames = 60;
     }
     return -1;
+}
+
+bool SavesProgress(const CommandLine& cl) {
+    const bool lookingOn = !cl.replay.empty() || !cl.screenshot.empty() || !cl.open.empty();
+    return cl.saveProgress || cl.autoplay || !lookingOn;
 }
 
 std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesystem::path& exeDir,

@@ -25,7 +25,13 @@ struct CommandLine {
     bool dev = false;        // the level designer's keys and test panels
     bool devPanel = false;   // and the map's test panel open at start (implies dev)
     std::string open;        // a window to open for a picture (see WindowOpener), or empty
+    // A replay or a picture run plays on a copy of the saved progress unless this is set.
+    bool saveProgress = false;
 };
+
+// Whether the run writes the saved progress: a replay and a picture run (--screenshot, --open)
+// leave it as it was unless --save-progress is given; --autoplay saves as play does.
+bool SavesProgress(const CommandLine& cl);
 
 // Parses argv into `out`. Returns -1 to go on, or the exit code to leave with: 0 after --help,
 // 2 for an unknown flag or a bad value (the message is already printed).

@@ -93,6 +93,7 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     // A replay runs on the clock it was recorded on, frame by frame.
     if (replay) options.fixedStep = replay->step;
     options.prefsFolder = cl.prefs;
+    options.saveProgress = SavesProgress(cl);
     if (!picture)  // a picture always has the size it was asked for
         options.remember = {std::string(PrefKeys::WindowWidth), std::string(PrefKeys::WindowHeight),
                             std::string(PrefKeys::Fullscreen)};
@@ -106,6 +107,11 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
             error.c_str());
         return 1;
     }
+
+    if (!options.saveProgress)
+        platform.world.log.Write(
+            "This run plays on a copy of the saved progress and leaves the save as it was "
+            "(--save-progress keeps what it does)");
 
     // "OpenLevelTest" is the shortcut of this run's --level and nothing else: one found in the
     // saved progress was left by a run killed before its level cleared it, and must not send
@@ -214,6 +220,14 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
 
 int Game::Run() {
     platform_->Run(cl_.frames);
+    if (const std::string& why = platform_->finalSaveProblem(); !why.empty()) {
+        // The player would otherwise find the progress of this session gone next time.
+        std::fprintf(stderr,
+                     "velvet-orchard: the progress could not be saved as the game closed (%s); "
+                     "what was played since the last save that worked is lost.\n",
+                     Printable(why).c_str());
+        return 1;
+    }
     std::string error;
     if (!cl_.screenshot.empty() && !platform_->SaveScreenshot(cl_.screenshot, error)) {
         std::fprintf(stderr, "velvet-orchard: %s.\n", error.c_str());

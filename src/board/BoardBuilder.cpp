@@ -82,6 +82,7 @@ void LevelManager::InitLevel() {
     InitTargets();
     if (GameObject* field = GameField.Get()) field->SetActive(true);
     earnedCoinsPerlevel = 0;
+    paidCoinsPerlevel = 0;
     isWatchVideo = false;
     PrepareLevelAdsHook();
 }

@@ -1,5 +1,5 @@
 // What the game asks of the device: links, quitting, reachability, share requests, keeping the
-// screen awake, the frame rate, and the local clock.
+// screen awake, the frame rate, and the clock (in universal time).
 #pragma once
 
 #include <functional>
@@ -22,7 +22,7 @@ enum class Reachability { NotReachable = 0, ViaCarrier = 1, ViaLocalArea = 2 };
 class SystemBackend {
   public:
     virtual ~SystemBackend() = default;
-    virtual DateTime Now() = 0;
+    virtual DateTime Now() = 0;  // UTC
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Share(const ShareRequest& request) = 0;
     // What the player should be told about the last share, when the device shows no share sheet

@@ -60,7 +60,7 @@ bool WriteStraight(const fs::path& target, std::string_view data, std::string& p
     return ok;
 }
 
-fs::path FreshTempName(const fs::path& file) {
+fs::path FreshTempName(const fs::path& file, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
     std::string name = ".";
     name.append(file.filename().string())
@@ -68,7 +68,20 @@ fs::path FreshTempName(const fs::path& file) {
         .append(std::to_string(::getpid()))
         .append("-")
         .append(std::to_string(counter.fetch_add(1)));
+    if (attempt > 0) name.append("-").append(std::to_string(attempt));
     return file.parent_path() / name;
+}
+
+// Creates a temporary file of a fresh name beside `file`: O_EXCL and O_NOFOLLOW, so whatever is
+// found at a name (a link, a pipe, a file) is never opened, only passed over.
+int CreateTemp(const fs::path& file, fs::path& temp) {
+    constexpr unsigned kAttempts = 16;
+    for (unsigned attempt = 0;; ++attempt) {
+        temp = FreshTempName(file, attempt);
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST || attempt + 1 >= kAttempts) return fd;
+    }
 }
 
 }  // namespace
@@ -96,14 +109,8 @@ bool WriteFileAtomically(const fs::path& target, std::string_view data, std::str
     }
 
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const fs::path temp =
-        options.tempName.empty() ? FreshTempName(file) : file.parent_path() / options.tempName;
-    // A fresh name is never followed through a link someone else put there; the fixed name of a
-    // save lives in the player's own folder. O_NONBLOCK: a named pipe in the way fails at once.
-    const int flags = options.tempName.empty()
-                          ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC
-                          : O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC;
-    const int fd = ::open(temp.c_str(), flags, 0666);
+    fs::path temp;
+    const int fd = CreateTemp(file, temp);
     if (fd < 0) {
         const int err = errno;
         problem =

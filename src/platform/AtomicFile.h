@@ -10,9 +10,6 @@
 namespace vo {
 
 struct AtomicWriteOptions {
-    // A fixed name for the temporary file beside the target (the save uses "prefs.json.tmp", so
-    // a save killed half way leaves nothing that piles up). Empty: a fresh name each time.
-    std::string tempName;
     // Also make the rename itself durable (one more sync of the folder).
     bool syncFolder = false;
     // Write to devices and pipes straight through (below). Off: the target is always a file of
@@ -22,9 +19,11 @@ struct AtomicWriteOptions {
 
 // Writes `data` as the file `target`.
 // - A regular file, or a name not taken yet: written to a temporary file in the same folder,
-//   synced to disk, checked, and renamed over the target. A link to a regular file replaces the
-//   file it points to and stays a link. On failure the temporary file is removed and the target is
-//   left as it was.
+//   synced to disk, checked, and renamed over the target. The temporary file has a name of its
+//   own for each write (program and count) and is created new, never opened through a link, a
+//   pipe or a file someone put there; a name found taken is passed over for another. A link to a
+//   regular file replaces the file it points to and stays a link. On failure the temporary file is
+//   removed and the target is left as it was.
 // - A device, a pipe or a terminal (/dev/stdout, /dev/null, a named pipe): written straight to it,
 //   every write checked, since there is no folder to put a temporary file in and nothing to leave
 //   half written. /dev/full therefore fails as a full disk does.

@@ -31,19 +31,21 @@ static void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
 }
 
 static const int64_t kEpochDays = DaysFromCivil(1, 1, 1);
+static const int64_t kUnixEpochSeconds = -kEpochDays * 86400;  // 1970-01-01 counted from 0001
 
-DateTime DateTime::LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                     tm.tm_sec);
+DateTime DateTime::UtcNow() {
+    // Universal time: a stored moment must not move with the zone or with summer time.
+    return FromUnix(static_cast<int64_t>(std::time(nullptr)));
 }
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
     const int64_t days =
         DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochDays;
     return {days * 86400 + hour * 3600 + minute * 60 + second};
+}
+
+DateTime DateTime::FromUnix(int64_t unixSeconds) {
+    return {unixSeconds + kUnixEpochSeconds};
 }
 
 void DateTime::ToCivil(int& year, int& month, int& day, int& hour, int& minute, int& second) const {
@@ -68,14 +70,38 @@ std::string DateTime::ToString() const {
     int y, mo, d, h, mi, s;
     ToCivil(y, mo, d, h, mi, s);
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", y, mo, d, h, mi, s);
     return buf;
 }
 
+namespace {
+
+// The moment a civil time of this machine's zone stands for, by the zone's rules on that date
+// (summer time included). A time the zone skips or a date the C library cannot place keeps its
+// civil value as UTC: off by the zone at worst, never refused.
+DateTime FromLocalCivil(int y, int mo, int d, int h, int mi, int s) {
+    const DateTime asUtc = DateTime::FromCivil(y, mo, d, h, mi, s);
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;  // let the zone say whether summer time was in force
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1) && tm.tm_year != 69) return asUtc;
+    return DateTime::FromUnix(static_cast<int64_t>(t));
+}
+
+}  // namespace
+
 std::optional<DateTime> DateTime::Parse(std::string_view t) {
-    // Exactly "yyyy-MM-dd HH:mm:ss": anything else is refused, never guessed at.
-    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||
-        t[16] != ':')
+    // Exactly "yyyy-MM-ddTHH:mm:ssZ", or the older "yyyy-MM-dd HH:mm:ss" of local time: anything
+    // else is refused, never guessed at.
+    const bool utc = t.size() == 20 && t[10] == 'T' && t[19] == 'Z';
+    const bool local = t.size() == 19 && t[10] == ' ';
+    if ((!utc && !local) || t[4] != '-' || t[7] != '-' || t[13] != ':' || t[16] != ':')
         return std::nullopt;
     auto num = [&](size_t pos, size_t len, int& out) {
         const NumberResult<int> v = ReadNumber(t.substr(pos, len), 0, 9999, {{}, false, false});
@@ -91,7 +117,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view t) {
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     const int dim = kDays[mo - 1] + (mo == 2 && leap ? 1 : 0);
     if (d > dim) return std::nullopt;
-    return FromCivil(y, mo, d, h, mi, s);
+    const DateTime civil = FromCivil(y, mo, d, h, mi, s);
+    if (utc || civil == DateTime{}) return civil;
+    return FromLocalCivil(y, mo, d, h, mi, s);
 }
 
 }  // namespace vo

@@ -1,6 +1,7 @@
 #include "platform/FilePrefsBackend.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,10 +94,50 @@ fs::path AsideName(const fs::path& file) {
 
 }  // namespace
 
-FilePrefsBackend::FilePrefsBackend(fs::path folder) : folder_(std::move(folder)) {}
+FilePrefsBackend::FilePrefsBackend(fs::path folder, Access access)
+    : folder_(std::move(folder)), access_(access) {}
+
+FilePrefsBackend::~FilePrefsBackend() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool FilePrefsBackend::Claim() {
+    if (access_ != Access::Writer || lockFd_ >= 0) return access_ == Access::Writer;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    // The folder itself is locked: no lock file that could be planted, linked or left behind, and
+    // the lock goes with the program, also when it is killed.
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK) return true;  // no locks here (some network folders): as before
+        access_ = Access::ReadOnly;
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void FilePrefsBackend::RemoveLeftoverTemporaries() const {
+    // A save killed half way leaves its temporary file; with the folder held, no other save is
+    // under way, so every one of them is a leftover. unlink never follows a link.
+    const std::string fresh = std::string(".") + kFileName + ".tmp-";
+    const std::string old = std::string(kFileName) + ".tmp";  // the one fixed name of older builds
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(fresh, 0) != 0 && name != old) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            ::unlink(it->path().c_str());
+    }
+}
 
 PrefMap FilePrefsBackend::Load(std::string& problem) {
     setAside_.clear();
+    if (lockFd_ >= 0) RemoveLeftoverTemporaries();
     const fs::path path = file();
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT)
@@ -115,6 +156,14 @@ PrefMap FilePrefsBackend::Load(std::string& problem) {
         }
     }
 
+    if (access_ == Access::ReadOnly) {
+        // Not this program's folder to change: the writer deals with the file.
+        problem = "The saved progress in " + path.string() + " could not be used as it is (" +
+                  reason + "); " +
+                  (partly ? "this game goes on with what could be read of it"
+                          : "this game starts from the defaults");
+        return values;
+    }
     // Keep the file for whoever wants to look at it; the next save must not overwrite it.
     const fs::path aside = AsideName(path);
     problem =
@@ -136,6 +185,7 @@ PrefMap FilePrefsBackend::Load(std::string& problem) {
 }
 
 bool FilePrefsBackend::Store(const PrefMap& values, std::string& problem) {
+    if (access_ == Access::ReadOnly) return true;  // kept in memory, as announced at the start
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec || !fs::is_directory(folder_, ec)) {
@@ -144,7 +194,6 @@ bool FilePrefsBackend::Store(const PrefMap& values, std::string& problem) {
         return false;
     }
     AtomicWriteOptions options;
-    options.tempName = std::string(kFileName) + ".tmp";
     options.syncFolder = true;
     options.streams = false;
     return WriteFileAtomically(file(), EncodePrefs(values), problem, options);

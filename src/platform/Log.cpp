@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/PrintableText.h"
 #include "platform/World.h"
 
 namespace vo {
@@ -15,7 +16,8 @@ void Log::Write(std::string_view line) {
     for (const auto& s : secrets_)
         for (size_t pos = text.find(s); pos != std::string::npos; pos = text.find(s, pos))
             text.replace(pos, s.size(), "[hidden]");
-    if (echo) std::fprintf(stderr, "%s\n", text.c_str());
+    // Lines quote stored texts and file names: a control byte in them must not drive the terminal.
+    if (echo) std::fprintf(stderr, "%s\n", Printable(text).c_str());
     if (sink) sink(text);
     if (lines_.size() >= maxLines)
         lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(maxLines / 2));

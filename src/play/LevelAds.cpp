@@ -93,7 +93,10 @@ Task LevelManager::FullScreenWhenFree() {
 void LevelManager::saveEarnedDoubleCoins() {
     earnedCoinsPerlevel = 2 * earnedCoinsPerlevel;
     Debug::Log("save double coins after watching video - " + std::to_string(earnedCoinsPerlevel));
-    if (InitScript* profile = InitScript::Instance) profile->AddCoins(earnedCoinsPerlevel);
+    // The single coins were paid with the win: the video adds the second half.
+    const int owed = earnedCoinsPerlevel - paidCoinsPerlevel;
+    if (InitScript* profile = InitScript::Instance; profile && owed > 0) profile->AddCoins(owed);
+    paidCoinsPerlevel = earnedCoinsPerlevel;
     if (Label* text = cointext.Get()) text->text = std::to_string(earnedCoinsPerlevel);
 }
 

@@ -75,6 +75,7 @@ class LevelManager : public Component {
     bool FacebookEnable = false;
     int passLevelCounter = 0;
     int earnedCoinsPerlevel = 0;
+    int paidCoinsPerlevel = 0;  // of earnedCoinsPerlevel, what the profile holds already
     bool isWatchVideo = false;
 
     // ---- board pictures (found by name when the controller starts) ----
@@ -285,6 +286,8 @@ class LevelManager : public Component {
     void PopupScore(int value, Vec3 pos, int color);
     void UpdateBar();
     void CheckStars();
+    // The coins of this win that are not paid yet (the win pays them as it is saved; this
+    // settles what is left when its window closes).
     void saveEarnedCoins();
     // ---- ads (play/LevelAds.cpp) ----
     // A video level or an interstitial level, by "interstitialTime"; the banner.

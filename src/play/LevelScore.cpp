@@ -79,9 +79,11 @@ void LevelManager::CheckStars() {
 
 void LevelManager::saveEarnedCoins() {
     Debug::Log("save coins if user not show video - " + std::to_string(earnedCoinsPerlevel));
-    if (InitScript* profile = InitScript::Instance) profile->AddCoins(earnedCoinsPerlevel);
+    const int owed = earnedCoinsPerlevel - paidCoinsPerlevel;
+    if (InitScript* profile = InitScript::Instance; profile && owed > 0) profile->AddCoins(owed);
     // Paid once: the same win never pays again, however often its window closes.
     earnedCoinsPerlevel = 0;
+    paidCoinsPerlevel = 0;
 }
 
 }  // namespace vo

@@ -115,14 +115,16 @@ void LevelManager::PayStarsAndStore() {
     if (stars >= 3) earnedCoinsPerlevel = threeStarCoin;
     if (Label* text = cointext.Get()) text->text = std::to_string(earnedCoinsPerlevel);
 
+    // The stars, the best score and the coins of the win in one save: a game killed while the
+    // win window shows keeps all three or none.
+    if (InitScript* profile = InitScript::Instance) {
+        profile->SaveWin(currentLevel, stars, Score, earnedCoinsPerlevel);
+        paidCoinsPerlevel = earnedCoinsPerlevel;
+        return;
+    }
     PreferenceStore& prefs = world().prefs;
     const std::string starsKey = PrefKeys::LevelStars(currentLevel);
-    if (prefs.GetInt(starsKey) < stars) {
-        if (InitScript* profile = InitScript::Instance)
-            profile->SaveLevelStarsCount(currentLevel, stars);
-        else
-            prefs.SetInt(starsKey, stars);
-    }
+    if (prefs.GetInt(starsKey) < stars) prefs.SetInt(starsKey, stars);
     const std::string scoreKey = PrefKeys::Score(currentLevel);
     if (prefs.GetInt(scoreKey) < Score) prefs.SetInt(scoreKey, Score);
     prefs.Save();

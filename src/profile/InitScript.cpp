@@ -118,11 +118,13 @@ void InitScript::RepairStoredCounts() {
         Coins = 0;
         p.SetInt(PrefKeys::Coins, Coins);
     }
-    const float period = std::max(0.f, RestLifePeriod());
-    if (const float timer = RestLifeTimer; !std::isfinite(timer) || timer < 0 || timer > period) {
-        // A negative timer means "no countdown running"; more than a period can only come from an
-        // edit or a shorter period in a newer build.
-        const float fixed = std::isfinite(timer) && timer > period ? period : 0.f;
+    // A clock set back lengthens the wait up to a whole refill (LIFESAddCounter::TimeCount);
+    // more can only come from an edit or a shorter period in a newer build.
+    const float longest =
+        std::max(0.f, RestLifePeriod()) * static_cast<float>(std::max(1, lifeCap));
+    if (const float timer = RestLifeTimer; !std::isfinite(timer) || timer < 0 || timer > longest) {
+        // A negative timer means "no countdown running".
+        const float fixed = std::isfinite(timer) && timer > longest ? longest : 0.f;
         note(PrefKeys::RestLifeTimer, std::to_string(RestLifeTimer), std::to_string(fixed));
         RestLifeTimer = fixed;
         p.SetFloat(PrefKeys::RestLifeTimer, RestLifeTimer);
@@ -382,6 +384,22 @@ void InitScript::SaveLevelStarsCount(int level, int starsCount) {
                       std::to_string(level) + " saved.");
     prefs().SetInt(GetLevelKey(level), starsCount);
     // Saved at once like every other piece of progress: a crash must not take a level's stars.
+    Save();
+}
+
+void InitScript::SaveWin(int level, int starsCount, int score, int coins) {
+    PreferenceStore& p = prefs();
+    if (p.GetInt(GetLevelKey(level)) < starsCount) {
+        world().log.Write("Stars count " + std::to_string(starsCount) + " of level " +
+                          std::to_string(level) + " saved.");
+        p.SetInt(GetLevelKey(level), starsCount);
+    }
+    const std::string scoreKey = PrefKeys::Score(level);
+    if (p.GetInt(scoreKey) < score) p.SetInt(scoreKey, score);
+    if (coins > 0) {
+        Coins = ClampToInt(int64_t{Coins} + coins);
+        p.SetInt(PrefKeys::Coins, Coins);
+    }
     Save();
 }
 

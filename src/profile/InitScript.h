@@ -120,6 +120,9 @@ class InitScript : public Component {
     void CheckRewardedAds();
     static std::string GetLevelKey(int number);
     void SaveLevelStarsCount(int level, int starsCount);
+    // A won level: its stars when more than stored, its score when higher, and its coins, all
+    // in one save.
+    void SaveWin(int level, int starsCount, int score, int coins);
     // The map's LevelSelected handler: opens the chosen level's start window, unless the start
     // window or a shop is already open.
     void OnLevelClicked(Object* sender, const LevelReachedEventArgs& args);

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/PrintableText.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "profile/InitScript.h"
+#include "profile/ProfileKeys.h"
 
 namespace vo {
 
 namespace {
 constexpr std::string_view kFull = "   Full";
-constexpr size_t kQuotedTextLimit = 40;  // stored text quoted in a log line is cut to this
 }  // namespace
 
 void LIFESAddCounter::Start() {
@@ -62,21 +63,33 @@ bool LIFESAddCounter::CheckPassedTime() {
     if (!exit || *exit == DateTime{}) {
         // Nothing recorded, or a text that is not a date: there is no time away to credit.
         if (!InitScript::DateOfExit.empty() && !exit)
-            w.log.Write("The stored exit time \"" +
-                        InitScript::DateOfExit.substr(0, kQuotedTextLimit) +
+            w.log.Write("The stored exit time \"" + Printable(Excerpt(InitScript::DateOfExit)) +
                         "\" is not a date; no time away is credited");
         InitScript::DateOfExit = now.ToString();
         exit = now;
     }
-    // A clock set back puts the exit in the future: credit nothing rather than lengthen the wait.
-    const double elapsed = std::max(0.0, now.SecondsSince(*exit));
+    // Negative when the clock was set back past the exit: the wait grows by that much.
+    const double elapsed = now.SecondsSince(*exit);
     const int missing = profile->CapOfLife - InitScript::Lifes;
+    // Everything up to now is credited from here on, and the lives it gives are saved with the
+    // moment and the countdown they came from: a game killed after this, or a second game that
+    // reads the save, must not credit the same time again.
+    InitScript::DateOfExit = now.ToString();
+    PreferenceStore& prefs = w.prefs;
+    prefs.SetString(PrefKeys::DateOfExit, InitScript::DateOfExit);
     if (elapsed > static_cast<double>(TotalTimeForRestLife) * missing) {
-        profile->RestoreLifes();
         InitScript::RestLifeTimer = 0;
+        prefs.SetFloat(PrefKeys::RestLifeTimer, 0);
+        profile->RestoreLifes();
         return false;
     }
     TimeCount(elapsed);
+    if (InitScript::Lifes >= profile->CapOfLife) {
+        // The time away covered every missing life: as a full refill, the next life spent
+        // starts a fresh period.
+        InitScript::RestLifeTimer = 0;
+        return false;
+    }
     return true;
 }
 
@@ -88,14 +101,32 @@ void LIFESAddCounter::TimeCount(double tick) {
         ResetTimer();
         return;
     }
-    timer = static_cast<float>(timer - tick);
-    if (timer <= 1.0f && InitScript::Lifes < profile->CapOfLife) {
-        // One step adds one life at most; time beyond the period is not carried over.
-        profile->AddLife(1);
-        ResetTimer();
+    const double period = std::max(0.0, static_cast<double>(TotalTimeForRestLife));
+    double left = static_cast<double>(timer) - tick;
+    const int missing = profile->CapOfLife - InitScript::Lifes;
+    if (left <= 1.0 && missing > 0) {
+        // Every whole period in the tick is a life, and what is left of the last one carries
+        // into the countdown: an hour away is the same as an hour on screen.
+        const double due =
+            period > 0 ? 1 + std::floor((1.0 - left) / period) : static_cast<double>(missing);
+        const int lives = static_cast<int>(std::min<double>(due, missing));
+        left += lives * period;
+        if (lives >= missing) left = period;
+        timer = Bounded(left);
+        // One save for all of them, with the countdown they leave.
+        world().prefs.SetFloat(PrefKeys::RestLifeTimer, timer);
+        profile->AddLife(lives);
+        return;
     }
-    // Never negative, never longer than one period, whatever tick it was given.
-    timer = std::clamp(timer, 0.f, std::max(0.f, TotalTimeForRestLife));
+    timer = Bounded(left);
+}
+
+float LIFESAddCounter::Bounded(double timer) const {
+    // A clock set back lengthens the wait, but by no more than a whole refill takes: that is the
+    // most a clock set forward could have given, so nothing is gained by moving it to and fro.
+    const double period = std::max(0.0, static_cast<double>(TotalTimeForRestLife));
+    const int cap = InitScript::Instance ? InitScript::Instance->CapOfLife : 1;
+    return static_cast<float>(std::clamp(timer, 0.0, period * std::max(1, cap)));
 }
 
 std::string LIFESAddCounter::FormatCountdown(float seconds, bool withHours) {

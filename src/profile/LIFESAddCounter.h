@@ -34,7 +34,8 @@ class LIFESAddCounter : public Component {
 
     // Credits the time since the profile's exit time. False when that refilled every life.
     bool CheckPassedTime();
-    // Advances the countdown by `tick` seconds; adds at most one life.
+    // Advances the countdown by `tick` seconds: a life for every whole period in it, the rest
+    // carried into the countdown. A negative tick (a clock set back) lengthens the wait.
     void TimeCount(double tick);
     void ResetTimer();
     // "mm:ss", or "hh:mm:ss" when the period is counted in hours; at least two digits a field.
@@ -49,6 +50,7 @@ class LIFESAddCounter : public Component {
 
   private:
     void TakePeriod();
+    float Bounded(double timer) const;  // a countdown between 0 and a whole refill
     bool Counting() const { return startTimer && isActiveAndEnabled(); }
 
     // Several labels may show the countdown at once (the map and the life shop): one of them, the

@@ -19,9 +19,11 @@ constexpr auto N = SimOutcome::NoFill;
 constexpr auto B = SimOutcome::Broken;
 
 // A won video level with three stars worth 30 coins.
-void WinVideoLevel(AdsLevelWorld& w) {
+// `coinsBefore`: the coins held before the win, which pays its own 30 as it is saved.
+void WinVideoLevel(AdsLevelWorld& w, int& coinsBefore) {
     w.hp.world.prefs.SetInt(PrefKeys::interstitialTime, 1);
     w.lm->threeStarCoin = 30;
+    coinsBefore = InitScript::Coins;
     w.Win(901);
     ASSERT_EQ(w.lm->earnedCoinsPerlevel, 30);
     ASSERT_TRUE(w.Offered());
@@ -44,13 +46,13 @@ class WatchedToTheEnd : public ::testing::TestWithParam<Watch> {};
 TEST_P(WatchedToTheEnd, DoublesTheCoinsOnceAndClosingAddsNothing) {
     const Watch& c = GetParam();
     AdsLevelWorld w(c.script);
-    WinVideoLevel(w);
-    const int before = InitScript::Coins;
+    int before = 0;
+    WinVideoLevel(w, before);
     ASSERT_TRUE(w.PressVideo());
     w.hp.Advance(0.3);
     EXPECT_EQ(w.Cards(), Names{c.network});
-    EXPECT_FALSE(w.Offered());             // spent at once
-    EXPECT_EQ(InitScript::Coins, before);  // nothing before the end
+    EXPECT_FALSE(w.Offered());                  // spent at once
+    EXPECT_EQ(InitScript::Coins, before + 30);  // the win's own, nothing more before the end
     w.hp.Advance(1);
     EXPECT_TRUE(w.Logged(c.payLine)) << c.payLine;
     EXPECT_EQ(InitScript::Coins, before + 60);
@@ -85,20 +87,23 @@ struct Unpaid {
 
 class NotWatched : public ::testing::TestWithParam<Unpaid> {};
 
-TEST_P(NotWatched, TheStarCoinsArePaidOnceOnClosing) {
+TEST_P(NotWatched, TheStarCoinsArePaidOnceWithTheWin) {
     const Unpaid& c = GetParam();
     AdsLevelWorld w(c.script, c.online);
     w.hp.world.prefs.SetInt(PrefKeys::interstitialTime, 1);
     w.lm->threeStarCoin = 30;
-    w.Win(901);
-    if (c.before) c.before(w);
     const int before = InitScript::Coins;
+    w.Win(901);
+    EXPECT_EQ(w.hp.prefs->stored.count("Coins") ? std::get<int>(w.hp.prefs->stored["Coins"]) : 0,
+              before + 30)
+        << "saved with the win, so a kill on the win window keeps them";
+    if (c.before) c.before(w);
     w.PressVideo();
     w.hp.Advance(0.3);
     if (c.during) c.during(w);
     w.hp.Advance(1.5);
     w.CloseCards();
-    EXPECT_EQ(InitScript::Coins, before);
+    EXPECT_EQ(InitScript::Coins, before + 30);
     CloseWinWindow(w);
     EXPECT_EQ(InitScript::Coins, before + 30);
     EXPECT_TRUE(w.Logged("save coins if user not show video - 30"));
@@ -152,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rewards, OfflineAtThePressShowsNothingAndKeepsTheButtonOffered) {
     AdsLevelWorld w;
-    WinVideoLevel(w);
+    int before = 0;
+    WinVideoLevel(w, before);
     w.hp.world.app.reachability = Reachability::NotReachable;
     ASSERT_TRUE(w.PressVideo());
     w.hp.Advance(0.5);
@@ -163,8 +169,8 @@ TEST(Rewards, OfflineAtThePressShowsNothingAndKeepsTheButtonOffered) {
 
 TEST(Rewards, TwoPressesAndASecondReportPayOnce) {
     AdsLevelWorld w;
-    WinVideoLevel(w);
-    const int before = InitScript::Coins;
+    int before = 0;
+    WinVideoLevel(w, before);
     ASSERT_TRUE(w.PressVideo());
     AdRewards::ShowVidAd();  // a second press that got through before the button went
     w.hp.Advance(0.3);
@@ -195,8 +201,7 @@ TEST(Rewards, QuittingDuringTheVideoStillPaysTheStarCoins) {
     {
         AdsLevelWorld w;
         store = w.hp.prefs;
-        WinVideoLevel(w);
-        before = InitScript::Coins;
+        WinVideoLevel(w, before);
         ASSERT_TRUE(w.PressVideo());
         w.hp.Advance(0.5);
         ASSERT_EQ(w.Cards(), Names{"AdMob"});

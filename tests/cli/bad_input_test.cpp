@@ -79,7 +79,7 @@ class BadFiles {
               "VELVET-REPLAY 1\nLEVEL 1\nSEED 1\nSTEP 1e-30\nTHINK 0.3\nMOVE 0 0 right\n");
         // Folders that stand for a full disk: each output must leave nothing in its own.
         for (const char* name : {"full-shot", "full-json", "full-svg", "full-record",
-                                 "full-merge-json", "full-merge-svg"})
+                                 "full-merge-json", "full-merge-svg", "full-prefs"})
             fs::create_directories(root / name);
         unreadableBites = ::access((root / "unreadable.txt").c_str(), R_OK) != 0;  // not as root
     }
@@ -256,6 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velvet-orchard",
              {"--screenshot", "/dev/full", "--frames", "2", "--prefs", "@/prefs-dev-full"},
              "cannot write /dev/full: No space left on device"},
+        // The save the game makes as it closes, on a full disk: said, and the exit is not 0.
+        Case{"velvet-orchard",
+             {"--screen", "game", "--frames", "2", "--prefs", "@/full-prefs", "--screenshot",
+              "@/full-prefs.png", "--save-progress"},
+             "could not be saved as the game closed",
+             64,
+             "@/full-prefs"},
         Case{"velvet-orchard", {"--replay", "@/tiny-step.replay"}, "STEP needs seconds from 0.001"},
         Case{"velvet-orchard", {"--open"}, "--open"},
         Case{"velvet-orchard", {"--replay"}, "--replay"},
@@ -526,8 +533,8 @@ struct SaveCase {
     const char* name;
     // Puts the save in place in the folder; the bytes it wrote, or "" for a special file.
     std::string (*make)(const fs::path& file);
-    int coins;  // the coins the game goes on with: 205 read, 5 given on a first launch
-    bool keptAside = true;
+    int coins;              // the coins the game goes on with: 205 read, 5 given on a first launch
+    bool keptAside = true;  // false: the save is whole, and nothing is said about it
 };
 
 std::string WriteBytes(const fs::path& file, const std::string& bytes) {
@@ -555,7 +562,7 @@ TEST_P(DamagedSaveTest, TheGameStartsWithOneLineAndKeepsTheFile) {
     const ProgramRun run =
         RunProgram(std::string(VO_BINARY_DIR) + "/velvet-orchard",
                    {"--prefs", folder.string(), "--screenshot", (folder / "shot.png").string(),
-                    "--frames", "2", "--screen", "game"},
+                    "--frames", "2", "--screen", "game", "--save-progress"},
                    60);
     EXPECT_FALSE(run.timedOut) << c.name << " hung the start";
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -563,14 +570,17 @@ TEST_P(DamagedSaveTest, TheGameStartsWithOneLineAndKeepsTheFile) {
     for (size_t at = run.err.find("could not be used"); at != std::string::npos;
          at = run.err.find("could not be used", at + 1))
         ++lines;
-    EXPECT_EQ(lines, 1u) << run.err;
+    EXPECT_EQ(lines, c.keptAside ? 1u : 0u) << run.err;
     EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    for (const char raw : {'\r', '\x1b', '\a'})
+        EXPECT_EQ(run.err.find(raw), std::string::npos) << "a stored text reached the terminal raw";
 
     // The old file is kept beside the new save, byte for byte when it was a file.
     fs::path aside;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0)
             aside = entry.path();
+    EXPECT_EQ(aside.empty(), !c.keptAside) << run.err;
     if (c.keptAside) {
         ASSERT_FALSE(aside.empty()) << run.err;
         if (!bytes.empty()) {
@@ -635,7 +645,33 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::create_symlink("/dev/urandom", f);
                      return std::string();
                  },
-                 5}),
+                 5},
+        // A whole save with terminal controls for an exit time: the game says it is not a date,
+        // with the bytes escaped.
+        SaveCase{"ControlBytesInTheExitTime",
+                 [](const fs::path& f) {
+                     return WriteBytes(
+                         f,
+                         Replace(kGoodSave, R"("string": {})",
+                                 R"("string": {"DateOfExit": "\u001b]0;owned\u0007\u001b[2J\r"})"));
+                 },
+                 205, false},
+        // Whatever is found where older builds put their temporary file: the save is never
+        // written through a link (prefs.json would become one) nor stopped by a pipe.
+        SaveCase{"LinkAtTheTemporaryName",
+                 [](const fs::path& f) {
+                     std::ofstream(f.parent_path() / "elsewhere.txt") << "not a save";
+                     fs::create_symlink(f.parent_path() / "elsewhere.txt",
+                                        f.parent_path() / "prefs.json.tmp");
+                     return WriteBytes(f, kGoodSave);
+                 },
+                 205, false},
+        SaveCase{"PipeAtTheTemporaryName",
+                 [](const fs::path& f) {
+                     ::mkfifo((f.parent_path() / "prefs.json.tmp").c_str(), 0600);
+                     return WriteBytes(f, kGoodSave);
+                 },
+                 205, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace vo::test

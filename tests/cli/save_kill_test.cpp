@@ -4,6 +4,9 @@
 // file appears in the folder); the others at a random moment of the first second and a half,
 // which covers the start-up saves and the frames around them.
 //
+// The second test kills the game on the won window, at the save of the win and a moment after:
+// the win's stars, best score and coins are all in the save, whatever the signal.
+//
 // VO_KILLS sets the number of kills (50 by default, as CI runs it); VO_KILL_GAME another game
 // binary (the release build for long runs); scripts/kill-test.sh runs a thousand.
 #include <fcntl.h>
@@ -24,6 +27,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Text.h"
@@ -91,6 +95,18 @@ int EnvInt(const char* name, int fallback) {
     return *end == '\0' && n > 0 && n < 1'000'000'000 ? static_cast<int>(n) : fallback;
 }
 
+// A save's temporary file: a fresh name for each save, beside prefs.json.
+bool IsTemporary(const std::string& name) {
+    return name.rfind(".prefs.json.tmp-", 0) == 0;
+}
+
+bool HasTemporary(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsTemporary(it->path().filename().string())) return true;
+    return false;
+}
+
 // Events of the save folder: the temporary file appearing (a save begins) and the rename over
 // prefs.json (a save is complete).
 struct FolderWatch {
@@ -112,7 +128,7 @@ struct FolderWatch {
             for (char* at = buf; at < buf + n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(at);
                 const std::string name = e->len ? e->name : "";
-                if ((e->mask & IN_CREATE) && name == "prefs.json.tmp") ++begun;
+                if ((e->mask & IN_CREATE) && IsTemporary(name)) ++begun;
                 if ((e->mask & IN_MOVED_TO) && name == "prefs.json") ++done;
                 at += sizeof(inotify_event) + e->len;
             }
@@ -216,7 +232,7 @@ TEST(KillTest, EveryStartAfterASigkillFindsTheLastSaveWhole) {
         ::waitpid(child, &status, 0);
         reaper.pid = 0;
         if (onSave && begun >= saveToHit) ++afterSaveBegan;
-        if (fs::exists(saves / "prefs.json.tmp")) ++midSave;  // its rename had not happened
+        if (HasTemporary(saves)) ++midSave;  // its rename had not happened
         // Saves that completed between the last look and the kill.
         int more = 0;
         watch.Poll(0, begun, more);
@@ -247,5 +263,79 @@ TEST(KillTest, EveryStartAfterASigkillFindsTheLastSaveWhole) {
     std::error_code ec;
     fs::remove_all(root, ec);
 }
+
+struct WonWindowKill {
+    const char* name;
+    int signal;
+    int afterWinMs;  // how long after the win's save the signal comes
+};
+
+class KillOnTheWonWindow : public ::testing::TestWithParam<WonWindowKill> {};
+
+TEST_P(KillOnTheWonWindow, KeepsTheStarsTheScoreAndTheCoinsOfTheWin) {
+    const WonWindowKill& k = GetParam();
+    const std::string game = std::getenv("VO_KILL_GAME") && *std::getenv("VO_KILL_GAME")
+                                 ? std::getenv("VO_KILL_GAME")
+                                 : std::string(VO_BINARY_DIR) + "/velvet-orchard";
+    if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";
+    std::string templ = (fs::temp_directory_path() / "vo-won-XXXXXX").string();
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    const fs::path root = templ, saves = root / "prefs", file = saves / "prefs.json";
+    fs::create_directories(saves);
+    std::ofstream(file) << R"({"format": "velvet-orchard-prefs", "version": 1,
+        "int": {"Lauched": 1, "Coins": 100, "Lifes": 5, "Music": 0, "Sound": 0},
+        "float": {}, "string": {}})";
+    const fs::path log = root / "game.log";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        const std::string prefs = saves.string(), shot = (root / "shot.png").string();
+        ::execl(game.c_str(), game.c_str(), "--prefs", prefs.c_str(), "--level", "1", "--autoplay",
+                "--offline", "--screenshot", shot.c_str(), "--frames", "100000000",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(child, 0);
+    auto won = [&] {
+        const std::optional<Progress> p = ProgressOf(Slurp(file));
+        return p && p->count("Level.001.StarsCount") && p->at("Level.001.StarsCount") > 0;
+    };
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    while (!won() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const bool reached = won();
+    if (reached) std::this_thread::sleep_for(std::chrono::milliseconds(k.afterWinMs));
+    ::kill(child, reached ? k.signal : SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string said = Slurp(log);
+    ASSERT_TRUE(reached) << "level 1 was not won within two minutes:\n" << said;
+
+    const std::optional<Progress> after = ProgressOf(Slurp(file));
+    ASSERT_TRUE(after.has_value()) << Slurp(file);
+    EXPECT_GE(after->at("Level.001.StarsCount"), 1);
+    EXPECT_GT(after->count("Score1") ? after->at("Score1") : 0, 0) << "the best score";
+    EXPECT_EQ(after->at("Coins"), 110) << "the 10 coins of the win:\n" << said;
+    if (k.signal == SIGKILL) {
+        EXPECT_TRUE(WIFSIGNALED(status)) << said;
+    } else {
+        // Closing the terminal, or asking the game to stop, closes it as its window would.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << said;
+    }
+    EXPECT_EQ(said.find("Sanitizer"), std::string::npos) << said;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KillOnTheWonWindow,
+                         ::testing::Values(WonWindowKill{"KillAtTheWin", SIGKILL, 0},
+                                           WonWindowKill{"KillOnTheWindow", SIGKILL, 1500},
+                                           WonWindowKill{"HangUpAtTheWin", SIGHUP, 0},
+                                           WonWindowKill{"HangUpOnTheWindow", SIGHUP, 1500},
+                                           WonWindowKill{"TerminateOnTheWindow", SIGTERM, 1500},
+                                           WonWindowKill{"InterruptOnTheWindow", SIGINT, 1500}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace vo::test

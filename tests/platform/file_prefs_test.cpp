@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,6 +227,110 @@ TEST_F(FilePrefsTest, UnwritableFolderReportsTheFailure) {
     EXPECT_FALSE(prefs.Store(changed, problem));
     EXPECT_NE(problem.find("Permission denied"), std::string::npos) << problem;
     EXPECT_EQ(FilePrefsBackend(dir).Load(problem), Sample());
+}
+
+// Whatever someone put where a save's temporary file goes (the fixed name of older builds, or
+// the fresh names a save would pick) is passed over: a save never writes through a link, never
+// hangs on a pipe, never fails for it, and prefs.json stays a file of its own.
+TEST_F(FilePrefsTest, ThingsPlantedAtTemporaryNamesAreNeverWrittenThrough) {
+    struct Plant {
+        const char* name;
+        void (*make)(const fs::path& at, const fs::path& victim);
+    };
+    const Plant plants[] = {
+        {"link to a file",
+         [](const fs::path& at, const fs::path& v) { fs::create_symlink(v, at); }},
+        {"link to a full disk",
+         [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/full", at); }},
+        {"dangling link",
+         [](const fs::path& at, const fs::path& v) { fs::create_symlink(v.string() + "-no", at); }},
+        {"named pipe", [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0600); }},
+        {"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+    };
+    const fs::path victim = dir / "victim.txt";
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.name);
+        const fs::path sub = dir / plant.name;
+        fs::create_directories(sub);
+        std::ofstream(victim) << "not yours";
+        std::vector<fs::path> planted{sub / "prefs.json.tmp"};
+        // The names the next saves of this program would pick, and the ones they fall back on.
+        for (int n = 0; n < 512; ++n)
+            for (const std::string tail : {"", "-1", "-2"})
+                planted.push_back(sub / (".prefs.json.tmp-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(n) + tail));
+        for (const fs::path& at : planted)
+            plant.make(at, victim);
+        FilePrefsBackend prefs(sub);
+        std::string problem;
+        for (int save = 0; save < 3; ++save)
+            ASSERT_TRUE(prefs.Store(Sample(), problem)) << problem;
+        EXPECT_EQ(Read(victim), "not yours");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sub / "prefs.json")));
+        EXPECT_EQ(FilePrefsBackend(sub).Load(problem), Sample());
+    }
+}
+
+// One writer a profile: a second program on a folder in use reads the progress and never writes
+// it, so it cannot wipe what the first one saves after it started.
+TEST_F(FilePrefsTest, ASecondProgramOnAProfileInUseNeverWritesIt) {
+    std::string problem;
+    auto first = std::make_unique<FilePrefsBackend>(dir);
+    ASSERT_TRUE(first->Claim());
+    ASSERT_TRUE(first->Store(Sample(), problem)) << problem;
+
+    FilePrefsBackend second(dir);
+    EXPECT_FALSE(second.Claim()) << "the folder is in use";
+    EXPECT_EQ(second.access(), FilePrefsBackend::Access::ReadOnly);
+    EXPECT_EQ(second.Load(problem), Sample());
+    PrefMap won = Sample();
+    won["Level.001.StarsCount"] = 3;
+    ASSERT_TRUE(first->Store(won, problem));  // the first game wins a level
+    PrefMap stale = Sample();
+    stale["Lifes"] = 1;
+    EXPECT_TRUE(second.Store(stale, problem)) << "kept in memory, as it said at the start";
+    EXPECT_EQ(FilePrefsBackend(dir).Load(problem), won) << "the win is still there";
+
+    // A damaged file is the writer's to move aside, not a reader's.
+    WriteFile("damaged");
+    FilePrefsBackend third(dir, FilePrefsBackend::Access::ReadOnly);
+    EXPECT_TRUE(third.Load(problem).empty());
+    EXPECT_NE(problem.find("could not be used"), std::string::npos) << problem;
+    EXPECT_EQ(Read(dir / "prefs.json"), "damaged");
+    EXPECT_TRUE(third.setAside().empty());
+
+    // Once the first program has gone, the next one writes again.
+    FilePrefsBackend waiting(dir);
+    EXPECT_FALSE(waiting.Claim());
+    first.reset();
+    FilePrefsBackend next(dir);
+    EXPECT_TRUE(next.Claim());
+    EXPECT_TRUE(next.Store(won, problem)) << problem;
+    EXPECT_EQ(Read(dir / "prefs.json").find("damaged"), std::string::npos);
+}
+
+// A claimed writer tidies away the temporaries of saves that were killed half way; it removes
+// links there, never what they point to.
+TEST_F(FilePrefsTest, AWriterRemovesTheLeftoversOfKilledSaves) {
+    const fs::path victim = dir / "victim.txt";
+    std::ofstream(victim) << "not yours";
+    std::ofstream(dir / ".prefs.json.tmp-123-4") << "half a save";
+    std::ofstream(dir / "prefs.json.tmp") << "half a save of an older build";
+    fs::create_symlink(victim, dir / ".prefs.json.tmp-123-5");
+    std::ofstream(dir / "notes.txt") << "the player's";
+    std::string problem;
+    {
+        FilePrefsBackend reader(dir);  // not claimed: someone else may be saving right now
+        reader.Load(problem);
+        EXPECT_EQ(Entries().size(), 5u);
+    }
+    FilePrefsBackend writer(dir);
+    ASSERT_TRUE(writer.Claim());
+    writer.Load(problem);
+    std::vector<std::string> names = Entries();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "victim.txt"}));
+    EXPECT_EQ(Read(victim), "not yours");
 }
 
 // Numbers that do not fit their section's type are dropped, never wrapped or converted wrongly.

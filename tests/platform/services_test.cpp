@@ -3,9 +3,14 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "common/ZoneScope.h"
 #include "platform/Animator.h"
 #include "platform/Curve.h"
 #include "platform/DateTime.h"
@@ -115,15 +120,39 @@ TEST(PrefsTest, StoreSurvivesAPlatformRestartAndReportsFailedSaves) {
 
 TEST(DateTimeTest, TextFormRoundTripsAndRejectsEverythingElse) {
     DateTime d = DateTime::FromCivil(2024, 2, 29, 23, 59, 58);
-    EXPECT_EQ(d.ToString(), "2024-02-29 23:59:58");
+    EXPECT_EQ(d.ToString(), "2024-02-29T23:59:58Z");
     EXPECT_EQ(DateTime::Parse(d.ToString()), d);
-    EXPECT_EQ(d.AddSeconds(3).ToString(), "2024-03-01 00:00:01");
-    EXPECT_EQ(DateTime::FromCivil(1, 1, 1).ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(d.AddSeconds(3).ToString(), "2024-03-01T00:00:01Z");
+    EXPECT_EQ(DateTime::FromCivil(1, 1, 1).ToString(), "0001-01-01T00:00:00Z");
+    EXPECT_EQ(DateTime::FromUnix(0), DateTime::FromCivil(1970, 1, 1));
     for (const char* bad :
          {"", "garbage", "2023-02-29 10:00:00", "2024-13-01 00:00:00", "2024-01-01 24:00:00",
-          "2024-01-01T00:00:00", "24-01-01 00:00:00", "2024-01-01 00:00:00 ", "2024-0a-01 00:00:00",
-          "12/31/2024 11:59:00 PM"})
+          "2024-01-01T00:00:00", "2024-01-01 00:00:00Z", "2024-01-01T00:00:00z",
+          "24-01-01 00:00:00", "2024-01-01 00:00:00 ", "2024-0a-01 00:00:00",
+          "12/31/2024 11:59:00 PM", "2024-01-01T00:00:00+01:00"})
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
+TEST(DateTimeTest, TheOlderLocalFormReadsInTheZoneItWasWrittenIn) {
+    // Old saves hold local time without a zone: read with the machine's zone rules of that date,
+    // summer time included. The zone-written form means the same moment in every zone.
+    struct Row {
+        const char* zone;
+        const char* text;
+        DateTime utc;
+    };
+    const Row rows[] = {
+        {"UTC", "2026-06-01 12:00:00", DateTime::FromCivil(2026, 6, 1, 12)},
+        {"Pacific/Kiritimati", "2026-06-01 12:00:00", DateTime::FromCivil(2026, 5, 31, 22)},
+        {"Europe/Berlin", "2026-01-15 12:00:00", DateTime::FromCivil(2026, 1, 15, 11)},
+        {"Europe/Berlin", "2026-07-15 12:00:00", DateTime::FromCivil(2026, 7, 15, 10)},
+        {"Pacific/Kiritimati", "2026-06-01T12:00:00Z", DateTime::FromCivil(2026, 6, 1, 12)},
+        {"Europe/Berlin", "0001-01-01 00:00:00", DateTime{}},
+    };
+    for (const Row& r : rows) {
+        ZoneScope zone(r.zone);
+        EXPECT_EQ(DateTime::Parse(r.text), r.utc) << r.zone << " " << r.text;
+    }
 }
 
 TEST(CurveTest, KeysAreHitAndEndsHold) {

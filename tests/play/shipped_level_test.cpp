@@ -19,6 +19,7 @@ TEST(ShippedLevel, IsWonByTheHintsAndItsResultSurvivesARestart) {
     {
         LevelWorld w(11, store);
         ASSERT_TRUE(w.StartLevel(kShippedLevel));
+        coins = InitScript::Coins;
         EXPECT_EQ(w.lm->target, Target::COLLECT);
         const int moves = w.lm->Limit;
         for (int m = 0; m < 2 * moves && w.lm->gameStatus() == GameState::Playing; ++m) {
@@ -34,11 +35,11 @@ TEST(ShippedLevel, IsWonByTheHintsAndItsResultSurvivesARestart) {
         stars = w.lm->stars;
         EXPECT_GE(stars, 1);
         w.hp.Advance(0.5);
+        EXPECT_EQ(InitScript::Coins, coins + 10) << "paid with the win";
         coins = InitScript::Coins;
         ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/MenuComplete/Image/Next"));
         w.hp.Step();
-        EXPECT_EQ(InitScript::Coins, coins + 10);
-        coins = InitScript::Coins;
+        EXPECT_EQ(InitScript::Coins, coins) << "and not again as its window closes";
     }
     LevelWorld again(12, store);
     const PreferenceStore& p = again.hp.world.prefs;

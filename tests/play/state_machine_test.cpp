@@ -224,10 +224,13 @@ TEST(States, ContinueAddsTheExtraMovesOrSecondsForItsPrice) {
 TEST(States, AWinOpensTheNextLevelOnceAndPaysOnce) {
     LevelWorld w;
     w.hp.world.prefs.SetInt(PrefKeys::OpenLevel, 7);
-    Reach(w, GameState::Win);                         // plays level 901 ...
+    const int coins = InitScript::Coins;
+    Reach(w, GameState::Win);  // plays level 901 ...
+    EXPECT_EQ(w.hp.prefs->stored.count("Coins") ? std::get<int>(w.hp.prefs->stored["Coins"]) : 0,
+              coins + 10)
+        << "the coins are saved with the win";
     w.hp.world.prefs.SetInt(PrefKeys::OpenLevel, 7);  // ... as if it were level 7
     w.AddLevel(8, SmallLevel());
-    const int coins = InitScript::Coins;
     Tap(w, "CanvasGlobal/MenuComplete/Image/Next");
     EXPECT_EQ(w.hp.world.prefs.GetInt(PrefKeys::OpenLevel), 8);
     EXPECT_EQ(LevelManager::PreviousLevel, 7);

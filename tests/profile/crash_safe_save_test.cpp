@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,11 +48,13 @@ class TempDir {
 struct FileDevice {
     explicit FileDevice(const fs::path& folder)
         : backend(std::make_shared<FilePrefsBackend>(folder)) {
+        claimed = backend->Claim();  // as the game does: the folder is this run's to write
         hp.world.prefs.Attach(backend);
         profile = hp.world.CreateObject("InitScript")->AddComponent<InitScript>();
     }
     HeadlessPlatform hp;
     std::shared_ptr<FilePrefsBackend> backend;
+    bool claimed = false;
     InitScript* profile = nullptr;
 };
 
@@ -139,12 +142,15 @@ TEST(CrashSafeSaveTest, AKillAtAnyMomentLeavesTheStateBeforeOrAfterTheLastSave) 
     }
     munmap(shared, sizeof(SaveProgress));
     EXPECT_GT(savesSeen, kKills) << "the kills should land among many saves";
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path))
-        names.push_back(e.path().filename().string());
-    for (const std::string& name : names)
-        EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.tmp")
-            << "nothing but the file and at most one half-written temporary: " << name;
+    // Each start tidies away what the kill before it left half written.
+    int temporaries = 0;
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+        const std::string name = e.path().filename().string();
+        const bool temporary = name.rfind(".prefs.json.tmp-", 0) == 0;
+        temporaries += temporary ? 1 : 0;
+        EXPECT_TRUE(name == "prefs.json" || temporary) << "nothing but the file: " << name;
+    }
+    EXPECT_LE(temporaries, 1) << "at most the half-written temporary of the last kill";
 }
 
 // Ways a save can fail on a player's device, each made real on the file back end.
@@ -203,23 +209,18 @@ TEST_P(SaveObstacleTest, IsReportedOnceAndPlayGoesOnWithTheProgressInMemory) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, SaveObstacleTest,
     ::testing::Values(
-        // The temporary file is the full device, so every write of a save hits "no space".
+        // The disk fills up: no save can grow a file past a few bytes.
         Obstacle{"full disk",
-                 [](const fs::path& d) {
-                     std::error_code ec;
-                     fs::remove(d / "prefs.json.tmp", ec);
-                     fs::create_symlink("/dev/full", d / "prefs.json.tmp", ec);
-                     return !ec && fs::exists("/dev/full");
+                 [](const fs::path&) {
+                     ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
+                     const rlimit tiny{16, RLIM_INFINITY};
+                     return ::setrlimit(RLIMIT_FSIZE, &tiny) == 0;
                  },
-                 [](const fs::path& d) { fs::remove(d / "prefs.json.tmp"); }, "No space left"},
-        // Something else holds the temporary file's name: the save cannot open it, even as root.
-        Obstacle{"blocked temporary file",
-                 [](const fs::path& d) {
-                     std::error_code ec;
-                     fs::create_directory(d / "prefs.json.tmp", ec);
-                     return fs::is_directory(d / "prefs.json.tmp");
+                 [](const fs::path&) {
+                     const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+                     ::setrlimit(RLIMIT_FSIZE, &none);
                  },
-                 [](const fs::path& d) { fs::remove(d / "prefs.json.tmp"); }, "Is a directory"},
+                 "File too large"},
         Obstacle{"read-only folder",
                  [](const fs::path& d) {
                      fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);

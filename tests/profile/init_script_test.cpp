@@ -263,7 +263,7 @@ TEST(InitScriptTest, OutOfRangeStoredCountsAreBroughtIntoRange) {
         {"negative lives", {{"Lifes", -3}}, "Lifes", 0},
         {"negative coins", {{"Coins", -50}}, "Coins", 0},
         {"negative timer", {{"RestLifeTimer", -700.f}}, "RestLifeTimer", 0.f},
-        {"timer longer than a period", {{"RestLifeTimer", 1e9f}}, "RestLifeTimer", 960.f},
+        {"timer longer than a whole refill", {{"RestLifeTimer", 1e9f}}, "RestLifeTimer", 4800.f},
         {"negative boost stock", {{"Bomb", -4}}, "Bomb", 0},
     };
     for (const Row& r : rows) {

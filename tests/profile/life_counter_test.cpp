@@ -27,17 +27,28 @@ TEST(LifeCounterTest, TimeAwayIsCaughtUpOnTheFirstFrame) {
     };
     const Row rows[] = {
         {"all missing lives regenerated", 3, 500, "@2000", 5, 0, "   Full"},
-        {"one life, the rest of the time not carried", 3, 500, "@1200", 4, 960, "16:00"},
+        {"a life, the rest of the time carried", 3, 500, "@1200", 4, 260, "04:20"},
         {"countdown not running yet: starts a full period", 4, 0, "@100", 4, 960, "16:00"},
         {"part of a period", 4, 500, "@100", 4, 400, "06:40"},
+        // A player's returns: every whole period is a life, the rest carries over.
+        {"2 lives, 11:57 to go, 30 min away", 2, 717, "@1800", 4, 837, "13:57"},
+        {"3 lives, 15:38 to go, 20 min away", 3, 938, "@1200", 4, 698, "11:38"},
+        {"2 lives, just short of the whole wait", 2, 960, "@2800", 4, 80, "01:20"},
+        {"2 lives, a second short of three periods", 2, 960, "@2879", 5, 0, "   Full"},
+        {"2 lives, a second past three periods", 2, 960, "@2881", 5, 0, "   Full"},
+        {"the last missing life", 4, 30, "@31", 5, 0, "   Full"},
         // Stored dates that cannot be trusted credit nothing and break nothing.
         {"no exit recorded", 4, 500, "", 4, 500, "08:20"},
         {"not a date", 4, 500, "last tuesday", 4, 500, "08:20"},
-        {"impossible date", 4, 500, "2026-02-30 10:00:00", 4, 500, "08:20"},
+        {"impossible date", 4, 500, "2026-02-30T10:00:00Z", 4, 500, "08:20"},
         {"another text form", 4, 500, "6/1/2026 11:00:00 AM", 4, 500, "08:20"},
-        {"the smallest date", 4, 500, "0001-01-01 00:00:00", 4, 500, "08:20"},
-        // A clock set back puts the exit an hour in the future: no credit, no longer wait.
-        {"exit in the future", 4, 500, "@-3600", 4, 500, "08:20"},
+        {"control bytes", 4, 500, "\x1b[2J\r2026", 4, 500, "08:20"},
+        {"the smallest date", 4, 500, "0001-01-01T00:00:00Z", 4, 500, "08:20"},
+        {"the smallest date, older form", 4, 500, "0001-01-01 00:00:00", 4, 500, "08:20"},
+        // A clock set back puts the exit in the future: the wait grows by the difference, up to
+        // the time of a whole refill (5 x 960 s).
+        {"exit an hour in the future", 4, 500, "@-3600", 4, 4100, "68:20"},
+        {"exit a day in the future", 4, 500, "@-86400", 4, 4800, "80:00"},
         // A clock set far forward fills the lives to the cap and no further.
         {"ten years away", 1, 500, "@315360000", 5, 0, "   Full"},
     };
@@ -57,7 +68,30 @@ TEST(LifeCounterTest, TimeAwayIsCaughtUpOnTheFirstFrame) {
         EXPECT_NEAR(InitScript::RestLifeTimer, r.timerAfter, 1e-3);
         EXPECT_EQ(LabelText(counter), r.label);
         EXPECT_TRUE(DateTime::Parse(InitScript::DateOfExit)) << "a usable exit time from here on";
+        for (const std::string& line : d.hp->world.log.Lines())
+            EXPECT_EQ(line.find('\x1b'), std::string::npos) << "a stored text quoted raw: " << line;
     }
+}
+
+TEST(LifeCounterTest, TimeAwayIsCreditedOnceEvenWhenTheGameIsKilledAfterIt) {
+    Device d;
+    d.store->stored =
+        Played({{"Lifes", 2}, {"Coins", 5}, {"RestLifeTimer", 717.f}, {"DateOfExit", d.Ago(1800)}});
+    d.Boot();
+    d.StartProfile();
+    d.AddCounter();
+    d.hp->Step();
+    ASSERT_EQ(InitScript::lifes(), 4);
+    // Killed here: what is on disk is what the catch-up saved, and the next start reads it.
+    const PrefMap atKill = d.store->stored;
+    d.hp.reset();
+    d.store->stored = atKill;
+    d.hp = std::make_unique<HeadlessPlatform>(1, d.store);
+    d.StartProfile();
+    LIFESAddCounter* counter = d.AddCounter();
+    d.hp->Step();
+    EXPECT_EQ(InitScript::lifes(), 4) << "the same 30 minutes credited twice";
+    EXPECT_EQ(LabelText(counter), "13:57");
 }
 
 TEST(LifeCounterTest, LivesRegenerateAcrossAClosedGame) {
@@ -136,13 +170,13 @@ TEST(LifeCounterTest, PausedTimeIsCaughtUpOnResume) {
     EXPECT_NEAR(InitScript::RestLifeTimer, 400, 0.1);
     EXPECT_EQ(LabelText(counter), "06:40");
 
-    // Set back while in the background: the exit time now lies ahead, and the countdown neither
-    // jumps nor grows.
+    // Set back ten minutes while in the background: the exit time now lies ahead, and the wait
+    // grows by the ten minutes; no life comes of it.
     d.hp->world.NotifyPause(true);
-    d.hp->clockOffset -= 7200;
+    d.hp->clockOffset -= 600;
     d.hp->world.NotifyPause(false);
     d.hp->Step();
-    EXPECT_NEAR(InitScript::RestLifeTimer, 400, 0.1);
+    EXPECT_NEAR(InitScript::RestLifeTimer, 1000, 1.0) << "exit times are whole seconds";
     EXPECT_EQ(InitScript::lifes(), 4);
 }
 

@@ -264,6 +264,24 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
   });
 });
 
+describe('leaving the page', () => {
+  let game;
+  before(async () => { game = await openGame({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true}, undefined); });
+  after(async () => { await game.context.close(); });
+
+  test('what the page saves as it goes is there after a reload, with no hiding before it', async () => {
+    await load(game.page);
+    await tap(game.page, 'button:Canvas/BottomButtons/Play');
+    await until(game.page, 'state', (s) => s.screen === 'game', 'no map');
+    // Nothing has written the exit time yet: only the save made as the page goes will.
+    assert.equal((await ask(game.page, 'pref:DateOfExit')).has, false);
+    await load(game.page);  // a reload straight away: pagehide, then the new page
+    assert.equal((await ask(game.page, 'pref:DateOfExit')).has, true,
+                 'the save made on pagehide was lost');
+    assert.deepEqual(game.errors, []);
+  });
+});
+
 describe('on a desktop (1280 x 720 landscape)', () => {
   let game;
   before(async () => { game = await openGame({width: 1280, height: 720, deviceScaleFactor: 1}, undefined); });

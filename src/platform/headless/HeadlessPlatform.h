@@ -22,7 +22,7 @@ class HeadlessPlatform : public SystemBackend {
     ScriptedStore store;                        // answers purchases from its script
     std::shared_ptr<MemoryPrefsBackend> prefs;  // survives this platform: pass it to the next one
     float frameStep = 1.f / 60.f;               // virtual seconds per frame
-    DateTime clock = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);  // local time at start-up
+    DateTime clock = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);  // UTC at start-up
 
     void Step();                   // one frame
     void Advance(double seconds);  // frames until that much virtual time has passed

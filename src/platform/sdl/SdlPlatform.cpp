@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL2/SDL_image.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,23 @@ bool EncodePng(SDL_Surface* picture, std::string& out) {
     return IMG_SavePNG_RW(picture, rw, 1) == 0 && !out.empty();
 }
 
+// A hang-up (the terminal that started the game closed) ends the game as closing its window does,
+// with the save that goes with it. SDL answers SIGINT and SIGTERM itself.
+volatile sig_atomic_t g_hangUp = 0;
+
+extern "C" void OnHangUp(int) {
+    g_hangUp = 1;
+}
+
+void ListenForHangUp() {
+    struct sigaction was {};
+    if (::sigaction(SIGHUP, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) return;  // nohup
+    struct sigaction on {};
+    on.sa_handler = OnHangUp;
+    sigemptyset(&on.sa_mask);
+    ::sigaction(SIGHUP, &on, nullptr);
+}
+
 // A remembered size outside these bounds is a damaged or hand-edited value, not a window.
 constexpr int kSmallestWindow = 240, kLargestWindow = 16384;
 
@@ -80,7 +98,7 @@ SdlPlatform::~SdlPlatform() {
     }
 }
 
-void SdlPlatform::AttachPrefs(const std::filesystem::path& given) {
+void SdlPlatform::AttachPrefs(const std::filesystem::path& given, bool save) {
     std::filesystem::path folder = given;
     if (folder.empty()) {
         if (char* path = SDL_GetPrefPath("VelvetOrchard", "VelvetOrchard")) {
@@ -95,7 +113,16 @@ void SdlPlatform::AttachPrefs(const std::filesystem::path& given) {
         world.prefs.Attach(std::make_shared<MemoryPrefsBackend>());
         return;
     }
-    world.prefs.Attach(std::make_shared<FilePrefsBackend>(folder));
+    auto backend = std::make_shared<FilePrefsBackend>(
+        folder, save ? FilePrefsBackend::Access::Writer : FilePrefsBackend::Access::ReadOnly);
+    if (save && !backend->Claim()) {
+        // Two games saving in turn would each wipe what the other won since it started.
+        profileInUse_ = true;
+        world.log.Write("Another game is already playing on the saved progress in " +
+                        folder.string() +
+                        "; this one plays without saving, so nothing done in it is kept");
+    }
+    world.prefs.Attach(backend);
     prefsFolder_ = folder;
     if (!world.prefs.lastProblem().empty()) world.log.Write(world.prefs.lastProblem());
 }
@@ -111,13 +138,14 @@ bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // keep-awake is the game's decision
 
-    AttachPrefs(options.prefsFolder);
+    AttachPrefs(options.prefsFolder, options.saveProgress);
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the video system did not start (") + SDL_GetError() + ")";
         return false;
     }
     sdlStarted_ = true;
+    ListenForHangUp();
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const bool invisible = driver == "offscreen" || driver == "dummy";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
@@ -136,8 +164,10 @@ bool SdlPlatform::Start(const SdlOptions& options, std::string& error) {
     if ((w <= 0 || h <= 0) && !StoredWindowSize(w, h)) DefaultWindowSize(w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow("Velvet Orchard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                               h, flags);
+    const char* title = profileInUse_
+                            ? "Velvet Orchard (not saving: the profile is open in another game)"
+                            : "Velvet Orchard";
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         error = std::string("no window could be opened (") + SDL_GetError() + ")";
         return false;
@@ -224,8 +254,8 @@ void SdlPlatform::NotifyQuitOnce() {
     RememberWindowSize();
     world.NotifyQuit();
     // The game saves its own state on the notice; this also keeps the window's size when no
-    // part of the game had anything to save.
-    world.prefs.Save();
+    // part of the game had anything to save. It is the last save: its failure is the run's.
+    if (!world.prefs.Save()) finalSaveProblem_ = world.prefs.lastProblem();
 }
 
 void SdlPlatform::UpdatePause() {
@@ -329,6 +359,7 @@ void SdlPlatform::WaitForEvent(double seconds) {
 
 bool SdlPlatform::StepFrame(float seconds) {
     PollEvents();
+    if (g_hangUp) quit_ = true;
     if (quit_) return false;
     if (const int awake = world.app.keepAwake ? 1 : 0; awake != keepAwake_) {
         keepAwake_ = awake;
@@ -428,7 +459,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
 }
 
 DateTime SdlPlatform::Now() {
-    return DateTime::LocalNow();
+    return DateTime::UtcNow();
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

@@ -32,6 +32,9 @@ struct SdlOptions {
     bool offscreen = false;
     float fixedStep = 0;  // > 0: every frame advances exactly this long, as fast as it can run
     std::filesystem::path prefsFolder;  // empty: the user's folder for saved games
+    // False: the progress is read from the folder and never written, for a run that must leave
+    // the player's save as it was (a replay, a picture).
+    bool saveProgress = true;
     // Preference keys under which the window's size and fullscreen state are kept between runs
     // (the game owns its key table); empty: nothing is remembered. A size given above wins.
     struct Remembered {
@@ -69,6 +72,11 @@ class SdlPlatform : public SystemBackend {
     void DrawFrames(bool on);
     // The folder the preference file is kept in; empty when this run keeps no files.
     const std::filesystem::path& prefsFolder() const { return prefsFolder_; }
+    // True when another program was already saving to the same folder at the start: this run
+    // then plays without saving (the window's title says so).
+    bool profileInUse() const { return profileInUse_; }
+    // Why the save the game made as it closed failed; empty when it worked (or was not asked).
+    const std::string& finalSaveProblem() const { return finalSaveProblem_; }
 
     World world;
 
@@ -87,10 +95,12 @@ class SdlPlatform : public SystemBackend {
     void RememberWindowSize();
     bool StoredWindowSize(int& w, int& h) const;
     void NotifyQuitOnce();
-    void AttachPrefs(const std::filesystem::path& folder);
+    void AttachPrefs(const std::filesystem::path& folder, bool save);
 
     SdlOptions options_;
     std::filesystem::path prefsFolder_;
+    bool profileInUse_ = false;
+    std::string finalSaveProblem_;
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

@@ -11,9 +11,49 @@
 #include "platform/web/WebRenderer.h"
 
 // clang-format off
-EM_JS(void, vo_web_flush_prefs, (), {
-    // The store's file is in memory until IndexedDB has it. Saves that come while a write is on
-    // its way are joined into one more write after it; a failed write is said once a page.
+EM_JS(void, vo_web_flush_prefs, (const char* path), {
+    // The save file goes to IndexedDB in one transaction started here, inside the call: a page
+    // that is being hidden or closed runs no later task, so a write that first waits for a listing
+    // of the database (as a whole sync does) never happens. Transactions run in the order they
+    // are made, so the last save is the one kept.
+    const file = UTF8ToString(path);
+    try {
+        const db = Module.voPrefsMounted && IDBFS.dbs[FS.lookupPath(file).node.mount.mountpoint];
+        if (db) {
+            const tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+            IDBFS.loadLocalEntry(file, (err, entry) => {
+                if (err) throw err;
+                tx.objectStore(IDBFS.DB_STORE_NAME).put(entry, file);
+            });
+            tx.onerror = (e) => {
+                e.preventDefault();
+                if (!Module.voSyncWarned) {
+                    Module.voSyncWarned = true;
+                    console.warn('Velvet Orchard: progress could not be written to the browser storage', tx.error);
+                }
+            };
+            if (tx.commit) tx.commit();  // no need to wait for the end of this task
+        }
+    } catch (e) {
+        if (!Module.voSyncWarned) {
+            Module.voSyncWarned = true;
+            console.warn('Velvet Orchard: progress could not be written to the browser storage', e);
+        }
+    }
+    try {
+        // A page that is going may still lose that transaction: the same save is also kept in
+        // local storage, written before this call returns, and the next visit takes it when it is
+        // newer than the file IndexedDB gives back (site/pre.js).
+        localStorage.setItem('velvet-orchard:' + file,
+                             JSON.stringify({t: Date.now(), text: new TextDecoder().decode(FS.readFile(file))}));
+    } catch (e) {
+        if (!Module.voSyncWarned) {
+            Module.voSyncWarned = true;
+            console.warn('Velvet Orchard: progress could not be written to the browser storage', e);
+        }
+    }
+    // Then the whole folder, for anything else in it (a damaged save kept aside). Saves that come
+    // while a sync is on its way are joined into one more sync after it.
     const flush = () => {
         if (!Module.voPrefsMounted) return;
         if (Module.voSyncing) { Module.voSyncAgain = true; return; }
@@ -31,7 +71,9 @@ EM_JS(void, vo_web_flush_prefs, (), {
 });
 EM_JS(void, vo_web_listen, (), {
     document.addEventListener('visibilitychange', () => Module._vo_web_visibility(document.hidden ? 0 : 1));
-    window.addEventListener('pagehide', () => Module._vo_web_leaving());
+    // A page kept in the browser's back-forward cache may come back: that is a pause, not a quit.
+    window.addEventListener('pagehide', (e) => Module._vo_web_leaving(e.persisted ? 1 : 0));
+    window.addEventListener('pageshow', (e) => { if (e.persisted) Module._vo_web_visibility(1); });
     // The back button steps back through the game (closes the window on top, pauses, goes home)
     // instead of leaving the page: an entry of our own is always on top and renewed after each
     // back. It is laid on the first touch, so the browser counts it as the player's.
@@ -96,7 +138,7 @@ class WebPrefsBackend : public PrefsBackend {
     PrefMap Load(std::string& problem) override { return file_.Load(problem); }
     bool Store(const PrefMap& values, std::string& problem) override {
         const bool ok = file_.Store(values, problem);
-        if (ok) vo_web_flush_prefs();
+        if (ok) vo_web_flush_prefs(file_.file().c_str());
         return ok;
     }
 
@@ -123,8 +165,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void vo_web_visibility(int visible) {
     if (vo::g_platform) vo::g_platform->OnVisibility(visible != 0);
 }
-EMSCRIPTEN_KEEPALIVE void vo_web_leaving() {
-    if (vo::g_platform) vo::g_platform->OnLeaving();
+EMSCRIPTEN_KEEPALIVE void vo_web_leaving(int mayComeBack) {
+    if (!vo::g_platform) return;
+    if (mayComeBack)
+        vo::g_platform->OnVisibility(false);  // saved as a hidden page is
+    else
+        vo::g_platform->OnLeaving();
 }
 EMSCRIPTEN_KEEPALIVE void vo_web_back() {
     if (vo::g_platform) vo::g_platform->OnBack();
@@ -241,7 +287,7 @@ void WebPlatform::Quit() {
 }
 
 DateTime WebPlatform::Now() {
-    return DateTime::LocalNow();
+    return DateTime::UtcNow();
 }
 
 void WebPlatform::OpenUrl(const std::string& url) {

@@ -8,6 +8,17 @@ Module['preRun'].push(function () {
   FS.syncfs(true, function (err) {
     if (err) console.warn('Velvet Orchard: the browser storage cannot be read; progress is kept for this visit only', err);
     Module.voPrefsMounted = !err;
+    // The last save also sits in local storage, which a page that is closing always writes; it
+    // wins when IndexedDB did not get that save before the page went.
+    try {
+      const file = '/prefs/prefs.json';
+      const kept = JSON.parse(localStorage.getItem('velvet-orchard:' + file) || 'null');
+      let stored = 0;
+      try { stored = new Date(FS.stat(file).mtime).getTime(); } catch (e) {}
+      if (kept && typeof kept.text === 'string' && kept.t > stored) FS.writeFile(file, kept.text);
+    } catch (e) {
+      console.warn('Velvet Orchard: the copy of the progress in local storage cannot be read', e);
+    }
     removeRunDependency('velvet-orchard-prefs');
   });
 });
