@@ -91,7 +91,8 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::ExtrasError& e) {
-        std::fprintf(stderr, "velvet-orchard: %s\n\n%s", e.what(), cli.help().c_str());
+        // One line, as for any other bad option: the whole list of options is --help's.
+        std::fprintf(stderr, "velvet-orchard: %s (see velvet-orchard --help)\n", e.what());
         return 2;
     } catch (const CLI::ParseError& e) {
         return Bad(e.what());

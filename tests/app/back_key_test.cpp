@@ -36,8 +36,8 @@ struct Row {
 // clang-format off
 const Row kRows[] = {
     {"MenuPlay",        GameState::Map,              ""},
-    // Next: the level's coins paid, and the next level's start window after a second.
-    {"MenuComplete",    GameState::PrePlayNextLevel, "MenuPlay", 10},
+    // Next: the next level's start window after a second; the level's coins came with the win.
+    {"MenuComplete",    GameState::PrePlayNextLevel, "MenuPlay"},
     {"MenuFailed",      GameState::Map,              ""},
     // The continue turned down, as Give up does: the level is lost.
     {"PreFailed",       GameState::GameOver,         "MenuFailed"},
