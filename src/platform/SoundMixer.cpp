@@ -123,8 +123,8 @@ void SoundMixer::Render(float* out, int frames, int channels) {
     const float tailStep = Step(MixLevels::kTailSeconds);
     for (int i = 0; i < frames; ++i) {
         // Pausing fades everything out and then holds every voice where it was.
-        pauseGain_ = paused_ ? std::max(0.f, pauseGain_ - pauseStep)
-                             : std::min(1.f, pauseGain_ + pauseStep);
+        pauseGain_ =
+            paused_ ? std::max(0.f, pauseGain_ - pauseStep) : std::min(1.f, pauseGain_ + pauseStep);
         if (paused_ && pauseGain_ <= 0) {
             mono_[static_cast<size_t>(i)] = 0;
             continue;

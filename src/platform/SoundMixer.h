@@ -67,7 +67,8 @@ class SoundMixer {
         Samples samples;
         size_t at = 0;
         float gain = 1;
-        float fade = 0, fadeStep = 0;  // envelope and its change a sample; a voice ends at 0 going down
+        float fade = 0,
+              fadeStep = 0;  // envelope and its change a sample; a voice ends at 0 going down
         int cue = -1;
         uint64_t startedAt = 0;
         bool music = false, loop = false;

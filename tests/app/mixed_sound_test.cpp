@@ -50,8 +50,8 @@ Figures Measure(const std::vector<int16_t>& s) {
         double sum = 0;
         for (size_t i = at * kChannels; i < (at + kRate) * kChannels; ++i)
             sum += static_cast<double>(s[i]) * s[i];
-        f.busiestRms = std::max(
-            f.busiestRms, static_cast<float>(std::sqrt(sum / (kRate * kChannels)) / 32768.0));
+        f.busiestRms = std::max(f.busiestRms,
+                                static_cast<float>(std::sqrt(sum / (kRate * kChannels)) / 32768.0));
     }
     return f;
 }
@@ -64,11 +64,11 @@ TEST(MixedSound, TheBusiestCascadesOfAnAutoplayNeitherClipNorClick) {
     const std::string before = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    const ProgramRun run = RunProgram(
-        VO_BINARY_DIR "/velvet-orchard",
-        {"--data", VO_SOURCE_DIR "/data", "--prefs", (dir / "prefs").string(), "--level", "2",
-         "--autoplay", "--seed", "7", "--offline", "--frames", "900"},
-        180);
+    const ProgramRun run =
+        RunProgram(VO_BINARY_DIR "/velvet-orchard",
+                   {"--data", VO_SOURCE_DIR "/data", "--prefs", (dir / "prefs").string(), "--level",
+                    "2", "--autoplay", "--seed", "7", "--offline", "--frames", "900"},
+                   180);
     if (before.empty())
         unsetenv("SDL_AUDIODRIVER");
     else

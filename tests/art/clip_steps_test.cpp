@@ -23,7 +23,8 @@ TEST(ClipSteps, NoClipClicksByItselfAtItsMixedLevel) {
     for (int id = 0;; ++id) {
         const ClipInfo* info = world.audio.Info(AudioClip{id});
         if (!info) break;
-        std::vector<float> s(static_cast<size_t>(info->seconds * static_cast<float>(info->sampleRate)));
+        std::vector<float> s(
+            static_cast<size_t>(info->seconds * static_cast<float>(info->sampleRate)));
         ASSERT_TRUE(info->synth) << info->name;
         info->synth(s);
         const bool music = info->name.rfind("music", 0) == 0;
