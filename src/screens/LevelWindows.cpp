@@ -81,7 +81,7 @@ void BuildMenuFailed(GameObject* root) {
     auto* report = w.root->AddComponent<GoalReport>();
     report->goal = GoalLine(w.panel, 1, 150, "The level's goal");
     report->star = GoalLine(w.panel, 2, 50, "The first star");
-    PressButton(w.panel, "Info", "button_blue", {320, 100}, {0, -80}, "How to play",
+    PressButton(w.panel, "Info", "button_blue", {350, 100}, {0, -80}, "How to play",
                 On(w.controller, [](AnimationManager& a) { a.Info(); }));
     // Its close button is the way back to the map.
     PressButton(w.panel, "Close", "button_orange", {320, 110}, {0, -215}, "Map",
@@ -92,15 +92,20 @@ void BuildMenuFailed(GameObject* root) {
 void BuildPreFailed(GameObject* root) {
     Window w =
         MakeWindow(root, "PreFailed", "Banner", {600, 520}, "Keep playing?", CountdownAnimation());
-    // High enough that its buttons stay clear of the boost row at the foot of the board.
+    // High enough that its buttons stay clear of the boost row at the foot of the board, and
+    // tall enough that they stand on it.
     w.panel->transform.localPosition.y = 120;
+    if (GameObject* picture = w.panel->transform.Find("Panel")) {
+        picture->GetComponent<Image>()->size = {600, 800};
+        picture->transform.localPosition.y = -138;
+    }
     GameObject* targets = Node(w.panel, "Targets", {0, 0});
     auto* report = w.root->AddComponent<GoalReport>();
     report->goal = GoalLine(targets, 1, 70, "The level's goal");
     report->star = GoalLine(targets, 2, -30, "The first star");
-    report->offer = Text(w.panel, "Offer", "", 38, {520, 56}, {0, -135});
+    report->offer = Text(w.panel, "Offer", "", 32, {500, 56}, {0, -135});
 
-    Button* buy = PressButton(w.root, "Buy", "button_green", {360, 120}, {0, -230}, "", nullptr);
+    Button* buy = PressButton(w.root, "Buy", "button_green", {400, 120}, {0, -120}, "", nullptr);
     Text(buy->gameObject(), "Label", "Continue", 40, {190, 80}, {-62, 4});
     Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {64, 0});
     Text(buy->gameObject(), "Price", "0", 40, {72, 70}, {130, 4})->align = TextAlign::Left;
@@ -108,10 +113,10 @@ void BuildPreFailed(GameObject* root) {
                     b = Ref<GameObject>(buy->gameObject())] {
         if (am && b) am->BuyFailed(b.Get());
     };
-    PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -345}, "Give up",
+    PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -240}, "Give up",
                 On(w.controller, [](AnimationManager& a) { a.GiveUp(); }));
     // Offered when a video can pay for the continue; the window hides it whenever it opens.
-    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -445}, "Watch a video",
+    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -340}, "Watch a video",
                 On(w.controller, [](AnimationManager& a) { a.ShowAds(); }))
         ->gameObject()
         ->SetActive(false);
