@@ -29,7 +29,6 @@ namespace {
 constexpr float kFirstRise = 2.0f;  // the first level of a section stands this high in it
 constexpr float kRise = 1.45f;      // from one level to the next
 constexpr float kSwing = 1.8f;      // how far the path winds to either side
-constexpr float kTopRoom = 1.5f;    // the top bar's height and a little, in world units
 constexpr float kMarkerScale = 0.86f;
 constexpr float kStoneGap = 0.19f;  // between the stepping stones of the path
 

@@ -161,7 +161,8 @@ TEST_P(WindowLayout, TextsAndButtonsFitTheirPanelsAndRead) {
     fs::create_directories(dir, ec);
     for (const std::string& name : app::WindowOpener::Windows()) {
         SCOPED_TRACE(name + " at " + std::to_string(size.w) + " x " + std::to_string(size.h));
-        const fs::path prefs = fs::temp_directory_path() / ("vo-layout-" + std::to_string(getpid()));
+        const fs::path prefs =
+            fs::temp_directory_path() / ("vo-layout-" + std::to_string(getpid()));
         fs::remove_all(prefs, ec);
         fs::create_directories(prefs, ec);
         // The comfort switches in their longest words ("Game speed: Relaxed").
@@ -249,10 +250,10 @@ TEST_P(WindowLayout, TextsAndButtonsFitTheirPanelsAndRead) {
             const float fill = Picture::Relative(l->color.r, l->color.g, l->color.b);
             float contrast = Ratio(fill, back);
             if (l->outlineColor.a >= 0.5f)
-                contrast = std::max(contrast, Ratio(Picture::Relative(l->outlineColor.r,
-                                                                      l->outlineColor.g,
-                                                                      l->outlineColor.b),
-                                                    back));
+                contrast =
+                    std::max(contrast, Ratio(Picture::Relative(l->outlineColor.r, l->outlineColor.g,
+                                                               l->outlineColor.b),
+                                             back));
             const bool large = l->fontSize >= 40 || (l->bold && l->fontSize >= 32);
             EXPECT_GE(contrast, large ? 3.f : 4.5f) << what << " reads at " << contrast << " : 1";
         }
