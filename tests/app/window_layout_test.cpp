@@ -19,6 +19,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/WindowOpener.h"
+#include "common/RgbPicture.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -44,13 +45,14 @@ constexpr float kPanelMargin = 40;
 // rounded, and a text that runs into the curve looks cut.
 constexpr float kButtonEnds = 0.3f;
 
+// A saved picture, asked for the luminance of its pixels.
 struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgb;
+    Rgb image;
+    int w = 0;
     float Luminance(int x, int y) const {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        const uint8_t* p = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
+        x = std::clamp(x, 0, image.w - 1);
+        y = std::clamp(y, 0, image.h - 1);
+        const uint8_t* p = &image.px[(size_t(y) * size_t(image.w) + size_t(x)) * 3];
         return Relative(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f);
     }
     static float Relative(float r, float g, float b) {
@@ -67,18 +69,8 @@ float Ratio(float a, float b) {
 
 Picture Load(const fs::path& png) {
     Picture out;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return out;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) return out;
-    out.w = rgb->w;
-    out.h = rgb->h;
-    out.rgb.resize(size_t(out.w) * size_t(out.h) * 3);
-    for (int y = 0; y < out.h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgb->pixels) + size_t(y) * size_t(rgb->pitch),
-                    size_t(out.w) * 3, out.rgb.begin() + long(y) * out.w * 3);
-    SDL_FreeSurface(rgb);
+    out.image = LoadRgb(png);
+    out.w = out.image.w;
     return out;
 }
 
