@@ -102,6 +102,19 @@ void CloseIcon(Painter& p) {
     WhiteIcon(p, Union(Capsule{{24, 24}, {72, 72}, 8}, Capsule{{72, 24}, {24, 72}, 8}));
 }
 
+// The close button of a window: a white cross on a deep red face, which reads on the cream
+// panel it stands on as the bare white cross did not.
+void CloseButton(Painter& p) {
+    const Vec2 c{48, 48};
+    p.Shadow(Circle{c, 40}, {0, 3}, 5, Black(.35f));
+    p.Fill(Circle{c, 42}, Hex(0x5a1218));
+    p.Fill(Circle{c, 38},
+           Paint::Radial(c - Vec2{10, 12}, 52,
+                         {{0, Hex(0xd8463e)}, {.6f, Hex(0xb02a2c)}, {1, Hex(0x8a1c22)}}));
+    p.Stroke(Circle{c, 35}, 2, White(.25f));
+    p.Fill(Union(Capsule{{33, 33}, {63, 63}, 6.5f}, Capsule{{63, 33}, {33, 63}, 6.5f}), White());
+}
+
 void SettingsIcon(Painter& p) {
     const Vec2 c{48, 48};
     auto teeth = Union(RoundRect{c, {40, 8}, 3}, RoundRect{c, {40, 8}, 3, kPi / 4},
@@ -132,6 +145,7 @@ void RegisterIconArt(World& world) {
     AddSprite(world, "icon_off", 96, 96, OffIcon);
     AddSprite(world, "icon_pause", 96, 96, PauseIcon);
     AddSprite(world, "icon_close", 96, 96, CloseIcon);
+    AddSprite(world, "button_close", 96, 96, CloseButton);
     AddSprite(world, "icon_settings", 96, 96, SettingsIcon);
     AddSprite(world, "icon_share", 96, 96, ShareIcon);
     AddSprite(world, "icon_play", 96, 96, PlayIcon);

@@ -106,6 +106,17 @@ void LevelManager::GenerateLevel() {
             chessColor = !chessColor;
         }
     }
+    // New items drop in from above the board and stripes shoot to its edge: everything on the
+    // board shows only inside its frame.
+    GameObject* field = GameField.Get();
+    auto* area = field->GetComponent<ClipArea>();
+    if (!area) area = field->AddComponent<ClipArea>();
+    constexpr float kFrame = 0.14f;  // the outline reaches this far past the outer squares
+    const Vec3 first = SquareLocalPosition(0, 0);
+    const float w = static_cast<float>(std::max(1, maxCols)) * squareWidth + 2 * kFrame;
+    const float h = static_cast<float>(std::max(1, maxRows)) * squareHeight + 2 * kFrame;
+    area->rect = {first.x - squareWidth / 2 - kFrame, first.y + squareHeight / 2 + kFrame - h, w,
+                  h};
     AnimateField({-static_cast<float>(maxCols) / 2.75f, static_cast<float>(maxRows) / 2.75f, 0});
 }
 

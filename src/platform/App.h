@@ -39,6 +39,9 @@ class AppServices {
     int targetFrameRate = 60;
     bool quitRequested = false;
     std::string displayName = "Velvet Orchard";  // the app's name as the device shows it
+    // Logical pixels along the bottom edge that an advert banner covers now (0: none); the
+    // interface along that edge stands above it.
+    float bannerBottom = 0;
 
     DateTime Now() const;
     // Only http and https links are opened; anything else is refused with a log line.

@@ -65,6 +65,14 @@ class SpriteRenderer : public Component {
     Vec2 SizeInUnits() const;
 };
 
+// Cuts what its object and everything under it draws to a rectangle of the object's own space
+// (world units under the camera, canvas units on a canvas). An area inside another cuts to the
+// part the two share. A board that things fall into or shoot across keeps them inside itself so.
+class ClipArea : public Component {
+  public:
+    Rect rect;
+};
+
 class Sprites {
   public:
     static Sprite Find(std::string_view name);

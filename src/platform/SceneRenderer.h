@@ -13,6 +13,7 @@
 //   void DrawPicture(const P& or const T&, int texelsW, const Rect& local, const Affine& m,
 //                    Color tint, bool flipX, bool flipY);
 //   void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
+//   void SetClip(const Rect* screen);  // what follows draws only inside `screen`; null: anywhere
 // P and T are its own texture records, with `width` and `height` in texels. DrawPicture draws
 // the left `texelsW` columns of the picture over the local rectangle `local` (y up) placed on the
 // logical screen by `m`; FillRounded a flat, rounded rectangle the same way.
@@ -43,15 +44,20 @@ class SceneOrder {
         float z;
         uint32_t sequence;  // hierarchy order breaks ties
         Affine matrix;      // object to world
+        bool clipped;
+        Rect clip;  // world space, when clipped
     };
     // The world's sprites and particle systems that show, back to front.
     const std::vector<Item>& WorldItems(World& world);
     // The active canvases by sorting order; equal orders keep their creation order.
     const std::vector<Canvas*>& Canvases(World& world);
     static Affine LocalMatrix(const GameObject* obj);
+    // The object's ClipArea placed by `m`, as an upright box, cut by `outer` when there is one;
+    // false when the object has none (the outer one holds).
+    static bool ClipOf(const GameObject* obj, const Affine& m, const Rect* outer, Rect& out);
 
   private:
-    void Collect(GameObject* obj, const Affine& parent, float parentZ);
+    void Collect(GameObject* obj, const Affine& parent, float parentZ, const Rect* clip);
     std::vector<Item> items_;
     std::vector<Canvas*> canvases_;
     uint32_t sequence_ = 0;
@@ -62,6 +68,11 @@ class SceneOrder {
 const Camera* ActiveCamera(const World& world);
 // What the logical screen is cleared to.
 Color SceneBackground(const Camera* camera);
+// The upright box around `r` placed by `m`.
+Rect BoxAround(const Rect& r, const Affine& m);
+// The part two boxes share; an empty box (w or h 0) when none.
+Rect Overlap(const Rect& a, const Rect& b);
+
 // The outline of a rounded rectangle as a fan: its middle, then the ring around it, each point
 // placed by `m`. `radius` is already no more than half the shorter side.
 void RoundedOutline(const Rect& local, float radius, const Affine& m, std::vector<Vec2>& out);
@@ -78,12 +89,17 @@ class SceneRenderer : public RenderBackend {
   private:
     void DrawSprite(World& world, const SceneOrder::Item& item, const Affine& view);
     void DrawParticles(World& world, const ParticleSystem& ps, const Affine& view);
-    void DrawCanvasTree(World& world, GameObject* obj, const Affine& parent, bool isRoot);
+    void DrawCanvasTree(World& world, GameObject* obj, const Affine& parent, bool isRoot,
+                        const Rect* clip);
+    // Hands the back end a clip only when it changes (null: none).
+    void Clip(const Rect* screen);
     void DrawImage(World& world, const Image& image, const Affine& m);
     void DrawLabel(const Label& label, const Affine& m);
     Backend& self() { return static_cast<Backend&>(*this); }
 
     SceneOrder order_;
+    bool clipping_ = false;
+    Rect clip_;
 };
 
 template <class Backend>
@@ -95,15 +111,36 @@ void SceneRenderer<Backend>::DrawScene(World& world, const Camera* camera) {
         const Vec3 eye = camera->transform().position();
         const Affine view{1 / k, 0, 0, -1 / k, screen.x / 2 - eye.x / k, screen.y / 2 + eye.y / k};
         for (const SceneOrder::Item& item : items) {
+            if (item.clipped) {
+                const Rect r = BoxAround(item.clip, view);
+                Clip(&r);
+            } else {
+                Clip(nullptr);
+            }
             if (item.particles)
                 DrawParticles(world, *static_cast<const ParticleSystem*>(item.component), view);
             else
                 DrawSprite(world, item, view);
         }
     }
+    Clip(nullptr);
     const Affine canvasToScreen{1, 0, 0, -1, screen.x / 2, screen.y / 2};
-    for (Canvas* c : order_.Canvases(world))
-        DrawCanvasTree(world, c->gameObject(), canvasToScreen, true);
+    for (Canvas* c : order_.Canvases(world)) {
+        Clip(nullptr);
+        DrawCanvasTree(world, c->gameObject(), canvasToScreen, true, nullptr);
+    }
+    Clip(nullptr);
+}
+
+template <class Backend>
+void SceneRenderer<Backend>::Clip(const Rect* screen) {
+    if (!screen && !clipping_) return;
+    if (screen && clipping_ && screen->x == clip_.x && screen->y == clip_.y &&
+        screen->w == clip_.w && screen->h == clip_.h)
+        return;
+    clipping_ = screen != nullptr;
+    if (screen) clip_ = *screen;
+    self().SetClip(screen);
 }
 
 template <class Backend>
@@ -137,10 +174,15 @@ void SceneRenderer<Backend>::DrawParticles(World& world, const ParticleSystem& p
 
 template <class Backend>
 void SceneRenderer<Backend>::DrawCanvasTree(World& world, GameObject* obj, const Affine& parent,
-                                            bool isRoot) {
+                                            bool isRoot, const Rect* clip) {
     if (!obj->activeSelf() || obj->isDestroying()) return;
     if (!isRoot && obj->GetComponent<Canvas>()) return;  // a nested canvas draws in its own turn
     const Affine m = parent * SceneOrder::LocalMatrix(obj);
+    Rect own;
+    if (SceneOrder::ClipOf(obj, m, clip, own)) {
+        clip = &own;
+        Clip(clip);
+    }
     for (const auto& c : obj->components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(c.get()))
@@ -148,8 +190,10 @@ void SceneRenderer<Backend>::DrawCanvasTree(World& world, GameObject* obj, const
         else if (auto* label = dynamic_cast<const Label*>(c.get()))
             DrawLabel(*label, m);
     }
-    for (GameObject* ch : obj->children())
-        DrawCanvasTree(world, ch, m, false);
+    for (GameObject* ch : obj->children()) {
+        DrawCanvasTree(world, ch, m, false, clip);
+        Clip(clip);  // a child's own area ends with it
+    }
 }
 
 template <class Backend>

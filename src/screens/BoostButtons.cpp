@@ -75,7 +75,8 @@ BoostIcon* MakeBoostButton(GameObject* parent, std::string name, BoostType type,
     tick->SetActive(false);
     // The plus sign says "buy more" over the badge when the stock is empty.
     GameObject* plus = Child(indicator, "Plus", {0, 0});
-    AddImage(plus, "button_green", {badge, badge});
+    // Darker than the play buttons' green, so the white sign on it reads at its small size.
+    AddImage(plus, "button_green", {badge, badge})->color = Color(0.66f, 0.66f, 0.66f);
     AddLabel(plus, "Sign", "+", font(0.29f), {badge, badge}, true);
     plus->SetActive(false);
 

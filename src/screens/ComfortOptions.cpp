@@ -10,7 +10,7 @@
 namespace vo::screens {
 
 namespace {
-constexpr Vec2 kRow{460, 84};
+constexpr Vec2 kRow{500, 84};
 constexpr float kGap = 14;
 }  // namespace
 
@@ -29,7 +29,7 @@ float AddComfortOptions(GameObject* panel, Vec2 top) {
         toggle->option = r.option;
         if (GameObject* caption = b->gameObject()->transform.Find("Label")) {
             auto* label = caption->GetComponent<Label>();
-            label->fontSize = 34;
+            label->fontSize = 32;
             toggle->caption = label;
             label->text = toggle->Text();
         }

@@ -96,7 +96,7 @@ void BuildMenuPreGameOver(GameObject* root) {
     Window w =
         MakeWindow(root, "MenuPreGameOver", "Image", kPanel, "Out of moves", WindowAnimation());
     Text(w.panel, "Text", "Keep going for a few coins?", 34, {460, 50}, {0, 80}, false);
-    Button* play = PressButton(w.panel, "Play", "button_green", {340, 120}, {0, -40}, "",
+    Button* play = PressButton(w.panel, "Play", "button_green", {400, 120}, {0, -40}, "",
                                On(w.controller, [](AnimationManager& a) { a.Play(); }));
     Text(play->gameObject(), "Label", "Continue", 40, {190, 80}, {-52, 4});
     Picture(play->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {72, 0});
@@ -105,7 +105,7 @@ void BuildMenuPreGameOver(GameObject* root) {
         ->align = TextAlign::Left;
     // Turning it down ends the level.
     w.controller->backButton =
-        PressButton(w.panel, "Close", "button_red", {300, 100}, {0, -180}, "No, thanks",
+        PressButton(w.panel, "Close", "button_red", {320, 100}, {0, -180}, "No, thanks",
                     On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
     w.root->SetActive(false);
 }

@@ -18,6 +18,7 @@
 #include "screens/LevelWindows.h"
 #include "screens/SettingsWindow.h"
 #include "screens/ShopWindows.h"
+#include "ui/BannerClearance.h"
 #include "ui/MovesLabel.h"
 #include "ui/WindowStack.h"
 
@@ -123,6 +124,9 @@ LevelManager* BuildLevelScreen(World& world) {
 
     BuildHud(canvas, *lm);
     lm->InGameBoosts = BuildInGameBoostButtons(canvas, {40, -575});
+    // The row along the bottom edge stands above an advert banner while one shows.
+    for (const char* bottom : {"Pause", "Boosts"})
+        if (GameObject* o = canvas->transform.Find(bottom)) o->AddComponent<BannerClearance>();
     BuildLevelBanners(canvas, *lm);
     BuildLevelTutorial(level);
     BuildMenuWindows(menus, *lm);

@@ -89,7 +89,7 @@ void BuildMenuFailed(GameObject* root) {
     w.controller->backButton =
         PressButton(w.panel, "Close", "button_orange", {320, 100}, {0, -170}, "Map",
                     On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
-    PressButton(w.panel, "Info", "button_blue", {300, 84}, {0, -280}, "How to play",
+    PressButton(w.panel, "Info", "button_blue", {350, 84}, {0, -280}, "How to play",
                 On(w.controller, [](AnimationManager& a) { a.Info(); }));
     w.root->SetActive(false);
 }
@@ -97,17 +97,22 @@ void BuildMenuFailed(GameObject* root) {
 void BuildPreFailed(GameObject* root) {
     Window w =
         MakeWindow(root, "PreFailed", "Banner", {600, 520}, "Keep playing?", CountdownAnimation());
-    // High enough that its buttons stay clear of the boost row at the foot of the board.
+    // High enough that its buttons stay clear of the boost row at the foot of the board, and
+    // tall enough that they stand on it.
     w.panel->transform.localPosition.y = 120;
+    if (GameObject* picture = w.panel->transform.Find("Panel")) {
+        picture->GetComponent<Image>()->size = {600, 800};
+        picture->transform.localPosition.y = -138;
+    }
     GameObject* targets = Node(w.panel, "Targets", {0, 0});
     auto* report = w.root->AddComponent<GoalReport>();
     const GoalLineRefs goal = GoalLine(targets, 1, 70, "The level's goal");
     const GoalLineRefs star = GoalLine(targets, 2, -30, "The first star");
     report->goal = goal.text;
     report->star = star.text;
-    report->offer = Text(w.panel, "Offer", "", 38, {520, 56}, {0, -135});
+    report->offer = Text(w.panel, "Offer", "", 32, {500, 56}, {0, -135});
 
-    Button* buy = PressButton(w.root, "Buy", "button_green", {360, 120}, {0, -230}, "", nullptr);
+    Button* buy = PressButton(w.root, "Buy", "button_green", {400, 120}, {0, -120}, "", nullptr);
     Text(buy->gameObject(), "Label", "Continue", 40, {190, 80}, {-62, 4});
     Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {64, 0});
     Label* price = Text(buy->gameObject(), "Price", "0", 40, {72, 70}, {130, 4});
@@ -118,10 +123,10 @@ void BuildPreFailed(GameObject* root) {
     };
     // The back key turns the offer down.
     w.controller->backButton =
-        PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -345}, "Give up",
+        PressButton(w.root, "GiveUp", "button_red", {300, 100}, {0, -240}, "Give up",
                     On(w.controller, [](AnimationManager& a) { a.GiveUp(); }));
     // Offered when a video can pay for the continue; the window hides it whenever it opens.
-    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -445}, "Watch a video",
+    PressButton(w.root, "Video", "button_blue", {300, 84}, {0, -340}, "Watch a video",
                 On(w.controller, [](AnimationManager& a) { a.ShowAds(); }))
         ->gameObject()
         ->SetActive(false);

@@ -111,8 +111,9 @@ GameObject* MakeMarker(World& world, GameObject* parent) {
 GameObject* MakeCharacter(World& world, GameObject* parent) {
     GameObject* c = world.CreateObject("Character", parent);
     c->AddComponent<WaypointsMover>()->Speed = 3.2f;
-    // The figure stands on the upper rim of the marker, so the marker's number stays readable.
-    AddPicture(world, c, "Figure", "map_character", {0, 0.82f, -0.5f}, 20);
+    // The figure stands beside the marker, not on it: the marker's number, stars and goal badge
+    // stay readable, and so does the next marker up the path.
+    AddPicture(world, c, "Figure", "map_character", {-0.98f, 0.3f, -0.5f}, 20);
     return c;
 }
 
@@ -267,8 +268,18 @@ LevelsMap* BuildLevelsMap(World& world, GameObject* parent) {
         sections.push_back(s);
         sectionRefs.emplace_back(s);
         const Vec2 lo = s->transform.position().xy() - Vec2(kMapWidth / 2, 0);
-        view->sectionBoxes.push_back(
-            MapBounds::FromMinMax(lo, lo + Vec2(kMapWidth, kSectionHeight)));
+        // The last section reaches above its picture: the bar along the top of the screen
+        // covers that much, and the last levels scroll out from under it. A mirrored copy of
+        // the ground fills the view there without a seam.
+        const bool last = k + 1 == sectionCount;
+        if (last)
+            AddPicture(world, s, "GroundAbove",
+                       "map_section_" + std::to_string(k % art::kMapGroundKinds),
+                       {0, kSectionHeight * 1.5f, 1}, 0)
+                ->GetComponent<SpriteRenderer>()
+                ->flipY = true;
+        view->sectionBoxes.push_back(MapBounds::FromMinMax(
+            lo, lo + Vec2(kMapWidth, kSectionHeight + (last ? kTopRoom : 0))));
     }
 
     // Markers, the path through their pivots, then what grows beside it.
@@ -299,7 +310,8 @@ LevelsMap* BuildLevelsMap(World& world, GameObject* parent) {
     auto* camera = cameraObj->AddComponent<MapCamera>();
     // The whole picture until the scroller chooses the sections to show.
     camera->Bounds = MapBounds::FromMinMax(
-        {-kMapWidth / 2, 0}, {kMapWidth / 2, std::max(1, sectionCount) * kSectionHeight});
+        {-kMapWidth / 2, 0},
+        {kMapWidth / 2, std::max(1, sectionCount) * kSectionHeight + kTopRoom});
     map->MapCamera = camera;
     view->mapCamera = camera;
 

@@ -20,6 +20,9 @@ namespace screens {
 inline constexpr int kLevelsPerSection = 10;
 inline constexpr float kMapWidth = 7.2f;     // world units, a little wider than the view
 inline constexpr float kSectionHeight = 16;  // world units per section picture
+// How far the map reaches above its last section: the top bar's height and a little, so the last
+// levels scroll out from under it.
+inline constexpr float kTopRoom = 1.5f;
 
 LevelsMap* BuildLevelsMap(World& world, GameObject* parent);
 

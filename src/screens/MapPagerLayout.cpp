@@ -10,6 +10,7 @@
 #include "screens/MapLayout.h"
 #include "screens/MapLayoutParts.h"
 #include "screens/ScreenParts.h"
+#include "ui/BannerClearance.h"
 
 namespace vo::screens {
 
@@ -87,6 +88,10 @@ void BuildMapPager(World& world, LevelsMap& map, const std::vector<Ref<GameObjec
     pager->pageSelectionIcons = strip;
     pager->levelList = sections;
     bar->SetActive(true);
+
+    // The bar along the bottom edge stands above an advert banner while one shows.
+    for (GameObject* bottom : {bar, prev, next, indicator})
+        bottom->AddComponent<BannerClearance>();
 
     view.scroller = pager;
     view.indicatorStrip = strip;

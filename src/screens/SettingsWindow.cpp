@@ -11,6 +11,7 @@
 #include "profile/ProfileKeys.h"
 #include "screens/ComfortOptions.h"
 #include "screens/LevelParts.h"
+#include "screens/WindowParts.h"
 #include "ui/AnimationManager.h"
 
 namespace vo::screens {
@@ -53,16 +54,16 @@ void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
     Flat(root, "Dim", kDim, kScreen, {0, 0});
     GameObject* panel = Node(root, "Image", {0, 20});
     Picture(panel, "Panel", "panel", {600, 960}, {0, 0});
-    Text(panel, "Title", "Settings", 56, {420, 80}, {0, 410});
+    Text(panel, "Title", "Settings", 56, {400, 80}, {0, 410});
     auto* animator = root->AddComponent<Animator>();
     animator->controller = art::WindowAnimator();
     animator->useUnscaledTime = true;  // opened from the pause window too
     auto* am = root->AddComponent<AnimationManager>();
     const Ref<AnimationManager> controller = am;
-    am->backButton =
-        PressButton(panel, "Close", "icon_close", {80, 80}, {250, 430}, "", [controller] {
-            if (controller) controller->CloseMenu();
-        });
+    am->backButton = PressButton(panel, "Close", "button_close", {kCloseSize, kCloseSize},
+                                 {300 - kCloseInset, 480 - kCloseInset}, "", [controller] {
+                                     if (controller) controller->CloseMenu();
+                                 });
 
     const SwitchRefs sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 270});
     const SwitchRefs music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 270});

@@ -12,6 +12,7 @@
 #include "profile/LIFESAddCounter.h"
 #include "profile/ShopSettings.h"
 #include "screens/LevelParts.h"
+#include "screens/WindowParts.h"
 #include "ui/AnimationManager.h"
 #include "ui/BoostShop.h"
 #include "ui/LifeShop.h"
@@ -37,16 +38,18 @@ ShopWindow MakeShop(GameObject* parent, const char* name, Vec2 panelSize, const 
     Flat(w.root, "Dim", kDim, kScreen, {0, 0});
     w.panel = Node(w.root, "Image", {0, 20});
     Picture(w.panel, "Panel", "panel", panelSize, {0, 0});
-    Text(w.panel, "Title", title, 56, {panelSize.x - 180, 80}, {0, panelSize.y / 2 - 70});
+    Text(w.panel, "Title", title, 56, {panelSize.x - 2 * kCloseInset - kCloseSize, 80},
+         {0, panelSize.y / 2 - 70});
     auto* animator = w.root->AddComponent<Animator>();
     animator->controller = art::WindowAnimator();
     animator->useUnscaledTime = true;
     w.controller = w.root->AddComponent<AnimationManager>();
-    w.controller->backButton = PressButton(w.panel, "Close", "icon_close", {80, 80},
-                                           {panelSize.x / 2 - 50, panelSize.y / 2 - 50}, "",
-                                           [am = Ref<AnimationManager>(w.controller)] {
-                                               if (am) am->CloseMenu();
-                                           });
+    w.controller->backButton =
+        PressButton(w.panel, "Close", "button_close", {kCloseSize, kCloseSize},
+                    {panelSize.x / 2 - kCloseInset, panelSize.y / 2 - kCloseInset}, "",
+                    [am = Ref<AnimationManager>(w.controller)] {
+                        if (am) am->CloseMenu();
+                    });
     return w;
 }
 

@@ -86,7 +86,8 @@ Window MakeWindow(GameObject* parent, const char* name, const char* panelName, V
     w.panel = Node(w.root, panelName, {0, 30});
     Picture(w.panel, "Panel", "panel", panelSize, {0, 0});
     // Clear of the close button on the panel's corner.
-    Text(w.panel, "Title", title, 52, {panelSize.x - 140, 80}, {0, panelSize.y / 2 - 70});
+    Text(w.panel, "Title", title, 46, {panelSize.x - 2 * kCloseInset - kCloseSize, 80},
+         {0, panelSize.y / 2 - 70});
     auto* animator = w.root->AddComponent<Animator>();
     animator->controller = std::move(animation);
     animator->useUnscaledTime = true;  // the pause window opens while game time stands still
@@ -120,10 +121,11 @@ GoalLineRefs GoalLine(GameObject* parent, int n, float y, const char* text) {
 }
 
 void CloseButton(const Window& w, Vec2 panelSize) {
-    // On the corner, half outside the panel, where it stays clear of the title.
-    w.controller->backButton = PressButton(
-        w.panel, "Close", "icon_close", {80, 80}, {panelSize.x / 2 - 24, panelSize.y / 2 - 24}, "",
-        On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
+    // In the panel's corner, where it stays clear of the title.
+    w.controller->backButton =
+        PressButton(w.panel, "Close", "button_close", {kCloseSize, kCloseSize},
+                    {panelSize.x / 2 - kCloseInset, panelSize.y / 2 - kCloseInset}, "",
+                    On(w.controller, [](AnimationManager& a) { a.CloseMenu(); }));
 }
 
 void AudioSwitch(const Window& w, const char* name, const char* icon, const char* offName, Vec2 pos,

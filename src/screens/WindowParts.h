@@ -27,6 +27,10 @@ std::shared_ptr<const AnimatorController> BannerAnimation(float seconds);
 // the continue or gives it up, then shrinks away and calls OnFinished.
 std::shared_ptr<const AnimatorController> CountdownAnimation();
 
+// A window's close button: its size, and how far its middle stands in from the panel's corner.
+inline constexpr float kCloseSize = 76;
+inline constexpr float kCloseInset = 72;
+
 struct Window {
     GameObject* root = nullptr;
     GameObject* panel = nullptr;

@@ -23,6 +23,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/WindowOpener.h"
+#include "common/RgbPicture.h"
 #include "platform/GameObject.h"
 #include "play/LevelManager.h"
 
@@ -61,25 +62,8 @@ struct Case {
 // A picture as RGB bytes, read back from the PNG the game saved, softened by a 3 x 3 box: a
 // sprite repainted at the size it is drawn at is sharper than the same sprite scaled, by a pixel
 // at its edges, which is not what this test is after.
-struct Rgb {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-};
-
 Rgb Load(const fs::path& png) {
-    Rgb out;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return out;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) return out;
-    out.w = rgb->w;
-    out.h = rgb->h;
-    out.px.resize(size_t(out.w) * size_t(out.h) * 3);
-    for (int y = 0; y < out.h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgb->pixels) + size_t(y) * size_t(rgb->pitch),
-                    size_t(out.w) * 3, out.px.begin() + long(y) * out.w * 3);
-    SDL_FreeSurface(rgb);
+    Rgb out = LoadRgb(png);
     std::vector<uint8_t> soft(out.px.size());
     for (int y = 0; y < out.h; ++y)
         for (int x = 0; x < out.w; ++x)

@@ -57,7 +57,9 @@ TEST_P(MapCountTest, EverySectionCanBeReachedAndShowsItsMarkers) {
         const MapBounds& box = d.map->MapCamera->Bounds;
         const Vec2 at = d.CameraAt().xy();
         EXPECT_EQ(d.map->MapCamera->ApplyBounds(at), at) << "page " << page;
-        EXPECT_LE(box.max().y - box.min().y, 5 * screens::kSectionHeight + 1e-3f);
+        // A page shows at most five sections; the last one reaches a little above its picture.
+        EXPECT_LE(box.max().y - box.min().y,
+                  5 * screens::kSectionHeight + screens::kTopRoom + 1e-3f);
     }
     if (sections > 1) {
         EXPECT_FALSE(s->nextButton->activeSelf());
@@ -242,6 +244,58 @@ TEST(MapSectionViewTest, BackOnTheMapWithTheCurrentLevelInAnotherGroupTurnsToIts
     EXPECT_EQ(s->shownGroup(), 1);
     ASSERT_NE(LevelsMap::GetLevel(51), nullptr);
     EXPECT_EQ(LevelsMap::GetMapLevels().size(), 10u);
+}
+
+}  // namespace vo::test
+
+namespace vo::test {
+
+namespace {
+
+// The top of what a marker shows (its picture, badge, stars, number), in screen pixels (y up).
+float TopOnScreen(const MapDevice& d, GameObject* marker) {
+    std::vector<SpriteRenderer*> pictures;
+    marker->GetComponentsInChildren(pictures);
+    float top = -1e9f;
+    for (SpriteRenderer* p : pictures) {
+        if (!p->gameObject()->activeInHierarchy() || !p->enabled()) continue;
+        const Vec3 at = p->transform().position();
+        const float half = p->SizeInUnits().y * p->transform().lossyScale().y / 2;
+        top = std::max(top, d.ScreenOf(at + Vec3{0, half, 0}).y);
+    }
+    return top;
+}
+
+}  // namespace
+
+// With the map scrolled as far up as it goes, the last levels and the character stand clear of the
+// bar along the top of the screen, and the character stands beside the last marker, not on it.
+TEST(MapLayoutTest, TheLastLevelsScrollOutFromUnderTheTopBar) {
+    MapDevice d(60, {{"Lauched", 1}, {"LastUnlock", 60}, {"Level.059.StarsCount", 3}});
+    d.Build();
+    for (int n = 1; n < 60; ++n)
+        LevelsMap::CompleteLevel(n, 1);
+    LevelsMap::PlaceCharacterToLastUnlockedLevel();
+    ScrollSnapRect* pages = d.Pager();
+    while (pages->_currentPage < pages->_pageCount - 1) {
+        pages->NextScreen();
+        d.hp->Advance(0.5);
+    }
+    d.map->MapCamera->SetPosition({0, 1e6f});
+    d.hp->Step();
+    // The lives and coins boxes stand 76 pixels tall round 585 above the middle of the screen.
+    constexpr float kBarBottom = 640 + 585 - 76 / 2;
+    for (int n : {59, 60})
+        EXPECT_LT(TopOnScreen(d, d.Marker(n)->gameObject()), kBarBottom) << "level " << n;
+    GameObject* figure = d.Mover()->gameObject()->transform.Find("Figure");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_LT(TopOnScreen(d, figure), kBarBottom);
+    const float apart = Distance(d.ScreenOf(figure->transform.position()),
+                                 d.ScreenOf(d.Marker(60)->transform().position()));
+    const auto* picture = d.Marker(60)->gameObject()->GetComponent<SpriteRenderer>();
+    const float markerRadius = picture->SizeInUnits().x * picture->transform().lossyScale().x / 2 /
+                               d.camera->UnitsPerPixel();
+    EXPECT_GT(apart, markerRadius * 1.5f) << "the character stands on the marker";
 }
 
 }  // namespace vo::test

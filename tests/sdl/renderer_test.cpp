@@ -246,6 +246,41 @@ TEST_F(RendererTest, CanvasesDrawOverTheWorldInOrderWithTheOriginAtTheCentre) {
     EXPECT_EQ(At(360 - 200, 640 + 300), kGreen);
 }
 
+// A clip area cuts its object's subtree, sprites and images alike, nested areas to their
+// overlap, and what lies outside it (and what follows it) draws as before.
+TEST_F(RendererTest, AClipAreaCutsWhatItsSubtreeDraws) {
+    world.sprites.Create("red", 300, 300, Solid(kRed));  // three units square
+    world.sprites.Create("green", 100, 100, Solid(kGreen));
+    GameObject* board = world.CreateObject("Board");
+    board->transform.localPosition = {1, 0, 0};
+    board->AddComponent<ClipArea>()->rect = {-1, -1, 2, 2};  // world x 0..2, y -1..1
+    GameObject* piece = world.CreateObject("Piece", board);
+    piece->AddComponent<SpriteRenderer>()->sprite = world.sprites.Find("red");
+    GameObject* inner = world.CreateObject("Inner", board);
+    inner->transform.localPosition = {0.5f, 0, 0};
+    inner->AddComponent<ClipArea>()->rect = {-1, -0.25f, 2, 0.5f};  // cut to x 1..2 by the board
+    inner->AddComponent<SpriteRenderer>()->sprite = world.sprites.Find("green");
+    inner->sortingOrder = 1;
+    AddSprite("Outside", "green", {-2, 0, 0});
+    GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    Image* panel = AddImage(canvas, {0, -400}, {200, 200}, kBlue);
+    panel->gameObject()->AddComponent<ClipArea>()->rect = {-50, -50, 100, 100};
+    AddImage(panel->gameObject(), {0, 0}, {400, 400}, kWhite);
+    AddImage(canvas, {0, 400}, {100, 100}, kWhite);  // after the clipped panel: whole
+    Draw();
+    EXPECT_EQ(AtWorld(0.5f, 0.9f), kRed);
+    EXPECT_EQ(AtWorld(-0.3f, 0), kBg) << "the picture reaches past the area: cut there";
+    EXPECT_EQ(AtWorld(1, 1.3f), kBg);
+    EXPECT_EQ(AtWorld(1.6f, 0.1f), kGreen);
+    EXPECT_EQ(AtWorld(1.6f, 0.4f), kRed) << "the inner area cuts the green square's top";
+    EXPECT_EQ(AtWorld(-2, 0), kGreen) << "outside every area: whole";
+    EXPECT_EQ(At(360, 640 - 400), kWhite);
+    EXPECT_EQ(At(360 + 45, 640 - 400), kWhite);
+    EXPECT_EQ(At(360 + 80, 640 - 400), kBg) << "the panel and its child are cut to its area";
+    EXPECT_EQ(At(360 + 45, 640 + 400), kWhite);
+}
+
 TEST_F(RendererTest, SpritesArePaintedWhenFirstDrawnAndAgainWhenReplaced) {
     int paints = 0;
     world.sprites.Create("fruit", 100, 100, [&](Bitmap& b) {

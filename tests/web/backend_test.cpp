@@ -23,6 +23,7 @@ class CountingSurface : public Surface {
     void Begin(int, int, float, float, float, float, Color) override {}
     void Draw(int, const Quad&, Color) override {}
     void Fan(const std::vector<Vec2>&, Color) override {}
+    void SetClip(const Rect*) override {}
     void End() override {}
     const char* name() const override { return "counting"; }
     int uploads = 0, destroyed = 0, next = 0, lastW = 0, lastH = 0;

@@ -7,6 +7,18 @@
 
 namespace vo {
 
+namespace {
+
+// Tells the interface how much of the bottom edge the strip covers, for as long as it shows.
+class BottomStrip : public Component {
+  public:
+    float height = 0;
+    void OnEnable() override { world().app.bannerBottom = height; }
+    void OnDisable() override { world().app.bannerBottom = 0; }
+};
+
+}  // namespace
+
 AdSimulator::AdSimulator(World& world, SimAdsConfig config)
     : world_(world), config_(std::move(config)), rng_(config_.seed) {}
 
@@ -82,6 +94,11 @@ Ref<GameObject> AdSimulator::ShowBanner(const std::string& network, bool bottom)
     label->text = "Ad  |  " + network + " banner";
     label->fontSize = 34;
     label->color = Color::Rgb(0xf1faee);
+    if (bottom) {
+        obj->SetActive(false);
+        obj->AddComponent<BottomStrip>()->height = kHeight;
+        obj->SetActive(true);
+    }
     return obj;
 }
 

@@ -6,28 +6,25 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Math.h"
-
 namespace vo {
-
-namespace {
-constexpr int kMusicChannel = 0;  // reserved, so effects never cut the music
-constexpr int kChannels = 24;
-int MixVolume(float v) {
-    return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
-}
-}  // namespace
 
 SdlAudio::SdlAudio(Log& log) {
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystem_ && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-        open_ = true;
-        Mix_AllocateChannels(kChannels);
-        Mix_ReserveChannels(1);
         int channels = 2;
         Mix_QuerySpec(&frequency_, &format_, &channels);
-        channels_ = channels;
-        return;
+        channels_ = std::max(channels, 1);
+        // The device is asked for 16-bit samples and SDL_mixer allows no other format; the
+        // float case is the same mix without the last step.
+        if (format_ == AUDIO_S16SYS || format_ == AUDIO_F32SYS) {
+            open_ = true;
+            mixer_ = std::make_unique<SoundMixer>(frequency_);
+            Mix_AllocateChannels(0);
+            Mix_HookMusic(&SdlAudio::Feed, this);
+            return;
+        }
+        Mix_CloseAudio();
+        SDL_SetError("the device offers no 16-bit or float samples");
     }
     log.Write(std::string("Sound is off: the audio device could not be opened (") + SDL_GetError() +
               ")");
@@ -37,38 +34,56 @@ SdlAudio::~SdlAudio() {
     stop_ = true;
     if (worker_.joinable()) worker_.join();
     if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& s : sounds_)
-            if (s) Mix_FreeChunk(s->chunk);
+        Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::vector<uint8_t> SdlAudio::Convert(const ClipInfo& clip) const {
-    std::vector<uint8_t> bytes;
+void SdlAudio::Feed(void* self, Uint8* stream, int len) {
+    auto& a = *static_cast<SdlAudio*>(self);
+    const int sampleBytes = SDL_AUDIO_BITSIZE(a.format_) / 8;
+    const int frames = len / (sampleBytes * a.channels_);
+    const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(a.channels_);
+    if (a.format_ == AUDIO_F32SYS) {
+        std::lock_guard<std::mutex> lock(a.mixing_);
+        a.mixer_->Render(reinterpret_cast<float*>(stream), frames, a.channels_);
+        return;
+    }
+    if (a.block_.size() < count) a.block_.resize(count);
+    {
+        std::lock_guard<std::mutex> lock(a.mixing_);
+        a.mixer_->Render(a.block_.data(), frames, a.channels_);
+    }
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(a.block_[i], -1.f, 1.f) * 32767.f));
+}
+
+std::vector<float> SdlAudio::Convert(const ClipInfo& clip) const {
     std::vector<float> samples(
         static_cast<size_t>(std::max(0.f, clip.seconds) * static_cast<float>(clip.sampleRate)));
     if (clip.synth) clip.synth(samples);
-    if (samples.empty() || clip.sampleRate <= 0) return bytes;
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_,
-                                                 static_cast<Uint8>(channels_), frequency_);
-    if (!stream) return bytes;
+    if (samples.empty() || clip.sampleRate <= 0) return {};
+    for (float& x : samples)
+        x = std::clamp(x, -1.f, 1.f);
+    if (clip.sampleRate == frequency_) return samples;
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, AUDIO_F32SYS, 1, frequency_);
+    if (!stream) return {};
+    std::vector<float> out;
+    out.reserve(
+        static_cast<size_t>(static_cast<double>(samples.size()) * frequency_ / clip.sampleRate) +
+        1024);
     // Fed a slice at a time and drained after each, so the stream never holds a whole piece of
-    // music in its own buffers (several megabytes of peak memory for a 16-second tune).
-    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format_) / 8) *
-                              static_cast<size_t>(std::max(channels_, 1));
-    bytes.reserve(
-        static_cast<size_t>(static_cast<double>(samples.size()) * frequency_ / clip.sampleRate) *
-            frameBytes +
-        4096);
+    // music in its own buffers.
     auto drain = [&] {
         const int available = SDL_AudioStreamAvailable(stream);
         if (available <= 0) return;
-        const size_t at = bytes.size();
-        bytes.resize(at + static_cast<size_t>(available));
-        const int got = SDL_AudioStreamGet(stream, bytes.data() + at, available);
-        bytes.resize(at + static_cast<size_t>(std::max(got, 0)));
+        const size_t at = out.size();
+        out.resize(at + static_cast<size_t>(available) / sizeof(float));
+        const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+        out.resize(at + static_cast<size_t>(std::max(got, 0)) / sizeof(float));
     };
     constexpr size_t kSlice = 16384;  // samples
     for (size_t at = 0; at < samples.size(); at += kSlice) {
@@ -79,7 +94,7 @@ std::vector<uint8_t> SdlAudio::Convert(const ClipInfo& clip) const {
     SDL_AudioStreamFlush(stream);
     drain();
     SDL_FreeAudioStream(stream);
-    return bytes;
+    return out;
 }
 
 void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips) {
@@ -88,7 +103,7 @@ void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips
         std::lock_guard<std::mutex> lock(mutex_);
         for (const auto& [id, info] : clips) {
             if (!info || id < 0) continue;
-            if (static_cast<size_t>(id) < sounds_.size() && sounds_[static_cast<size_t>(id)])
+            if (static_cast<size_t>(id) < tried_.size() && tried_[static_cast<size_t>(id)])
                 continue;
             jobs_.push_back({id, *info});
             waiting_.push_back(id);
@@ -111,19 +126,22 @@ void SdlAudio::Work() {
             if (stop_ || i >= jobs_.size()) return;
             job = std::move(jobs_[i]);
         }
-        std::vector<uint8_t> bytes = Convert(job.clip);
+        std::vector<float> samples = Convert(job.clip);
         std::lock_guard<std::mutex> lock(mutex_);
-        made_.emplace_back(job.id, std::move(bytes));
+        made_.emplace_back(job.id, std::move(samples));
     }
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const ClipInfo& clip, int id) {
+SoundMixer::Samples SdlAudio::SamplesFor(const ClipInfo& clip, int id) {
     if (!open_ || id < 0) return nullptr;
     const auto index = static_cast<size_t>(id);
-    if (index >= sounds_.size()) sounds_.resize(index + 1);
-    if (sounds_[index]) return sounds_[index]->chunk;
+    if (index >= sounds_.size()) {
+        sounds_.resize(index + 1);
+        tried_.resize(index + 1, false);
+    }
+    if (tried_[index]) return sounds_[index];
 
-    auto sound = std::make_unique<Sound>();
+    std::vector<float> samples;
     bool prepared = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -132,72 +150,76 @@ Mix_Chunk* SdlAudio::ChunkFor(const ClipInfo& clip, int id) {
             const auto made = std::find_if(made_.begin(), made_.end(),
                                            [id](const auto& m) { return m.first == id; });
             if (made == made_.end()) return nullptr;  // the worker is still making it
-            sound->bytes = std::move(made->second);
+            samples = std::move(made->second);
             made_.erase(made);
             waiting_.erase(waiting);
             prepared = true;
         }
     }
-    if (!prepared) sound->bytes = Convert(clip);
+    if (!prepared) samples = Convert(clip);
     // An empty or unconvertible clip is remembered as silence, so it is not synthesized again.
-    if (!sound->bytes.empty())
-        sound->chunk =
-            Mix_QuickLoad_RAW(sound->bytes.data(), static_cast<Uint32>(sound->bytes.size()));
-    sounds_[index] = std::move(sound);
-    return sounds_[index]->chunk;
+    tried_[index] = true;
+    if (!samples.empty())
+        sounds_[index] = std::make_shared<const std::vector<float>>(std::move(samples));
+    return sounds_[index];
 }
 
 void SdlAudio::PlayOneShot(const ClipInfo& clip, int id, float volume) {
-    Mix_Chunk* chunk = ChunkFor(clip, id);
-    if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);  // -1 when every channel is busy: skipped
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    SoundMixer::Samples samples = SamplesFor(clip, id);
+    if (!samples) return;
+    std::lock_guard<std::mutex> lock(mixing_);
+    mixer_->Play(id, std::move(samples), volume);
 }
 
 void SdlAudio::PlayMusic(const ClipInfo& clip, int id, float volume, bool loop) {
     if (!open_) return;
-    Mix_Volume(kMusicChannel, MixVolume(volume));
-    // Asking for the tune that is already playing keeps it going instead of starting it over.
-    if (id == musicId_ && Mix_Playing(kMusicChannel)) return;
-    Mix_Chunk* chunk = ChunkFor(clip, id);
-    Mix_HaltChannel(kMusicChannel);
-    musicId_ = -1;
     pendingMusic_ = {};
-    if (!chunk) {
+    {
+        // Asking for the tune that is already playing keeps it going instead of starting it over.
+        std::lock_guard<std::mutex> lock(mixing_);
+        if (mixer_->musicPlaying(id)) {
+            mixer_->SetMusicVolume(volume);
+            return;
+        }
+    }
+    SoundMixer::Samples samples = SamplesFor(clip, id);
+    std::lock_guard<std::mutex> lock(mixing_);
+    if (!samples) {
+        mixer_->StopMusic();
         if (clip.synth) pendingMusic_ = {id, clip, volume, loop};  // starts once it is made
         return;
     }
-    if (Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) >= 0) musicId_ = id;
+    mixer_->PlayMusic(id, std::move(samples), volume, loop);
 }
 
 void SdlAudio::Pump() {
     if (pendingMusic_.id < 0) return;
     const PendingMusic wanted = pendingMusic_;
-    if (Mix_Chunk* chunk = ChunkFor(wanted.clip, wanted.id)) {
+    if (SoundMixer::Samples samples = SamplesFor(wanted.clip, wanted.id)) {
         pendingMusic_ = {};
-        Mix_Volume(kMusicChannel, MixVolume(wanted.volume));
-        if (Mix_PlayChannel(kMusicChannel, chunk, wanted.loop ? -1 : 0) >= 0) musicId_ = wanted.id;
+        std::lock_guard<std::mutex> lock(mixing_);
+        mixer_->PlayMusic(wanted.id, std::move(samples), wanted.volume, wanted.loop);
     }
 }
 
 void SdlAudio::StopMusic() {
     if (!open_) return;
     pendingMusic_ = {};
-    Mix_HaltChannel(kMusicChannel);
-    musicId_ = -1;
+    std::lock_guard<std::mutex> lock(mixing_);
+    mixer_->StopMusic();
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
     pendingMusic_.volume = volume;
-    if (open_) Mix_Volume(kMusicChannel, MixVolume(volume));
+    if (!open_) return;
+    std::lock_guard<std::mutex> lock(mixing_);
+    mixer_->SetMusicVolume(volume);
 }
 
 void SdlAudio::PauseAll(bool paused) {
     if (!open_) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    std::lock_guard<std::mutex> lock(mixing_);
+    mixer_->SetPaused(paused);
 }
 
 }  // namespace vo

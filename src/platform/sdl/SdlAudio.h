@@ -1,9 +1,10 @@
-// Sound through SDL_mixer. The clips handed to Prepare are synthesized on a worker thread at
-// start-up, short effects first, and converted to the device's format once; a clip played before
+// Sound through SDL_mixer's device. The clips handed to Prepare are synthesized on a worker thread
+// at start-up, short effects first, and resampled to the device's rate once; a clip played before
 // it is ready is skipped (an effect) or started as soon as it is (the music), so the frame thread
-// never waits for a synthesis. A clip nobody prepared is made on its first play. Music is one
-// looping clip on a channel of its own. When no audio device can be opened the game says so once
-// and plays silently.
+// never waits for a synthesis. A clip nobody prepared is made on its first play. Everything is
+// mixed by our own SoundMixer (levels with headroom, fades, a limiter), which feeds the device
+// through SDL_mixer's music hook; SDL_mixer's own channels would add the clips up in 16 bits and
+// clip. When no audio device can be opened the game says so once and plays silently.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
@@ -18,6 +19,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/SoundMixer.h"
 
 namespace vo {
 
@@ -40,13 +42,10 @@ class SdlAudio : public AudioBackend {
     void Pump();
 
   private:
-    struct Sound {
-        std::vector<uint8_t> bytes;  // in the device's format; the chunk points into it
-        Mix_Chunk* chunk = nullptr;
-    };
-    Mix_Chunk* ChunkFor(const ClipInfo& clip, int id);
-    std::vector<uint8_t> Convert(const ClipInfo& clip) const;
+    SoundMixer::Samples SamplesFor(const ClipInfo& clip, int id);
+    std::vector<float> Convert(const ClipInfo& clip) const;
     void Work();
+    static void Feed(void* self, Uint8* stream, int len);
 
     struct Job {
         int id = -1;
@@ -54,7 +53,7 @@ class SdlAudio : public AudioBackend {
     };
     std::mutex mutex_;  // guards jobs_, made_ and waiting_
     std::vector<Job> jobs_;
-    std::vector<std::pair<int, std::vector<uint8_t>>> made_;  // finished by the worker
+    std::vector<std::pair<int, std::vector<float>>> made_;  // finished by the worker
     std::vector<int> waiting_;  // ids handed to the worker and not yet taken from made_
     std::thread worker_;
     std::atomic<bool> stop_{false};
@@ -69,8 +68,11 @@ class SdlAudio : public AudioBackend {
     bool subsystem_ = false;
     int frequency_ = 44100, channels_ = 2;
     uint16_t format_ = AUDIO_S16SYS;
-    std::vector<std::unique_ptr<Sound>> sounds_;  // by clip id
-    int musicId_ = -1;
+    std::vector<SoundMixer::Samples> sounds_;  // by clip id; empty for a silent clip
+    std::vector<bool> tried_;                  // by clip id: made, silent or not
+    std::mutex mixing_;                        // guards mixer_ between frames and the device
+    std::unique_ptr<SoundMixer> mixer_;
+    std::vector<float> block_;  // one device buffer, mixed before it is converted
 };
 
 }  // namespace vo

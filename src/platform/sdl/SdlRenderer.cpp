@@ -23,6 +23,7 @@ void SdlRenderer::Render(World& world) {
     pixelScale_ = std::max(0.25f, std::min(sx, sy));
 
     frame_.commands.clear();
+    clipping_ = false;
     frame_.scaleX = sx;
     frame_.scaleY = sy;
     SDL_GetRendererOutputSize(renderer_, &frame_.outputW, &frame_.outputH);
@@ -83,7 +84,7 @@ SdlRenderer::Change SdlRenderer::Compare(const Frame& now, const Frame& drawn) c
 SdlRenderer::Change SdlRenderer::Compare(const Command& a, const Command& b) const {
     if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
         a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
-        (a.kind == Command::Kind::Rounded && a.radius != b.radius))
+        (a.kind == Command::Kind::Rounded && a.radius != b.radius) || !SameClip(a, b))
         return Change::Visible;
     // How far the picture moved, in output pixels; a turn counts by how far its corners went.
     float moved = std::max({std::fabs(a.dst.x - b.dst.x), std::fabs(a.dst.y - b.dst.y),
@@ -118,14 +119,49 @@ SdlRenderer::Box SdlRenderer::Bounds(const Command& c) {
     const bool turned = c.kind == Command::Kind::CopyEx;
     const float hw = turned ? std::hypot(c.dst.w, c.dst.h) / 2 : c.dst.w / 2;
     const float hh = turned ? hw : c.dst.h / 2;
-    return {cx - hw, cy - hh, cx + hw, cy + hh};
+    Box box{cx - hw, cy - hh, cx + hw, cy + hh};
+    if (c.clipped) {
+        // Nothing of it shows outside its clip; an empty cut is an empty box.
+        box = {std::max(box.x0, static_cast<float>(c.clip.x)),
+               std::max(box.y0, static_cast<float>(c.clip.y)),
+               std::min(box.x1, static_cast<float>(c.clip.x + c.clip.w)),
+               std::min(box.y1, static_cast<float>(c.clip.y + c.clip.h))};
+        box.x1 = std::max(box.x1, box.x0);
+        box.y1 = std::max(box.y1, box.y0);
+    }
+    return box;
+}
+
+bool SdlRenderer::SameClip(const Command& a, const Command& b) {
+    return a.clipped == b.clipped && (!a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
+                                                     a.clip.w == b.clip.w && a.clip.h == b.clip.h));
+}
+
+void SdlRenderer::SetClip(const Rect* screen) {
+    clipping_ = screen != nullptr;
+    if (!screen) return;
+    // Whole logical pixels, outward: a clip never eats into the edge of what it holds.
+    const int x0 = static_cast<int>(std::floor(screen->x));
+    const int y0 = static_cast<int>(std::floor(screen->y));
+    const int x1 = static_cast<int>(std::ceil(screen->x + screen->w));
+    const int y1 = static_cast<int>(std::ceil(screen->y + screen->h));
+    clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::Push(Command c) {
+    c.clipped = clipping_;
+    if (clipping_) {
+        if (clip_.w <= 0 || clip_.h <= 0) return;  // cut away whole
+        c.clip = clip_;
+    }
+    frame_.commands.push_back(c);
 }
 
 bool SdlRenderer::Same(const Command& a, const Command& b) {
     return a.kind == b.kind && a.texture == b.texture && a.serial == b.serial && a.flip == b.flip &&
            a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w && a.src.h == b.src.h &&
            a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
-           a.angle == b.angle && a.extra == b.extra && a.radius == b.radius &&
+           a.angle == b.angle && a.extra == b.extra && a.radius == b.radius && SameClip(a, b) &&
            a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
            a.color.a == b.color.a;
 }
@@ -226,10 +262,23 @@ void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
         SDL_RenderFillRect(renderer_, nullptr);
     }
     const SDL_FPoint turnedShift = TurnedCopyShift();
+    // The clip set on the renderer now: the damage, cut further by a command's own clip.
+    const Command* cutBy = nullptr;
     for (const Command& c : frame.commands) {
         if (clip) {
             const Box b = Bounds(c);
             if (b.x1 <= area.x0 || b.x0 >= area.x1 || b.y1 <= area.y0 || b.y0 >= area.y1) continue;
+        }
+        if (c.clipped != (cutBy != nullptr) || (cutBy && !SameClip(c, *cutBy))) {
+            if (c.clipped) {
+                SDL_Rect cut = c.clip;
+                if (clip && !SDL_IntersectRect(&c.clip, clip, &cut)) continue;
+                SDL_RenderSetClipRect(renderer_, &cut);
+                cutBy = &c;
+            } else {
+                SDL_RenderSetClipRect(renderer_, clip);
+                cutBy = nullptr;
+            }
         }
         switch (c.kind) {
             case Command::Kind::Fill:
@@ -259,7 +308,7 @@ void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
             }
         }
     }
-    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clip || cutBy) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 const SpriteTextures::Texture* SdlRenderer::ParticlePicture(World& world) {

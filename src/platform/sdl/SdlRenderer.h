@@ -70,6 +70,8 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
         Rect local;  // Rounded: the shape in its object's space, and `m` puts it on screen
         float radius = 0;
         Affine m;
+        bool clipped = false;
+        SDL_Rect clip{};  // logical pixels, when clipped
     };
     struct Frame {
         std::vector<Command> commands;
@@ -117,7 +119,9 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     void DrawQuad(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, const Rect& local,
                   const Affine& m, Color tint, bool flipX = false, bool flipY = false);
     void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
-    void Push(const Command& c) { frame_.commands.push_back(c); }
+    void SetClip(const Rect* screen);
+    void Push(Command c);
+    static bool SameClip(const Command& a, const Command& b);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -127,6 +131,8 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     Vec2 screen_{720, 1280};
+    bool clipping_ = false;
+    SDL_Rect clip_{};  // what the commands pushed now are cut to
     Frame frame_, drawn_;
     bool invalid_ = true, drew_ = false;
     double lastDrawAt_ = -1e9, urgentUntil_ = -1e9;

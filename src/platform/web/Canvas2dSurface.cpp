@@ -45,6 +45,18 @@ EM_JS(void, vo_c2d_begin, (int pw, int ph, float bx, float by, float bw, float b
     ctx.clip();
     ctx.fillStyle = 'rgb(' + (r * 255 | 0) + ',' + (g * 255 | 0) + ',' + (b * 255 | 0) + ')';
     ctx.fillRect(bx, by, bw, bh);
+    ctx.save();  // the logical screen's own clip, which every object's clip is cut from
+});
+EM_JS(void, vo_c2d_clip, (int on, float x, float y, float w, float h), {
+    const s = Module.voC2d, ctx = s.ctx;
+    const [bx, by, kx, ky] = s.box;
+    ctx.restore();
+    ctx.save();
+    if (!on) return;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(bx + kx * x, by + ky * y, kx * w, ky * h);
+    ctx.clip();
 });
 EM_JS(void, vo_c2d_draw, (int id, float x0, float y0, float x1, float y1, float x3, float y3, float su, float sv, float eu, float ev, float alpha), {
     const s = Module.voC2d, ctx = s.ctx, t = s.textures[id];
@@ -73,6 +85,7 @@ EM_JS(void, vo_c2d_fan, (const float* xy, int n, float r, float g, float b, floa
     ctx.fill();
 });
 EM_JS(void, vo_c2d_end, (), {
+    Module.voC2d.ctx.restore();
     Module.voC2d.ctx.restore();
 });
 // clang-format on
@@ -116,6 +129,12 @@ class Canvas2dSurface : public Surface {
         }
         vo_c2d_fan(xy_.data(), static_cast<int>(points.size()), color.r, color.g, color.b,
                    Clamp01(color.a));
+    }
+    void SetClip(const Rect* screen) override {
+        if (screen)
+            vo_c2d_clip(1, screen->x, screen->y, screen->w, screen->h);
+        else
+            vo_c2d_clip(0, 0, 0, 0, 0);
     }
     void End() override { vo_c2d_end(); }
     const char* name() const override { return "2D canvas"; }

@@ -31,6 +31,9 @@ class Surface {
     virtual void Draw(int texture, const Quad& quad, Color tint) = 0;
     // A filled fan around points[0] (a rounded panel), in one colour.
     virtual void Fan(const std::vector<Vec2>& points, Color color) = 0;
+    // What is drawn next shows only inside `screen` (logical pixels, x and y its upper-left
+    // corner); null: anywhere on the logical screen.
+    virtual void SetClip(const Rect* screen) = 0;
     virtual void End() = 0;
     virtual const char* name() const = 0;
     // Frames actually drawn (a frame the same as the one on screen is not drawn again).

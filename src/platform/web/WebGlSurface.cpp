@@ -146,6 +146,18 @@ class WebGlSurface : public Surface {
         view_ = view;
         vertices_.clear();
         batches_.clear();
+        clip_ = {};
+    }
+
+    void SetClip(const Rect* screen) override {
+        clip_ = {};
+        if (screen) {
+            clip_.clipped = true;
+            clip_.cx = screen->x;
+            clip_.cy = screen->y;
+            clip_.cw = screen->w;
+            clip_.ch = screen->h;
+        }
     }
 
     void Draw(int texture, const Quad& q, Color tint) override {
@@ -204,17 +216,52 @@ class WebGlSurface : public Surface {
     long framesDrawn() const override { return drawn_; }
 
   private:
+    struct Batch {
+        int texture = 0;
+        uint32_t first = 0;  // its first vertex
+        bool clipped = false;
+        float cx = 0, cy = 0, cw = 0, ch = 0;  // the clip in logical pixels, y down
+        bool operator==(const Batch&) const = default;
+    };
+
     static Vertex Tinted(Color t) {
         const float a = Clamp01(t.a);
         const uint8_t r = ColorByte(t.r * a), g = ColorByte(t.g * a), b = ColorByte(t.b * a);
         return {0, 0, 0, 0, r, g, b, ColorByte(a)};
     }
 
+    static bool SameClip(const Batch& a, const Batch& b) {
+        return a.clipped == b.clipped && a.cx == b.cx && a.cy == b.cy && a.cw == b.cw &&
+               a.ch == b.ch;
+    }
+
     void Use(int texture) {
         const auto first = static_cast<uint32_t>(vertices_.size());
-        if (!batches_.empty() && batches_.back().texture == texture) return;
+        if (!batches_.empty() && batches_.back().texture == texture &&
+            SameClip(batches_.back(), clip_))
+            return;
         if (!batches_.empty() && batches_.back().first == first) batches_.pop_back();
-        batches_.push_back({texture, first});
+        Batch b = clip_;
+        b.texture = texture;
+        b.first = first;
+        batches_.push_back(b);
+    }
+
+    // The scissor box of a batch in device pixels (GL counts from below), inside the view.
+    void Scissor(const Batch& b) const {
+        if (!b.clipped) {
+            glScissor(view_.x, view_.y, view_.w, view_.h);
+            return;
+        }
+        const float kx = static_cast<float>(view_.w) / 720.f;
+        const float ky = static_cast<float>(view_.h) / 1280.f;
+        const int x0 = std::max(view_.x, view_.x + static_cast<int>(std::floor(b.cx * kx)));
+        const int x1 =
+            std::min(view_.x + view_.w, view_.x + static_cast<int>(std::ceil((b.cx + b.cw) * kx)));
+        const int top = view_.y + view_.h;  // the logical screen's upper edge, from below
+        const int y1 = std::min(top, top - static_cast<int>(std::floor(b.cy * ky)));
+        const int y0 = std::max(view_.y, top - static_cast<int>(std::ceil((b.cy + b.ch) * ky)));
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
     }
 
     void Submit() {
@@ -236,6 +283,7 @@ class WebGlSurface : public Surface {
                                                          : static_cast<uint32_t>(vertices_.size());
             const Batch& b = batches_[i];
             if (end <= b.first || b.texture <= 0) continue;
+            Scissor(b);
             if (bound_ != b.texture) {
                 glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
                 bound_ = b.texture;
@@ -280,11 +328,6 @@ class WebGlSurface : public Surface {
         return p;
     }
 
-    struct Batch {
-        int texture = 0;
-        uint32_t first = 0;  // its first vertex
-        bool operator==(const Batch&) const = default;
-    };
     struct View {
         int pixelW = 0, pixelH = 0, x = 0, y = 0, w = 0, h = 0;
         std::array<uint8_t, 3> bg{};
@@ -295,6 +338,7 @@ class WebGlSurface : public Surface {
     GLuint program_ = 0, vao_ = 0, buffer_ = 0;
     int white_ = 0, bound_ = 0;
     std::vector<Vertex> vertices_, shown_;
+    Batch clip_;  // the clip of what is drawn next (its texture and first vertex unused)
     std::vector<Batch> batches_, shownBatches_;
     std::vector<GLuint> doomed_;
     View view_;

@@ -53,6 +53,7 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
     void DrawQuad(int texture, float u1, const Rect& local, const Affine& m, Color tint,
                   bool flipX = false, bool flipY = false);
     void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
+    void SetClip(const Rect* screen) { surface_->SetClip(screen); }
 
     std::unique_ptr<Surface> surface_;
     WebTextures sprites_;
