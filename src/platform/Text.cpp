@@ -214,4 +214,19 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     return text;
 }
 
+std::string InTwoLines(std::string_view text, size_t longest) {
+    std::string out(text);
+    if (text.size() <= longest || text.find('\n') != std::string_view::npos) return out;
+    const auto fromMiddle = [&](size_t i) {
+        const size_t middle = text.size() / 2;
+        return i > middle ? i - middle : middle - i;
+    };
+    size_t best = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && (best == std::string::npos || fromMiddle(i) < fromMiddle(best)))
+            best = i;
+    if (best != std::string::npos) out[best] = '\n';
+    return out;
+}
+
 }  // namespace vo

@@ -29,6 +29,10 @@ std::string RemoveAll(std::string_view text, std::string_view word);
 // The runs of characters between `blanks`, in order; none for a line of blanks.
 std::vector<std::string_view> SplitWords(std::string_view s, std::string_view blanks = kBlanks);
 
+// `text` on two lines, broken at the blank nearest its middle, when it is longer than `longest`
+// characters; as it is otherwise (a label too narrow for a sentence reads it on two lines).
+std::string InTwoLines(std::string_view text, size_t longest);
+
 // The lines of `text`, cut at every line feed and without it, in order: the line after the last
 // line feed too, so a text ends in an empty line when it ends in a line feed, and an empty text
 // is one empty line. Numbering them from 1 gives the line numbers a reader reports; each line

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/Ui.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
@@ -25,7 +26,8 @@ void BoostShop::SetBoost(BoostType kind) {
         i->sprite = product.icon;
         i->SetEnabled(product.icon.valid());  // an image without a picture would draw a flat box
     }
-    if (Label* d = description.Get()) d->text = product.description;
+    // A sentence that says what the boost really does is longer than the panel is wide.
+    if (Label* d = description.Get()) d->text = InTwoLines(product.description, 30);
     for (size_t i = 0; i < 3; ++i) {
         const std::string offer = "Image/BuyBoost" + std::to_string(i + 1);
         if (Label* count = LabelOf(transform().Find(offer + "/Count")))

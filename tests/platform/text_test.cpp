@@ -58,6 +58,13 @@ TEST(Text, SplitsLinesAtEveryLineFeedAndKeepsTheRest) {
         EXPECT_EQ(SplitLines(c.text), c.lines) << '"' << c.text << '"';
 }
 
+TEST(Text, BreaksALongSentenceAtTheBlankNearestItsMiddle) {
+    EXPECT_EQ(InTwoLines("short", 10), "short");
+    EXPECT_EQ(InTwoLines("one two three four", 10), "one two\nthree four");
+    EXPECT_EQ(InTwoLines("nobreakinthisword", 5), "nobreakinthisword");
+    EXPECT_EQ(InTwoLines("already\ntwo lines here", 5), "already\ntwo lines here");
+}
+
 TEST(Text, ReadsAWholeNumberWithinItsBoundsOrSaysWhatIsWrong) {
     using P = NumberProblem;
     constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
