@@ -24,9 +24,11 @@ class CountingSurface : public Surface {
     }
     void Destroy(int) override { ++destroyed; }
     void Begin(int, int, float, float, float, float, Color) override {}
+    void Clip(bool) override {}
     void Draw(int, const Quad&, Color) override {}
     void Fan(const std::vector<Vec2>&, Color) override {}
-    void End() override {}
+    FrameChange Compare(float) const override { return FrameChange::Visible; }
+    void End(bool) override {}
     const char* name() const override { return "counting"; }
     int uploads = 0, destroyed = 0, next = 0, lastW = 0, lastH = 0;
 };

@@ -1,8 +1,10 @@
 // The fallback surface for a browser without WebGL 2: the page's canvas in 2D. Each texture is a
 // small canvas of its own; a quad is drawn through the transform that maps the texture onto its
-// corners. Fading is drawn, colour tints are not (the game tints little, mostly to dim).
+// corners. Fading is drawn, colour tints are not (the game tints little, mostly to dim). As on
+// WebGL, a frame is recorded and drawn at its end only when the renderer shows it.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/web/Surface.h"
@@ -39,10 +41,12 @@ EM_JS(void, vo_c2d_begin, (int pw, int ph, float bx, float by, float bw, float b
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, pw, ph);
+    s.rect = [bx, by, bw, bh];
     ctx.save();
     ctx.beginPath();
     ctx.rect(bx, by, bw, bh);
     ctx.clip();
+    s.clipped = true;
     ctx.fillStyle = 'rgb(' + (r * 255 | 0) + ',' + (g * 255 | 0) + ',' + (b * 255 | 0) + ')';
     ctx.fillRect(bx, by, bw, bh);
 });
@@ -72,8 +76,21 @@ EM_JS(void, vo_c2d_fan, (const float* xy, int n, float r, float g, float b, floa
     ctx.closePath();
     ctx.fill();
 });
+EM_JS(void, vo_c2d_clip, (int on), {
+    const s = Module.voC2d, ctx = s.ctx;
+    if (!on === !s.clipped) return;
+    s.clipped = !!on;
+    if (!on) { ctx.restore(); return; }
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(s.rect[0], s.rect[1], s.rect[2], s.rect[3]);
+    ctx.clip();
+});
 EM_JS(void, vo_c2d_end, (), {
-    Module.voC2d.ctx.restore();
+    const s = Module.voC2d;
+    if (s.clipped) s.ctx.restore();
+    s.clipped = false;
 });
 // clang-format on
 
@@ -85,6 +102,7 @@ class Canvas2dSurface : public Surface {
   public:
     int Upload(const Bitmap& bitmap) override {
         if (bitmap.width <= 0 || bitmap.height <= 0) return 0;
+        changed_ = true;
         bytes_.resize(bitmap.pixels.size() * 4);
         for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
             const uint32_t px = bitmap.pixels[i];
@@ -96,33 +114,114 @@ class Canvas2dSurface : public Surface {
         return vo_c2d_upload(bytes_.data(), bitmap.width, bitmap.height);
     }
     void Destroy(int texture) override {
-        if (texture > 0) vo_c2d_destroy(texture);
+        if (texture <= 0) return;
+        changed_ = true;
+        doomed_.push_back(texture);
     }
     void Begin(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH,
                Color bg) override {
-        vo_c2d_begin(pixelW, pixelH, boxX, boxY, boxW, boxH, bg.r, bg.g, bg.b);
+        const View view{pixelW, pixelH, boxX, boxY, boxW, boxH, bg.r, bg.g, bg.b};
+        if (!(view == view_)) changed_ = true;
+        view_ = view;
+        ops_.clear();
+        points_.clear();
+        clipped_ = true;
     }
+    void Clip(bool on) override { clipped_ = on; }
     void Draw(int texture, const Quad& q, Color tint) override {
         if (texture <= 0 || tint.a <= 0) return;
-        vo_c2d_draw(texture, q.corners[0].x, q.corners[0].y, q.corners[1].x, q.corners[1].y,
-                    q.corners[3].x, q.corners[3].y, q.u0, q.v0, q.u1, q.v1, Clamp01(tint.a));
+        ops_.push_back({texture, q, tint, 0, 0, clipped_});
     }
     void Fan(const std::vector<Vec2>& points, Color color) override {
         if (points.size() < 3 || color.a <= 0) return;
-        xy_.clear();
-        for (const Vec2& p : points) {
-            xy_.push_back(p.x);
-            xy_.push_back(p.y);
-        }
-        vo_c2d_fan(xy_.data(), static_cast<int>(points.size()), color.r, color.g, color.b,
-                   Clamp01(color.a));
+        ops_.push_back({0, {}, color, points_.size(), points.size(), clipped_});
+        points_.insert(points_.end(), points.begin(), points.end());
     }
-    void End() override { vo_c2d_end(); }
+    FrameChange Compare(float pixelsPerLogical) const override {
+        if (changed_ || ops_.size() != shownOps_.size()) return FrameChange::Visible;
+        FrameChange worst = FrameChange::None;
+        auto note = [&](float moved, int tint) {
+            worst =
+                std::max(worst, ClassifyChange(moved * pixelsPerLogical, tint, pixelsPerLogical));
+        };
+        auto step = [](float a, float b) { return std::abs(ColorByte(a) - ColorByte(b)); };
+        for (size_t i = 0; i < ops_.size() && worst != FrameChange::Visible; ++i) {
+            const Op &a = ops_[i], &b = shownOps_[i];
+            if (a.texture != b.texture || a.count != b.count || a.clipped != b.clipped ||
+                a.q.u0 != b.q.u0 || a.q.v0 != b.q.v0 || a.q.u1 != b.q.u1 || a.q.v1 != b.q.v1)
+                return FrameChange::Visible;
+            const int tint = std::max({step(a.tint.r, b.tint.r), step(a.tint.g, b.tint.g),
+                                       step(a.tint.b, b.tint.b), step(a.tint.a, b.tint.a)});
+            float moved = 0;
+            if (a.texture)
+                for (int k = 0; k < 4; ++k)
+                    moved = std::max(moved, Apart(a.q.corners[k], b.q.corners[k]));
+            else
+                for (size_t k = 0; k < a.count; ++k)
+                    moved = std::max(moved, Apart(points_[a.first + k], shownPoints_[b.first + k]));
+            note(moved, tint);
+        }
+        return worst;
+    }
+    void End(bool show) override {
+        if (show) {
+            ++drawn_;
+            const View& v = view_;
+            vo_c2d_begin(v.pixelW, v.pixelH, v.x, v.y, v.w, v.h, v.r, v.g, v.b);
+            for (const Op& op : ops_) {
+                vo_c2d_clip(op.clipped ? 1 : 0);
+                const Quad& q = op.q;
+                if (op.texture)
+                    vo_c2d_draw(op.texture, q.corners[0].x, q.corners[0].y, q.corners[1].x,
+                                q.corners[1].y, q.corners[3].x, q.corners[3].y, q.u0, q.v0, q.u1,
+                                q.v1, Clamp01(op.tint.a));
+                else
+                    DrawFan(op);
+            }
+            vo_c2d_end();
+            changed_ = false;
+            std::swap(ops_, shownOps_);
+            std::swap(points_, shownPoints_);
+        }
+        for (int t : doomed_)
+            vo_c2d_destroy(t);
+        doomed_.clear();
+    }
     const char* name() const override { return "2D canvas"; }
 
   private:
+    struct Op {
+        int texture;  // 0: a fan of `count` points from `first`
+        Quad q;
+        Color tint;
+        size_t first, count;
+        bool clipped;
+    };
+    struct View {
+        int pixelW = 0, pixelH = 0;
+        float x = 0, y = 0, w = 0, h = 0, r = 0, g = 0, b = 0;
+        bool operator==(const View&) const = default;
+    };
+    static float Apart(Vec2 a, Vec2 b) {
+        return std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y));
+    }
+    void DrawFan(const Op& op) {
+        xy_.clear();
+        for (size_t k = 0; k < op.count; ++k) {
+            xy_.push_back(points_[op.first + k].x);
+            xy_.push_back(points_[op.first + k].y);
+        }
+        vo_c2d_fan(xy_.data(), static_cast<int>(op.count), op.tint.r, op.tint.g, op.tint.b,
+                   Clamp01(op.tint.a));
+    }
+
     std::vector<uint8_t> bytes_;
     std::vector<float> xy_;
+    std::vector<Op> ops_, shownOps_;
+    std::vector<Vec2> points_, shownPoints_;
+    std::vector<int> doomed_;
+    View view_;
+    bool changed_ = true, clipped_ = true;
 };
 
 }  // namespace

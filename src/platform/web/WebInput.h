@@ -18,6 +18,15 @@ class WebInput {
     // screen in a canvas of `css` size. Points on the bars fall outside 0..logical.
     static Vec2 PageToLogical(Vec2 point, Vec2 css, Vec2 logical);
 
+    // The logical screen's box on the canvas, in CSS pixels from its top left (inside the safe
+    // area); until it is set, the screen is letterboxed in the middle of the whole canvas.
+    void SetBox(Vec2 origin, Vec2 size) {
+        boxOrigin_ = origin;
+        boxSize_ = size;
+    }
+    // A logical point (origin lower-left) in CSS pixels of the canvas.
+    Vec2 LogicalToPage(Vec2 logical) const;
+
     // Used by the event handlers.
     void Press(Vec2 cssPoint);
     void Move(Vec2 cssPoint);
@@ -28,7 +37,9 @@ class WebInput {
     long finger = -1;
 
   private:
+    Vec2 ToLogical(Vec2 css) const;
     Vec2 last_;
+    Vec2 boxOrigin_, boxSize_;
 };
 
 }  // namespace vo

@@ -1,13 +1,15 @@
 // Draws a world on a web surface onto the 720 x 1280 logical screen, in the order and at the
 // places SceneRenderer gives, as the desktop does; nothing outside the logical screen shows.
 // Pictures and text are made at the size they cover in device pixels, so the screen is sharp at
-// any pixel ratio.
+// any pixel ratio. A frame is drawn by the same rules as on the desktop (FramePacer): what
+// changed since the picture on screen decides whether and when it is shown.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/FramePacing.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
 #include "platform/web/Surface.h"
@@ -22,6 +24,10 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
     // The canvas in device pixels and the letterbox of the logical screen inside it.
     void SetView(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH);
     void Render(World& world) override;
+    // Input came in: changes are drawn at once for a while (see FramePacer).
+    void NoteInput(double realTime) { pacer_.NoteInput(realTime); }
+    // The next frame is drawn whatever it holds (the canvas was resized or lost).
+    void Invalidate() { invalid_ = true; }
 
     WebText& text() { return text_; }
     Surface& surface() { return *surface_; }
@@ -53,11 +59,14 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
     void DrawQuad(int texture, float u1, const Rect& local, const Affine& m, Color tint,
                   bool flipX = false, bool flipY = false);
     void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
+    void Unclipped(bool on) { surface_->Clip(!on); }
 
     std::unique_ptr<Surface> surface_;
     WebTextures sprites_;
     WebText text_;
     std::vector<Vec2> fan_;
+    FramePacer pacer_;
+    bool invalid_ = true;
     int pixelW_ = 720, pixelH_ = 1280;
     float boxX_ = 0, boxY_ = 0, boxW_ = 720, boxH_ = 1280;
 };
