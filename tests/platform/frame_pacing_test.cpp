@@ -33,9 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::make_tuple(0.f, 13, 0.75f, FrameChange::Visible),
                     std::make_tuple(0.1f, 200, 0.75f, FrameChange::Visible),
                     // On a phone of three device pixels a CSS one (1.6 a logical pixel), a
-                    // hint's pulse of three logical pixels is still drift; six are motion.
-                    std::make_tuple(4.9f, 0, 1.625f, FrameChange::Drift),
-                    std::make_tuple(6.5f, 0, 1.625f, FrameChange::Visible)));
+                    // step under three logical pixels is still drift.
+                    std::make_tuple(4.8f, 0, 1.625f, FrameChange::Drift),
+                    std::make_tuple(4.9f, 0, 1.625f, FrameChange::Visible)));
 
 // A drifting screen looked at on each of a second's 60 frames: how often it is drawn.
 int DrawnInASecond(FramePacer& pacer, double start, bool tweening) {
