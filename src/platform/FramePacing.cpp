@@ -9,7 +9,7 @@ FrameChange ClassifyChange(float moved, int tint, float pixelsPerLogical) {
     // colour steps are slow drift; more is motion to draw now. Drift is told by its size on the
     // game's screen as well, so that a sharp phone (two or three pixels a logical one) sees a
     // hint's pulse as slow as a window does, not as motion.
-    constexpr float kSeen = 0.5f, kDrift = 3, kDriftLogical = 3;
+    constexpr float kSeen = 0.5f, kDrift = 3, kDriftLogical = 4;
     constexpr int kSeenTint = 1, kDriftTint = 12;
     if (moved >= std::max(kDrift, kDriftLogical * pixelsPerLogical) || tint > kDriftTint)
         return FrameChange::Visible;

@@ -24,18 +24,20 @@ TEST_P(ClassifyChangeTest, SortsAChangeByWhatAnEyeWouldSee) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, ClassifyChangeTest,
     testing::Values(std::make_tuple(0.f, 0, 0.75f, FrameChange::None),
-                    std::make_tuple(0.49f, 1, 0.75f, FrameChange::None),   // below a pixel's half
-                    std::make_tuple(0.5f, 0, 0.75f, FrameChange::Drift),   // a breathing fruit
+                    std::make_tuple(0.49f, 1, 0.75f, FrameChange::None),  // below a pixel's half
+                    std::make_tuple(0.5f, 0, 0.75f, FrameChange::Drift),  // a breathing fruit
                     std::make_tuple(2.99f, 0, 0.75f, FrameChange::Drift),
-                    std::make_tuple(0.f, 2, 0.75f, FrameChange::Drift),    // a glow's slow pulse
+                    std::make_tuple(0.f, 2, 0.75f, FrameChange::Drift),  // a glow's slow pulse
                     std::make_tuple(0.f, 12, 0.75f, FrameChange::Drift),
                     std::make_tuple(3.f, 0, 0.75f, FrameChange::Visible),  // a falling item
                     std::make_tuple(0.f, 13, 0.75f, FrameChange::Visible),
                     std::make_tuple(0.1f, 200, 0.75f, FrameChange::Visible),
-                    // On a phone of three device pixels a CSS one (1.6 a logical pixel), a
-                    // step under three logical pixels is still drift.
-                    std::make_tuple(4.8f, 0, 1.625f, FrameChange::Drift),
-                    std::make_tuple(4.9f, 0, 1.625f, FrameChange::Visible)));
+                    // In a window of the logical size, and on a phone of three device pixels a
+                    // CSS one (1.6 a logical pixel), drift is under four logical pixels.
+                    std::make_tuple(3.9f, 0, 1.f, FrameChange::Drift),
+                    std::make_tuple(4.f, 0, 1.f, FrameChange::Visible),
+                    std::make_tuple(6.4f, 0, 1.625f, FrameChange::Drift),
+                    std::make_tuple(6.5f, 0, 1.625f, FrameChange::Visible)));
 
 // A drifting screen looked at on each of a second's 60 frames: how often it is drawn.
 int DrawnInASecond(FramePacer& pacer, double start, bool tweening) {

@@ -85,9 +85,10 @@ EM_JS(void, vo_web_first_frame, (), {
         if (Module.onFirstFrame) Module.onFirstFrame(Module.voFirstFrame);
     }
 });
-EM_JS(void, vo_web_count_frames, (double ticks, double drawn), {
+EM_JS(void, vo_web_count_frames, (double ticks, double drawn, double drift), {
     Module.voTicks = ticks;    // frames the game ran
     Module.voDrawn = drawn;    // of those, the ones that changed the picture
+    Module.voDrift = drift;    // of those, the ones drawn for slow drift alone
 });
 EM_JS(void, vo_web_keep_awake, (int on), {
     if (!navigator.wakeLock) return;
@@ -232,7 +233,8 @@ void WebPlatform::Frame(float seconds) {
     if (audio_) audio_->Pump();
     if (++frames_ == 1) vo_web_first_frame();
     vo_web_count_frames(static_cast<double>(frames_),
-                        static_cast<double>(renderer_->surface().framesDrawn()));
+                        static_cast<double>(renderer_->surface().framesDrawn()),
+                        static_cast<double>(renderer_->drawnForDrift()));
     // A page has nowhere to quit to but back; the loop keeps running for as long as it shows.
     world.app.quitRequested = false;
 }

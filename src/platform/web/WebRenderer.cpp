@@ -33,8 +33,9 @@ void WebRenderer::Render(World& world) {
     DrawScene(world, camera);
 
     const double now = world.time.realtimeSinceStartup;
-    const bool show = invalid_ || pacer_.ShouldDraw(surface_->Compare(pixelScale_), now,
-                                                    world.tweens.count() > 0);
+    const FrameChange change = invalid_ ? FrameChange::Visible : surface_->Compare(pixelScale_);
+    const bool show = invalid_ || pacer_.ShouldDraw(change, now, world.tweens.count() > 0);
+    if (show) ++(change == FrameChange::Drift ? drawnForDrift_ : drawnForChange_);
     surface_->End(show);
     if (show) {
         pacer_.Drew(now);

@@ -30,6 +30,10 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
     void Invalidate() { invalid_ = true; }
 
     WebText& text() { return text_; }
+    // Frames drawn for slow drift alone (at most FramePacer::kDriftRate a second), and for
+    // everything else: motion, a new picture, input, a tween, a resized canvas.
+    long drawnForDrift() const { return drawnForDrift_; }
+    long drawnForChange() const { return drawnForChange_; }
     Surface& surface() { return *surface_; }
 
   private:
@@ -67,6 +71,7 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
     std::vector<Vec2> fan_;
     FramePacer pacer_;
     bool invalid_ = true;
+    long drawnForDrift_ = 0, drawnForChange_ = 0;
     int pixelW_ = 720, pixelH_ = 1280;
     float boxX_ = 0, boxY_ = 0, boxW_ = 720, boxH_ = 1280;
 };
