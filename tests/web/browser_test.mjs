@@ -371,12 +371,22 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
 const phoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
                    'Chrome/120.0 Mobile Safari/537.36';
 
+// A page of its own for one test, closed after it; no console error may have come up.
+async function withGame(viewport, body) {
+  const game = await openGame(viewport, phoneAgent);
+  try {
+    await body(game);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.context.close();
+  }
+}
+const phoneView = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
 describe('on other displays: a small phone, a tablet, a notch, turned sideways', () => {
   for (const [name, width, height, ratio] of [['small', 320, 568, 2], ['tablet', 820, 1180, 2]]) {
     test(`${name} (${width} x ${height}): the backdrop fills it, the game plays inside it`, async () => {
-      const game = await openGame({width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true},
-                                  phoneAgent);
-      try {
+      await withGame({width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true}, async (game) => {
         await load(game.page);
         await sleep(400);
         assertNoBars(await shot(game.page, `${name}-1-start`), 'the start screen');
@@ -385,17 +395,12 @@ describe('on other displays: a small phone, a tablet, a notch, turned sideways',
         await until(game.page, 'state', (s) => s.screen === 'game' && s.status === Status.Map, 'no map');
         await sleep(800);
         assertNoBars(await shot(game.page, `${name}-2-map`), 'the map');
-        assert.deepEqual(game.errors, []);
-      } finally {
-        await game.context.close();
-      }
+      });
     });
   }
 
   test('a notch and a home bar: the game keeps inside the safe area, the backdrop goes past it', async () => {
-    const game = await openGame({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-                                phoneAgent);
-    try {
+    await withGame(phoneView, async (game) => {
       const session = await game.page.createCDPSession();
       await session.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 120, bottom: 60}});
       await load(game.page);
@@ -411,16 +416,11 @@ describe('on other displays: a small phone, a tablet, a notch, turned sideways',
       await until(game.page, 'state', (s) => s.screen === 'game', 'a tap on Play did nothing');
       await sleep(800);
       assertNoBars(await shot(game.page, 'notch-2-map'), 'the map');
-      assert.deepEqual(game.errors, []);
-    } finally {
-      await game.context.close();
-    }
+    });
   });
 
   test('turned sideways, the phone asks to be turned upright and the game waits', async () => {
-    const game = await openGame({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-                                phoneAgent);
-    try {
+    await withGame(phoneView, async (game) => {
       await load(game.page);
       const hint = () => game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
       assert.equal(await hint(), 'none');
@@ -435,18 +435,13 @@ describe('on other displays: a small phone, a tablet, a notch, turned sideways',
       await until(game.page, 'state', (s) => !s.paused, 'the game stayed paused upright');
       await tap(game.page, 'button:Canvas/BottomButtons/Play');
       await until(game.page, 'state', (s) => s.screen === 'game', 'a tap on Play did nothing');
-      assert.deepEqual(game.errors, []);
-    } finally {
-      await game.context.close();
-    }
+    });
   });
 });
 
 describe('a first visit on a slow phone (fast 4G, a processor four times slower)', () => {
   test('the first frame, from the start of the navigation', async () => {
-    const game = await openGame({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-                                phoneAgent);
-    try {
+    await withGame(phoneView, async (game) => {
       const session = await game.page.createCDPSession();
       await game.page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
       await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
@@ -456,10 +451,7 @@ describe('a first visit on a slow phone (fast 4G, a processor four times slower)
       figures.slowPhoneWasmReceivedMs = Math.round(t.wasm);
       await shot(game.page, 'slow-1-start');
       assert.equal((await ask(game.page, 'state')).screen, 'main');
-      assert.deepEqual(game.errors, []);
-    } finally {
-      await game.context.close();
-    }
+    });
   });
 });
 
