@@ -3,6 +3,7 @@
 # content, so a server may let browsers keep them for good (a new build is new names), and
 # index.html is written to load those names. The service worker gets the list of the page's
 # files and a name made from their digests, so a new build fills a new cache and drops the old.
+file(MAKE_DIRECTORY ${SITE})
 file(GLOB old ${SITE}/velvet-orchard.*)
 if(old)
   file(REMOVE ${old})
