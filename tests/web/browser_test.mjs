@@ -1,7 +1,7 @@
 // The game's page in Debian's chromium, headless, played by touch as a player would: at a
 // phone's size (390 x 844 CSS pixels, three device pixels each), at a small phone's and a
 // tablet's, turned sideways, on a slow network and processor, and at a desktop's landscape
-// 1280 x 720, where the portrait screen is letterboxed. Screenshots go to WEB_TEST_OUT (default
+// 1280 x 720, where the portrait screen sits in the middle of its backdrop. Screenshots go to WEB_TEST_OUT (default
 // build/web-test-output), never into the repository. Run by scripts/web-test.sh.
 import assert from 'node:assert/strict';
 import {mkdir, writeFile} from 'node:fs/promises';
@@ -460,7 +460,7 @@ describe('on a desktop (1280 x 720 landscape)', () => {
   before(async () => { game = await openGame({width: 1280, height: 720, deviceScaleFactor: 1}, undefined); });
   after(async () => { await game.context.close(); });
 
-  test('the portrait screen is letterboxed in the middle, and the mouse plays', async () => {
+  test('the portrait screen is in the middle with its backdrop around it, and the mouse plays', async () => {
     const t = await load(game.page);
     figures.desktopFirstFrameMs = Math.round(t.firstFrame);
     const play = await until(game.page, 'button:Canvas/BottomButtons/Play', (a) => a.found, 'no Play');
@@ -468,15 +468,8 @@ describe('on a desktop (1280 x 720 landscape)', () => {
     const box = {x: (1280 - 405) / 2, w: 405};
     assert.ok(play.at.x > box.x && play.at.x < box.x + box.w, 'Play is outside the portrait box');
     await sleep(500);
-    await shot(game.page, 'desktop-1-start');
-    const corner = await game.page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      const gl = c.getContext('webgl2');
-      const px = new Uint8Array(4);
-      gl.readPixels(5, 5, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
-      return Array.from(px);
-    });
-    assert.deepEqual(corner.slice(0, 3), [0, 0, 0], 'the bars beside the portrait screen are black');
+    // The backdrop reaches past the portrait screen to the window's edges, as on a phone.
+    assertNoBars(await shot(game.page, 'desktop-1-start'), 'a landscape window');
     await game.page.mouse.click(play.at.x, play.at.y);
     await until(game.page, 'state', (s) => s.screen === 'game', 'a click on Play did nothing');
     await sleep(1500);  // the markers' pop-in
