@@ -21,7 +21,7 @@ while [[ $# -gt 0 ]]; do
   shift
 done
 
-packages=(cmake emscripten libstb-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core librsvg2-bin)
+packages=(cmake emscripten libstb-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core librsvg2-bin fonttools)
 command -v node >/dev/null || packages+=(nodejs)  # any node serves the page
 need_packages "The web build" "${packages[@]}"
 
@@ -33,32 +33,36 @@ cmake --build --preset web -j "$jobs"
 
 site=build/web/site
 echo
-echo "The page is in $site/:"
+echo "The page is in $site/ (what a first visit fetches, then the home-screen pictures):"
 total=0
-for f in index.html manifest.webmanifest sw.js icon.svg icon-192.png icon-512.png velvet-orchard.js \
-         velvet-orchard.wasm velvet-orchard.data; do
-  [[ -f $site/$f ]] || continue
-  raw=$(stat -c %s "$site/$f")
-  packed=$(gzip -6 -c "$site/$f" | wc -c)
-  total=$((total + packed))
-  printf '  %-22s %9d bytes, %9d compressed\n' "$f" "$raw" "$packed"
+for f in "$site"/index.html "$site"/velvet-orchard.*.js "$site"/velvet-orchard.*.wasm "$site"/velvet-orchard.*.data \
+         "$site"/manifest.webmanifest "$site"/sw.js "$site"/icon.svg "$site"/icon-*.png; do
+  [[ -f $f ]] || continue
+  raw=$(stat -c %s "$f")
+  packed=$(gzip -6 -c "$f" | wc -c)
+  [[ $f == *.png ]] || total=$((total + packed))
+  printf '  %-36s %9d bytes, %9d compressed\n' "${f#"$site"/}" "$raw" "$packed"
 done
-mb=$(awk -v b="$total" 'BEGIN { printf "%.2f", b / 1048576 }')
-verdict=$(awk -v b="$total" 'BEGIN { print (b < 5 * 1048576) ? "met" : "NOT met" }')
+kb=$(awk -v b="$total" 'BEGIN { printf "%.0f", b / 1000 }')
 echo
 echo "Aims:"
-echo "  download under 5 MB compressed: ${mb} MB (gzip -6) - ${verdict}"
+echo "  a first visit downloads under 1 MB: the page's files ${kb} kB (gzip -6)" \
+     "- $([[ $total -lt 1000000 ]] && echo met || echo NOT met)"
 figures=build/web-test-output/figures.json
 if [[ -f $figures ]]; then
-  first=$(node -e "const f=require('./$figures'); console.log(f.phoneFirstFrameMs)")
-  echo "  first frame under 1 s after the page starts loading, headless Chromium at a phone's size:" \
-       "${first} ms - $([[ $first -lt 1000 ]] && echo met || echo NOT met) (last scripts/web-test.sh run)"
+  node -e "
+    const f = require('./$figures');
+    const verdict = (ok) => ok ? 'met' : 'NOT met';
+    console.log('  (last scripts/web-test.sh run) the first visit sent ' + f.phoneFirstVisitBytes +
+                ' bytes in all, service worker included - ' + verdict(f.phoneFirstVisitBytes < 1e6));
+    console.log('  first frame under 1 s, fast 4G and a processor 4x slower: ' + f.slowPhoneFirstFrameMs +
+                ' ms - ' + verdict(f.slowPhoneFirstFrameMs < 1000) + ' (unthrottled ' + f.phoneFirstFrameMs + ' ms)');
+    console.log('  an idle level draws at most 8 frames a second: ' + f.phoneIdleLevelFramesDrawn +
+                ' in 15 s - ' + verdict(f.phoneIdleLevelFramesDrawn <= 120) + '; its CPU ' +
+                f.phoneIdleLevelCpuSeconds + ' s, a paused level ' + f.phonePausedLevelCpuSeconds + ' s');"
 else
-  echo "  first frame under 1 s after the page starts loading: run scripts/web-test.sh to measure it"
+  echo "  first frame, idle frames and the whole first visit: run scripts/web-test.sh to measure them"
 fi
-still=$([[ -f $figures ]] && node -e "const f=require('./$figures'); console.log(f.phoneStillScreenFramesDrawn + ' drawn of ' + f.phoneStillScreenFramesRun + ' run in a second')" || echo "run scripts/web-test.sh to measure it")
-echo "  a still screen costs no frames: a frame the same as the one shown is not drawn" \
-     "(the paused level: $still); the game's logic still runs each animation frame"
 
 if [[ $serve -eq 0 ]]; then exit 0; fi
 echo

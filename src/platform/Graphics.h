@@ -60,6 +60,10 @@ class SpriteRenderer : public Component {
     Sprite sprite;
     Color color;
     bool flipX = false, flipY = false;
+    // A backdrop: where the display reaches past the logical screen (a phone taller or wider
+    // than it), the picture is drawn larger about the screen's middle so that it fills the
+    // display to its edges. A back end that letterboxes in black draws it as it is.
+    bool coverDisplay = false;
     void Awake() override;
     void OnDestroy() override;
     Vec2 SizeInUnits() const;

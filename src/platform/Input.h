@@ -86,6 +86,7 @@ class InputState {
   public:
     void Queue(const InputEvent& e) { queue_.push_back(e); }
     void BeginFrame();  // applies the queued events
+    bool HasQueued() const { return !queue_.empty(); }
 
     bool pointerDown = false;  // pressed during this frame
     bool pointerHeld = false;  // held now

@@ -14,6 +14,7 @@
 //                    Color tint, bool flipX, bool flipY);
 //   void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
 //   void SetClip(const Rect* screen);  // what follows draws only inside `screen`; null: anywhere
+//   void Unclipped(bool on);  // what follows may reach past the logical screen (a backdrop)
 // P and T are its own texture records, with `width` and `height` in texels. DrawPicture draws
 // the left `texelsW` columns of the picture over the local rectangle `local` (y up) placed on the
 // logical screen by `m`; FillRounded a flat, rounded rectangle the same way.
@@ -85,9 +86,14 @@ class SceneRenderer : public RenderBackend {
     void DrawScene(World& world, const Camera* camera);
 
     float pixelScale_ = 1;  // output pixels per logical pixel
+    // The whole display in logical pixels (y down): a backdrop is drawn to fill it. The logical
+    // screen itself unless the back end shows more around it.
+    Rect display_{0, 0, 720, 1280};
 
   private:
     void DrawSprite(World& world, const SceneOrder::Item& item, const Affine& view);
+    // `m` (a w x h picture on the logical screen) grown to fill display_.
+    Affine CoverDisplay(const Affine& m, float w, float h, Vec2 screen) const;
     void DrawParticles(World& world, const ParticleSystem& ps, const Affine& view);
     void DrawCanvasTree(World& world, GameObject* obj, const Affine& parent, bool isRoot,
                         const Rect* clip);
@@ -150,13 +156,40 @@ void SceneRenderer<Backend>::DrawSprite(World& world, const SceneOrder::Item& it
     const SpriteInfo* info = world.sprites.Info(sr.sprite);
     if (!info || info->pixelsPerUnit <= 0) return;
     const float w = info->width / info->pixelsPerUnit, h = info->height / info->pixelsPerUnit;
-    const Affine m = view * item.matrix;
+    Affine m = view * item.matrix;
+    if (sr.coverDisplay) m = CoverDisplay(m, w, h, world.screenSize);
     const float k = pixelScale_;
     const auto* t =
         self().SpritePicture(world.sprites, sr.sprite, w * m.ApplyVector({1, 0}).Length() * k,
                              h * m.ApplyVector({0, 1}).Length() * k);
     if (!t) return;
+    if (sr.coverDisplay) self().Unclipped(true);
     self().DrawPicture(*t, t->width, {-w / 2, -h / 2, w, h}, m, sr.color, sr.flipX, sr.flipY);
+    if (sr.coverDisplay) self().Unclipped(false);
+}
+
+template <class Backend>
+Affine SceneRenderer<Backend>::CoverDisplay(const Affine& m, float w, float h, Vec2 screen) const {
+    // Grown about the screen's middle, so that the backdrop keeps its place behind the game, by
+    // as much as the farthest edge of the display needs.
+    const Vec2 mid{screen.x / 2, screen.y / 2};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2 corner :
+         {Vec2{-w / 2, -h / 2}, Vec2{w / 2, -h / 2}, Vec2{w / 2, h / 2}, Vec2{-w / 2, h / 2}}) {
+        const Vec2 p = m.Apply(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const Rect& d = display_;
+    auto need = [](float reach, float has) { return has > 0.01f ? reach / has : 1.f; };
+    const float s =
+        std::max({1.f, need(mid.x - d.x, mid.x - x0), need(d.x + d.w - mid.x, x1 - mid.x),
+                  need(mid.y - d.y, mid.y - y0), need(d.y + d.h - mid.y, y1 - mid.y)});
+    if (s <= 1.0001f) return m;  // already fills it (the logical screen itself, say)
+    const Affine grow{s, 0, 0, s, mid.x * (1 - s), mid.y * (1 - s)};
+    return grow * m;
 }
 
 template <class Backend>

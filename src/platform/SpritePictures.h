@@ -55,6 +55,10 @@ class SpritePictures {
     // `largest`: never painted larger, whatever the screen asks.
     SpritePictures(int largest, StandIn standIn) : largest_(largest), standIn_(standIn) {}
     ~SpritePictures() = default;
+    // True: a size two fitted pictures serve gets the one the sprite last gave while it still
+    // serves, so a fruit breathing at the edge of one picture's tolerance is not handed the two
+    // in turn, frame after frame (each a new picture for a back end that draws only changes).
+    bool keepLastFit_ = false;
     // Lets every fitted picture go (for the back end's destructor, while it can still drop).
     void DropAll();
     // Paints a sprite at `w` x `h` and uploads it; an empty record when the painter left no
@@ -87,6 +91,7 @@ class SpritePictures {
         std::array<Fit, 2> fits;
         std::array<Tally, 3> tally;
         uint64_t version = 0;
+        int lastFit = -1;  // the fitted picture it last gave (keepLastFit_)
     };
     Backend& self() { return static_cast<Backend&>(*this); }
     bool Better(const Fit& a, const Fit& b, int w, int h) const;
@@ -172,11 +177,19 @@ const Texture* SpritePictures<Backend, Texture>::Get(const SpriteStore& store, S
     auto within = [](int have, int want) {
         return std::abs(have - want) <= std::max(1, have * kNearPercent / 100);
     };
+    if (keepLastFit_ && slot.lastFit >= 0) {
+        Fit& f = slot.fits[static_cast<size_t>(slot.lastFit)];
+        if (f.t.valid() && within(f.keyW, w) && within(f.keyH, h)) {
+            f.lastUse = uses_;
+            return &f.t;
+        }
+    }
     Fit* best = nullptr;
     for (Fit& f : slot.fits) {
         if (!f.t.valid()) continue;
         if (within(f.keyW, w) && within(f.keyH, h)) {
             f.lastUse = uses_;
+            slot.lastFit = static_cast<int>(&f - slot.fits.data());
             return &f.t;
         }
         if (!best || Better(f, *best, w, h)) best = &f;

@@ -23,6 +23,7 @@ GameObject* MakeBackground(World& world, const Camera& camera, std::string_view 
     obj->sortingOrder = -100;
     auto* sr = obj->AddComponent<SpriteRenderer>();
     sr->sprite = world.sprites.Find(sprite);
+    sr->coverDisplay = true;  // on a phone of another shape it still reaches every edge
     const Vec2 size = sr->SizeInUnits();
     if (size.x > 0 && size.y > 0) {
         const float viewH = 2 * camera.orthographicSize, viewW = viewH * camera.aspect();

@@ -113,14 +113,14 @@ TEST_F(FramePacingTest, ChangesTooSmallToSeeWaitAndSlowDriftIsDrawnAtALowerRate)
     Nudge(0.4f);
     EXPECT_TRUE(Frame()) << "together they make more than half a pixel, drawn after a still spell";
 
-    // A button drifting a pixel a frame: a pixel or two behind the last picture is drift, drawn
-    // at the drift rate or once three pixels have added up (every third frame here).
+    // A button drifting a pixel a frame: a few pixels behind the last picture is drift, drawn
+    // at the drift rate or once four logical pixels have added up (every fourth frame here).
     int drawn = 0;
     for (int i = 0; i < 60; ++i) {
         Nudge(1.1f);
         drawn += Frame();
     }
-    EXPECT_EQ(drawn, 20);
+    EXPECT_EQ(drawn, 15);
     // The same drift is drawn every frame when the player has just acted...
     SDL_Event key{};
     key.type = SDL_KEYDOWN;

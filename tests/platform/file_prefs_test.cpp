@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -179,23 +180,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FilePrefsTest, SpecialAndHugeFilesAreNotRead) {
     struct Case {
         const char* name;
-        void (*make)(const fs::path& file);
+        // False when this system cannot make such a file: WebAssembly under node makes a
+        // plain empty file for a named pipe, which is no case of its own.
+        bool (*make)(const fs::path& file);
         const char* reason;
     };
     const Case cases[] = {
-        {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+        {"pipe", [](const fs::path& f) { return ::mkfifo(f.c_str(), 0600) == 0 && fs::is_fifo(f); },
          "a named pipe"},
-        {"zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "a device"},
+        {"zero",
+         [](const fs::path& f) {
+             fs::create_symlink("/dev/zero", f);
+             return true;
+         },
+         "a device"},
         {"huge",
          [](const fs::path& f) {
              std::ofstream(f) << std::string(FilePrefsBackend::kMaxFileBytes + 1, ' ');
+             return true;
          },
          "more than a save can be"},
     };
     for (const Case& c : cases) {
         const fs::path sub = dir / c.name;
         fs::create_directories(sub);
-        c.make(sub / "prefs.json");
+        if (!c.make(sub / "prefs.json")) {
+            std::printf("(no %s can be made here: that case is not checked)\n", c.reason);
+            continue;
+        }
         FilePrefsBackend prefs(sub);
         std::string problem;
         EXPECT_TRUE(prefs.Load(problem).empty()) << c.name;

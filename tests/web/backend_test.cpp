@@ -21,10 +21,12 @@ class CountingSurface : public Surface {
     }
     void Destroy(int) override { ++destroyed; }
     void Begin(int, int, float, float, float, float, Color) override {}
+    void Clip(bool) override {}
     void Draw(int, const Quad&, Color) override {}
     void Fan(const std::vector<Vec2>&, Color) override {}
     void SetClip(const Rect*) override {}
-    void End() override {}
+    FrameChange Compare(float) const override { return FrameChange::Visible; }
+    void End(bool) override {}
     const char* name() const override { return "counting"; }
     int uploads = 0, destroyed = 0, next = 0, lastW = 0, lastH = 0;
 };
@@ -66,6 +68,32 @@ TEST(WebTexturesTest, PaintsAtItsOwnSizeThenAtTheSizeItKeeps) {
     textures.BeginFrame();
     EXPECT_EQ(textures.Get(store, s, 192, 192)->width, 64);
     EXPECT_EQ(surface.destroyed, 2) << "both pictures of the old sprite are gone";
+}
+
+// A fruit breathing at the edge of a picture's tolerance: 53 pixels is served only by the picture
+// painted at 50, 54 by that one and the one at its own 64. It keeps the one it had, so the frame
+// it is drawn in does not change from picture to picture.
+TEST(WebTexturesTest, ASizeAtTheEdgeOfTwoPicturesKeepsTheOneItHad) {
+    SpriteStore store;
+    const Sprite s = store.Create("pear", 64, 64, [](Bitmap&) {});
+    CountingSurface surface;
+    WebTextures textures(surface);
+    textures.SetPixelScale(1);
+    for (int frame = 0; frame <= WebTextures::kSettleDraws; ++frame) {
+        textures.BeginFrame();
+        textures.Get(store, s, 50, 50);
+    }
+    textures.BeginFrame();
+    const WebTextures::Texture* fitted = textures.Get(store, s, 53, 53);
+    ASSERT_NE(fitted, nullptr);
+    ASSERT_EQ(fitted->width, 50);
+    for (int frame = 0; frame < 10; ++frame) {
+        textures.BeginFrame();
+        EXPECT_EQ(textures.Get(store, s, frame % 2 ? 53 : 54, frame % 2 ? 53 : 54)->id, fitted->id)
+            << "frame " << frame;
+    }
+    textures.BeginFrame();
+    EXPECT_EQ(textures.Get(store, s, 70, 70)->width, 64) << "out of its reach, the other serves";
 }
 
 TEST(WebTextTest, OneTextureATextDroppedWhenUnused) {

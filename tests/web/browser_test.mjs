@@ -1,14 +1,16 @@
 // The game's page in Debian's chromium, headless, played by touch as a player would: at a
-// phone's size (390 x 844 CSS pixels, three device pixels each) and at a desktop's landscape
-// 1280 x 720, where the portrait screen is letterboxed. Screenshots go to WEB_TEST_OUT (default
+// phone's size (390 x 844 CSS pixels, three device pixels each), at a small phone's and a
+// tablet's, turned sideways, on a slow network and processor, and at a desktop's landscape
+// 1280 x 720, where the portrait screen sits in the middle of its backdrop. Screenshots go to WEB_TEST_OUT (default
 // build/web-test-output), never into the repository. Run by scripts/web-test.sh.
 import assert from 'node:assert/strict';
 import {mkdir, writeFile} from 'node:fs/promises';
 import {dirname, join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
+import {inflateSync} from 'node:zlib';
 
-import puppeteer from 'puppeteer-core';
+import puppeteer, {PredefinedNetworkConditions} from 'puppeteer-core';
 
 import {serve} from './serve.mjs';
 
@@ -83,15 +85,81 @@ async function tap(page, query) {
 }
 
 async function framesOver(page, ms) {
-  const count = () => page.evaluate(() => ({ticks: Module.voTicks, drawn: Module.voDrawn}));
+  const count = () => page.evaluate(() => ({ticks: Module.voTicks, drawn: Module.voDrawn, drift: Module.voDrift}));
   const a = await count();
   await sleep(ms);
   const b = await count();
-  return {ticks: b.ticks - a.ticks, drawn: b.drawn - a.drawn};
+  return {ticks: b.ticks - a.ticks, drawn: b.drawn - a.drawn, drift: b.drift - a.drift};
 }
 
 async function shot(page, name) {
-  await page.screenshot({path: join(out, `${name}.png`)});
+  const png = await page.screenshot({path: join(out, `${name}.png`)});
+  return decodePng(Buffer.from(png));
+}
+
+// The pixels of a screenshot (8-bit RGB or RGBA, as chromium writes them): {width, height, at}.
+function decodePng(png) {
+  let width = 0, height = 0, channels = 0;
+  const parts = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = {2: 3, 6: 4}[body[9]];
+      assert.ok(body[8] === 8 && channels, 'a screenshot of another kind of PNG');
+    } else if (type === 'IDAT') {
+      parts.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(parts)), stride = width * channels;
+  const px = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? px[y * stride + x - channels] : 0;
+      const b = y > 0 ? px[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? px[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predict = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      px[y * stride + x] = (line[x] + predict) & 255;
+    }
+  }
+  return {width, height, at: (x, y) => Array.from(px.subarray(y * stride + x * channels, y * stride + x * channels + 3))};
+}
+
+// The backdrop reaches every edge of the display: no black bar along any side.
+function assertNoBars(picture, where) {
+  const {width: w, height: h} = picture;
+  const spots = {top: [w / 2, 1], bottom: [w / 2, h - 2], left: [1, h / 2], right: [w - 2, h / 2],
+                 'top left': [1, 1], 'bottom right': [w - 2, h - 2]};
+  for (const [side, [x, y]] of Object.entries(spots)) {
+    const [r, g, b] = picture.at(Math.floor(x), Math.floor(y));
+    assert.ok(r + g + b > 24, `${where}: the ${side} edge is black (${r}, ${g}, ${b})`);
+  }
+}
+
+// The CPU a page costs over `ms`: its main thread's tasks and the GPU process, in seconds.
+async function cpuOver(page, ms) {
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const browserSession = await browser.target().createCDPSession();
+  const read = async () => {
+    const {metrics} = await session.send('Performance.getMetrics');
+    const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
+    return {task: metrics.find((m) => m.name === 'TaskDuration').value,
+            gpu: processInfo.filter((p) => p.type === 'GPU').reduce((t, p) => t + p.cpuTime, 0)};
+  };
+  const a = await read();
+  const frames = await framesOver(page, ms);
+  const b = await read();
+  await session.detach();
+  await browserSession.detach();
+  const round = (x) => Math.round(x * 100) / 100;
+  return {...frames, cpu: round(b.task - a.task + b.gpu - a.gpu), page: round(b.task - a.task),
+          gpu: round(b.gpu - a.gpu)};
 }
 
 const Status = {Map: 0, Playing: 3};
@@ -104,7 +172,9 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
   before(async () => { game = await openGame(phone, agent); });
   after(async () => { await game.context.close(); });
 
-  test('the start screen appears, sharp at the device pixel ratio', async () => {
+  test('the start screen appears, sharp at the device pixel ratio, filling the display', async () => {
+    server.sent.bytes = 0;
+    server.sent.files.length = 0;
     const t = await load(game.page);
     figures.phoneFirstFrameMs = Math.round(t.firstFrame);
     figures.phoneLoadEventMs = Math.round(t.loaded);
@@ -118,7 +188,20 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     assert.equal(canvas.w, Math.round(canvas.cssW * 3), 'the canvas has a device pixel per pixel');
     assert.equal(canvas.h, Math.round(canvas.cssH * 3));
     await sleep(500);
-    await shot(game.page, 'phone-1-start');
+    assertNoBars(await shot(game.page, 'phone-1-start'), 'the start screen');
+    // One download: the worker keeps what the visit fetched, from the browser's own cache.
+    const kept = await game.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((n) => n.startsWith('velvet-orchard-')));
+      return (await cache.keys()).length;
+    });
+    assert.ok(kept >= 5, `the worker kept ${kept} files`);
+    figures.phoneFirstVisitBytes = server.sent.bytes;
+    figures.phoneFirstVisitFiles = server.sent.files.map(([f, n]) => `${f} ${n}`);
+    const game_ = server.sent.files.filter(([f]) => /velvet-orchard\./.test(f));
+    assert.equal(game_.length, 3, `the game's files were sent ${game_.length} times: ${JSON.stringify(game_)}`);
+    assert.ok(server.sent.bytes < 1000000, `a first visit downloads ${server.sent.bytes} bytes`);
     assert.deepEqual(game.errors, []);
   });
 
@@ -126,7 +209,7 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     await tap(game.page, 'button:Canvas/BottomButtons/Play');
     await until(game.page, 'state', (s) => s.screen === 'game' && s.status === Status.Map, 'no map');
     await sleep(600);
-    await shot(game.page, 'phone-2-map');
+    assertNoBars(await shot(game.page, 'phone-2-map'), 'the map');
     await tap(game.page, 'marker:1');
     await until(game.page, 'active:CanvasGlobal/MenuPlay', (a) => a.active, 'no start window');
     await sleep(700);  // the window's opening animation
@@ -134,7 +217,7 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     const s = await until(game.page, 'state', (s) => s.status === Status.Playing && s.settled,
                           'the level never became playable', 20);
     assert.equal(s.level, 1);
-    await shot(game.page, 'phone-3-level');
+    assertNoBars(await shot(game.page, 'phone-3-level'), 'the level');
     // Sound started with the first touch, as browsers require, and the clips are being made.
     const sound = await game.page.evaluate(() => ({
       state: Module.voAudio.ctx && Module.voAudio.ctx.state,
@@ -160,6 +243,20 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     await until(game.page, 'state', (s) => s.score > before.score, 'the swap scored nothing');
     await until(game.page, 'state', (s) => s.settled, 'the board never settled');
     await shot(game.page, 'phone-4-after-swap');
+    // Left alone, the level only drifts (breathing fruit, the hint's pulse): drawn at the
+    // desktop's slow rate, not at every animation frame.
+    await sleep(1200);  // the second after a touch is drawn in full
+    const idle = await cpuOver(game.page, 15000);
+    figures.phoneIdleLevelFramesRun = idle.ticks;
+    figures.phoneIdleLevelFramesDrawn = idle.drawn;
+    figures.phoneIdleLevelFramesDrawnForDrift = idle.drift;
+    figures.phoneIdleLevelCpuSeconds = idle.cpu;
+    figures.phoneIdleLevelCpuSplit = `page ${idle.page} s, GPU process ${idle.gpu} s`;
+    assert.ok(idle.ticks > 100, 'the game stopped running frames');
+    // Drift is drawn at most 8 times a second; the other frames drawn are new pictures (a fruit
+    // painted again at the size it breathes to) and the quickest moments of the hint's pulse.
+    assert.ok(idle.drift <= 8 * 15 + 2, `an idle level was drawn ${idle.drift} times for drift in 15 s`);
+    assert.ok(idle.drawn < idle.ticks / 2, `an idle level was drawn ${idle.drawn} times in ${idle.ticks} frames`);
     assert.deepEqual(game.errors, []);
   });
 
@@ -182,6 +279,11 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     assert.ok(still.ticks > 10, 'the game stopped running frames');
     assert.ok(still.drawn * 5 <= still.ticks,
               `a still screen was drawn ${still.drawn} times in ${still.ticks} frames`);
+    const paused = await cpuOver(game.page, 15000);
+    figures.phonePausedLevelFramesDrawn = paused.drawn;
+    figures.phonePausedLevelCpuSeconds = paused.cpu;
+    figures.phonePausedLevelCpuSplit = `page ${paused.page} s, GPU process ${paused.gpu} s`;
+    figures.phoneIdleToPausedCpu = Math.round(figures.phoneIdleLevelCpuSeconds / paused.cpu * 100) / 100;
     await tap(game.page, 'button:CanvasGlobal/MenuPause/Image/Play');
     await until(game.page, 'active:CanvasGlobal/MenuPause', (a) => !a.active, 'pause stayed open');
     await until(game.page, 'state', (s) => s.status === Status.Playing, 'the level did not go on');
@@ -249,8 +351,10 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
       const cache = await caches.open(names.find((n) => n.startsWith('velvet-orchard-')));
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
-    for (const f of ['/', '/velvet-orchard.js', '/velvet-orchard.wasm', '/velvet-orchard.data'])
-      assert.ok(kept.includes(f), `${f} is not kept for offline play`);
+    const fetched = await game.page.evaluate(() => performance.getEntriesByType('resource')
+      .map((r) => new URL(r.name).pathname).filter((p) => /^\/velvet-orchard\./.test(p)));
+    assert.equal(fetched.length, 3, `the page fetched ${fetched}`);
+    for (const f of ['/', ...fetched]) assert.ok(kept.includes(f), `${f} is not kept for offline play`);
     await game.page.setOfflineMode(true);
     try {
       await load(game.page);
@@ -282,12 +386,99 @@ describe('leaving the page', () => {
   });
 });
 
+const phoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+                   'Chrome/120.0 Mobile Safari/537.36';
+
+// A page of its own for one test, closed after it; no console error may have come up.
+async function withGame(viewport, body) {
+  const game = await openGame(viewport, phoneAgent);
+  try {
+    await body(game);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.context.close();
+  }
+}
+const phoneView = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+describe('on other displays: a small phone, a tablet, a notch, turned sideways', () => {
+  for (const [name, width, height, ratio] of [['small', 320, 568, 2], ['tablet', 820, 1180, 2]]) {
+    test(`${name} (${width} x ${height}): the backdrop fills it, the game plays inside it`, async () => {
+      await withGame({width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true}, async (game) => {
+        await load(game.page);
+        await sleep(400);
+        assertNoBars(await shot(game.page, `${name}-1-start`), 'the start screen');
+        const play = await tap(game.page, 'button:Canvas/BottomButtons/Play');
+        assert.ok(play.at.x > 0 && play.at.x < width && play.at.y > 0 && play.at.y < height);
+        await until(game.page, 'state', (s) => s.screen === 'game' && s.status === Status.Map, 'no map');
+        await sleep(800);
+        assertNoBars(await shot(game.page, `${name}-2-map`), 'the map');
+      });
+    });
+  }
+
+  test('a notch and a home bar: the game keeps inside the safe area, the backdrop goes past it', async () => {
+    await withGame(phoneView, async (game) => {
+      const session = await game.page.createCDPSession();
+      await session.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 120, bottom: 60}});
+      await load(game.page);
+      await sleep(400);
+      assertNoBars(await shot(game.page, 'notch-1-start'), 'the start screen');
+      // Between the insets the portrait screen is 664 high, from y 120 (in the middle of all
+      // 844 it would start at 75).
+      const top = await until(game.page, 'button:Canvas/Exit', (a) => a.found, 'no exit button');
+      const play = await until(game.page, 'button:Canvas/BottomButtons/Play', (a) => a.found, 'no Play');
+      assert.ok(top.at.y > 120 + 25, `the top button is under the notch (y ${top.at.y})`);
+      assert.ok(play.at.y < 844 - 60, `Play is on the home bar (y ${play.at.y})`);
+      await game.page.touchscreen.tap(play.at.x, play.at.y);
+      await until(game.page, 'state', (s) => s.screen === 'game', 'a tap on Play did nothing');
+      await sleep(800);
+      assertNoBars(await shot(game.page, 'notch-2-map'), 'the map');
+    });
+  });
+
+  test('turned sideways, the phone asks to be turned upright and the game waits', async () => {
+    await withGame(phoneView, async (game) => {
+      await load(game.page);
+      const hint = () => game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+      assert.equal(await hint(), 'none');
+      await game.page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                                   isLandscape: true});
+      await game.page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+      await until(game.page, 'state', (s) => s.paused, 'the game went on under the hint');
+      await sleep(400);
+      assertNoBars(await shot(game.page, 'sideways-1-hint'), 'sideways');
+      await game.page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+      await game.page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+      await until(game.page, 'state', (s) => !s.paused, 'the game stayed paused upright');
+      await tap(game.page, 'button:Canvas/BottomButtons/Play');
+      await until(game.page, 'state', (s) => s.screen === 'game', 'a tap on Play did nothing');
+    });
+  });
+});
+
+describe('a first visit on a slow phone (fast 4G, a processor four times slower)', () => {
+  test('the first frame, from the start of the navigation', async () => {
+    await withGame(phoneView, async (game) => {
+      const session = await game.page.createCDPSession();
+      await game.page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+      await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+      const t = await load(game.page);
+      // A figure for docs/web.md, not an aim the test holds the machine to.
+      figures.slowPhoneFirstFrameMs = Math.round(t.firstFrame);
+      figures.slowPhoneWasmReceivedMs = Math.round(t.wasm);
+      await shot(game.page, 'slow-1-start');
+      assert.equal((await ask(game.page, 'state')).screen, 'main');
+    });
+  });
+});
+
 describe('on a desktop (1280 x 720 landscape)', () => {
   let game;
   before(async () => { game = await openGame({width: 1280, height: 720, deviceScaleFactor: 1}, undefined); });
   after(async () => { await game.context.close(); });
 
-  test('the portrait screen is letterboxed in the middle, and the mouse plays', async () => {
+  test('the portrait screen is in the middle with its backdrop around it, and the mouse plays', async () => {
     const t = await load(game.page);
     figures.desktopFirstFrameMs = Math.round(t.firstFrame);
     const play = await until(game.page, 'button:Canvas/BottomButtons/Play', (a) => a.found, 'no Play');
@@ -295,15 +486,8 @@ describe('on a desktop (1280 x 720 landscape)', () => {
     const box = {x: (1280 - 405) / 2, w: 405};
     assert.ok(play.at.x > box.x && play.at.x < box.x + box.w, 'Play is outside the portrait box');
     await sleep(500);
-    await shot(game.page, 'desktop-1-start');
-    const corner = await game.page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      const gl = c.getContext('webgl2');
-      const px = new Uint8Array(4);
-      gl.readPixels(5, 5, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
-      return Array.from(px);
-    });
-    assert.deepEqual(corner.slice(0, 3), [0, 0, 0], 'the bars beside the portrait screen are black');
+    // The backdrop reaches past the portrait screen to the window's edges, as on a phone.
+    assertNoBars(await shot(game.page, 'desktop-1-start'), 'a landscape window');
     await game.page.mouse.click(play.at.x, play.at.y);
     await until(game.page, 'state', (s) => s.screen === 'game', 'a click on Play did nothing');
     await sleep(1500);  // the markers' pop-in
@@ -325,6 +509,11 @@ describe('without WebGL (the 2D canvas fallback)', () => {
     assert.equal(kind, true, 'the canvas is not a 2D one');
     await sleep(500);
     await shot(game.page, 'canvas2d-1-start');
+    const drawn = await game.page.evaluate(() => Module.voDrawn);
+    assert.ok(drawn > 0, 'the 2D canvas counted no drawn frame');
+    const still = await framesOver(game.page, 1000);
+    figures.canvas2dStartFramesRun = still.ticks;
+    figures.canvas2dStartFramesDrawn = still.drawn;
     await tap(game.page, 'button:Canvas/BottomButtons/Play');
     await until(game.page, 'state', (s) => s.screen === 'game', 'a tap on Play did nothing');
     await sleep(600);

@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
+#include "platform/web/WebPlatform.h"
 #include "play/BoardSettled.h"
 #include "play/LevelManager.h"
 
@@ -26,14 +27,10 @@ namespace {
 
 using namespace vo;
 
-// Logical pixels (origin lower-left) to CSS pixels of the canvas, through the letterbox.
+// Logical pixels (origin lower-left) to CSS pixels of the canvas, as the page's input maps them.
 Vec2 ToPage(Vec2 logical) {
-    double w = 0, h = 0;
-    emscripten_get_element_css_size("#canvas", &w, &h);
-    const float scale = std::min(static_cast<float>(w) / 720.f, static_cast<float>(h) / 1280.f);
-    const float barX = (static_cast<float>(w) - 720 * scale) / 2;
-    const float barY = (static_cast<float>(h) - 1280 * scale) / 2;
-    return {barX + logical.x * scale, barY + (1280 - logical.y) * scale};
+    const WebPlatform* platform = WebPlatform::Page();
+    return platform ? platform->input().LogicalToPage(logical) : logical;
 }
 
 std::string Point(const char* name, Vec2 logical) {

@@ -34,22 +34,8 @@ void SdlRenderer::Render(World& world) {
     DrawScene(world, camera);
 
     const double now = world.time.realtimeSinceStartup;
-    bool draw = invalid_;
-    if (!draw) {
-        switch (Compare(frame_, drawn_)) {
-            case Change::Visible:
-                draw = true;
-                break;
-            case Change::Drift:
-                // Slow drift alone is drawn at a lower rate; the same small steps are drawn at
-                // once while the player is acting or the interface is moving on purpose.
-                draw = now < urgentUntil_ || world.tweens.count() > 0 ||
-                       now - lastDrawAt_ >= 1 / kDriftRate - 1e-6;
-                break;
-            case Change::None:
-                break;
-        }
-    }
+    bool draw =
+        invalid_ || pacer_.ShouldDraw(Compare(frame_, drawn_), now, world.tweens.count() > 0);
     if (!rasterize) draw = false;  // the frame is written down, its textures made; no pixel
     drew_ = draw;
     if (draw) {
@@ -59,7 +45,7 @@ void SdlRenderer::Render(World& world) {
         partialFrames_ += part;
         std::swap(frame_, drawn_);
         invalid_ = false;
-        lastDrawAt_ = now;
+        pacer_.Drew(now);
         ++drawnFrames_;
     } else {
         ++skippedFrames_;
@@ -67,25 +53,25 @@ void SdlRenderer::Render(World& world) {
     text_.EndFrame();
 }
 
-SdlRenderer::Change SdlRenderer::Compare(const Frame& now, const Frame& drawn) const {
+FrameChange SdlRenderer::Compare(const Frame& now, const Frame& drawn) const {
     if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
         now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
         std::memcmp(&now.background, &drawn.background, sizeof(SDL_Color)) != 0)
-        return Change::Visible;
-    Change worst = Change::None;
+        return FrameChange::Visible;
+    FrameChange worst = FrameChange::None;
     for (size_t i = 0; i < now.commands.size(); ++i) {
-        const Change c = Compare(now.commands[i], drawn.commands[i]);
-        if (c == Change::Visible) return c;
+        const FrameChange c = Compare(now.commands[i], drawn.commands[i]);
+        if (c == FrameChange::Visible) return c;
         worst = std::max(worst, c);
     }
     return worst;
 }
 
-SdlRenderer::Change SdlRenderer::Compare(const Command& a, const Command& b) const {
+FrameChange SdlRenderer::Compare(const Command& a, const Command& b) const {
     if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
         a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
         (a.kind == Command::Kind::Rounded && a.radius != b.radius) || !SameClip(a, b))
-        return Change::Visible;
+        return FrameChange::Visible;
     // How far the picture moved, in output pixels; a turn counts by how far its corners went.
     float moved = std::max({std::fabs(a.dst.x - b.dst.x), std::fabs(a.dst.y - b.dst.y),
                             std::fabs(a.dst.w - b.dst.w), std::fabs(a.dst.h - b.dst.h)});
@@ -97,13 +83,7 @@ SdlRenderer::Change SdlRenderer::Compare(const Command& a, const Command& b) con
     moved *= pixelScale_;
     const int tint = std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
                                std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
-    // Below half a pixel and one colour step nothing would change on screen; a few pixels or
-    // colour steps are slow drift; more is motion to draw now.
-    constexpr float kSeen = 0.5f, kDrift = 3;
-    constexpr int kSeenTint = 1, kDriftTint = 12;
-    if (moved >= kDrift || tint > kDriftTint) return Change::Visible;
-    if (moved >= kSeen || tint > kSeenTint) return Change::Drift;
-    return Change::None;
+    return ClassifyChange(moved, tint, pixelScale_);
 }
 
 SdlRenderer::Box SdlRenderer::Bounds(const Command& c) {

@@ -7,7 +7,7 @@
 // thus costs a walk of its objects a frame and no pixels. Changes too small to see wait until
 // they add up; slow drifts (a breathing fruit, a glow pulsing) are drawn at a lower rate, unless
 // the player has just pressed something or a tween is moving the interface, which are drawn at
-// once.
+// once (FramePacer holds those rules, shared with the browser's back end).
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/FramePacing.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
 #include "platform/sdl/SpriteTextures.h"
@@ -25,10 +26,6 @@ namespace vo {
 class SdlRenderer : public SceneRenderer<SdlRenderer> {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
-    // Rates of drawing: frames that only carry slow drift are drawn this often a second, for
-    // this long after input every change is drawn at once.
-    static constexpr double kDriftRate = 8;
-    static constexpr double kInputUrgency = 1.0;
 
     // Writes the world down and draws it if that is visibly different from the last frame drawn
     // (the caller presents when drewLastFrame()).
@@ -40,7 +37,7 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     void Invalidate() { invalid_ = true; }
     // Input came in at `realTime` (the world's realtimeSinceStartup): for a while every change is
     // drawn at once, so a press is answered on the next frame.
-    void NoteInput(double realTime) { urgentUntil_ = realTime + kInputUrgency; }
+    void NoteInput(double realTime) { pacer_.NoteInput(realTime); }
     // How many frames Render has drawn and passed over since the renderer was made.
     uint64_t drawnFrames() const { return drawnFrames_; }
     uint64_t skippedFrames() const { return skippedFrames_; }
@@ -79,9 +76,8 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
         float scaleX = 0, scaleY = 0;
         SDL_Color background{};
     };
-    enum class Change { None, Drift, Visible };
-    Change Compare(const Frame& now, const Frame& drawn) const;
-    Change Compare(const Command& a, const Command& b) const;
+    FrameChange Compare(const Frame& now, const Frame& drawn) const;
+    FrameChange Compare(const Command& a, const Command& b) const;
     struct Box {
         float x0, y0, x1, y1;
     };
@@ -122,6 +118,7 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     void SetClip(const Rect* screen);
     void Push(Command c);
     static bool SameClip(const Command& a, const Command& b);
+    void Unclipped(bool) {}  // the window letterboxes in black: nothing shows past the screen
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -135,7 +132,7 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     SDL_Rect clip_{};  // what the commands pushed now are cut to
     Frame frame_, drawn_;
     bool invalid_ = true, drew_ = false;
-    double lastDrawAt_ = -1e9, urgentUntil_ = -1e9;
+    FramePacer pacer_;
     uint64_t drawnFrames_ = 0, skippedFrames_ = 0, partialFrames_ = 0;
 };
 

@@ -1,8 +1,10 @@
 // The fallback surface for a browser without WebGL 2: the page's canvas in 2D. Each texture is a
 // small canvas of its own; a quad is drawn through the transform that maps the texture onto its
-// corners. Fading is drawn, colour tints are not (the game tints little, mostly to dim).
+// corners. Fading is drawn, colour tints are not (the game tints little, mostly to dim). As on
+// WebGL, a frame is recorded and drawn at its end only when the renderer shows it.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/web/Surface.h"
@@ -39,24 +41,14 @@ EM_JS(void, vo_c2d_begin, (int pw, int ph, float bx, float by, float bw, float b
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, pw, ph);
+    s.rect = [bx, by, bw, bh];
     ctx.save();
     ctx.beginPath();
     ctx.rect(bx, by, bw, bh);
     ctx.clip();
+    s.clipped = true;
     ctx.fillStyle = 'rgb(' + (r * 255 | 0) + ',' + (g * 255 | 0) + ',' + (b * 255 | 0) + ')';
     ctx.fillRect(bx, by, bw, bh);
-    ctx.save();  // the logical screen's own clip, which every object's clip is cut from
-});
-EM_JS(void, vo_c2d_clip, (int on, float x, float y, float w, float h), {
-    const s = Module.voC2d, ctx = s.ctx;
-    const [bx, by, kx, ky] = s.box;
-    ctx.restore();
-    ctx.save();
-    if (!on) return;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.beginPath();
-    ctx.rect(bx + kx * x, by + ky * y, kx * w, ky * h);
-    ctx.clip();
 });
 EM_JS(void, vo_c2d_draw, (int id, float x0, float y0, float x1, float y1, float x3, float y3, float su, float sv, float eu, float ev, float alpha), {
     const s = Module.voC2d, ctx = s.ctx, t = s.textures[id];
@@ -84,9 +76,32 @@ EM_JS(void, vo_c2d_fan, (const float* xy, int n, float r, float g, float b, floa
     ctx.closePath();
     ctx.fill();
 });
+// What the next drawing is cut to: the logical screen's box (`boxed`), and an object's own clip
+// (`has`, a logical rectangle) inside it.
+EM_JS(void, vo_c2d_clip, (int boxed, int has, float x, float y, float w, float h), {
+    const s = Module.voC2d, ctx = s.ctx;
+    if (s.clipped) ctx.restore();
+    s.clipped = false;
+    if (!boxed && !has) return;
+    ctx.save();
+    s.clipped = true;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    if (boxed) {
+        ctx.beginPath();
+        ctx.rect(s.rect[0], s.rect[1], s.rect[2], s.rect[3]);
+        ctx.clip();
+    }
+    if (has) {
+        const [bx, by, kx, ky] = s.box;
+        ctx.beginPath();
+        ctx.rect(bx + kx * x, by + ky * y, kx * w, ky * h);
+        ctx.clip();
+    }
+});
 EM_JS(void, vo_c2d_end, (), {
-    Module.voC2d.ctx.restore();
-    Module.voC2d.ctx.restore();
+    const s = Module.voC2d;
+    if (s.clipped) s.ctx.restore();
+    s.clipped = false;
 });
 // clang-format on
 
@@ -98,6 +113,7 @@ class Canvas2dSurface : public Surface {
   public:
     int Upload(const Bitmap& bitmap) override {
         if (bitmap.width <= 0 || bitmap.height <= 0) return 0;
+        changed_ = true;
         bytes_.resize(bitmap.pixels.size() * 4);
         for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
             const uint32_t px = bitmap.pixels[i];
@@ -109,39 +125,139 @@ class Canvas2dSurface : public Surface {
         return vo_c2d_upload(bytes_.data(), bitmap.width, bitmap.height);
     }
     void Destroy(int texture) override {
-        if (texture > 0) vo_c2d_destroy(texture);
+        if (texture <= 0) return;
+        changed_ = true;
+        doomed_.push_back(texture);
     }
     void Begin(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH,
                Color bg) override {
-        vo_c2d_begin(pixelW, pixelH, boxX, boxY, boxW, boxH, bg.r, bg.g, bg.b);
+        const View view{pixelW, pixelH, boxX, boxY, boxW, boxH, bg.r, bg.g, bg.b};
+        if (!(view == view_)) changed_ = true;
+        view_ = view;
+        ops_.clear();
+        points_.clear();
+        clipped_ = true;
+        clip_ = {};
+    }
+    void Clip(bool on) override { clipped_ = on; }
+    void SetClip(const Rect* screen) override {
+        clip_ = {};
+        if (screen) clip_ = {true, *screen};
     }
     void Draw(int texture, const Quad& q, Color tint) override {
         if (texture <= 0 || tint.a <= 0) return;
-        vo_c2d_draw(texture, q.corners[0].x, q.corners[0].y, q.corners[1].x, q.corners[1].y,
-                    q.corners[3].x, q.corners[3].y, q.u0, q.v0, q.u1, q.v1, Clamp01(tint.a));
+        ops_.push_back({texture, q, tint, 0, 0, clipped_, clip_});
     }
     void Fan(const std::vector<Vec2>& points, Color color) override {
         if (points.size() < 3 || color.a <= 0) return;
-        xy_.clear();
-        for (const Vec2& p : points) {
-            xy_.push_back(p.x);
-            xy_.push_back(p.y);
+        ops_.push_back({0, {}, color, points_.size(), points.size(), clipped_, clip_});
+        points_.insert(points_.end(), points.begin(), points.end());
+    }
+    FrameChange Compare(float pixelsPerLogical) const override {
+        if (changed_ || ops_.size() != shownOps_.size()) return FrameChange::Visible;
+        FrameChange worst = FrameChange::None;
+        auto note = [&](float moved, int tint) {
+            worst =
+                std::max(worst, ClassifyChange(moved * pixelsPerLogical, tint, pixelsPerLogical));
+        };
+        auto step = [](float a, float b) { return std::abs(ColorByte(a) - ColorByte(b)); };
+        for (size_t i = 0; i < ops_.size() && worst != FrameChange::Visible; ++i) {
+            const Op &a = ops_[i], &b = shownOps_[i];
+            if (a.texture != b.texture || a.count != b.count || a.clipped != b.clipped ||
+                !(a.clip == b.clip) || a.q.u0 != b.q.u0 || a.q.v0 != b.q.v0 || a.q.u1 != b.q.u1 ||
+                a.q.v1 != b.q.v1)
+                return FrameChange::Visible;
+            const int tint = std::max({step(a.tint.r, b.tint.r), step(a.tint.g, b.tint.g),
+                                       step(a.tint.b, b.tint.b), step(a.tint.a, b.tint.a)});
+            float moved = 0;
+            if (a.texture)
+                for (int k = 0; k < 4; ++k)
+                    moved = std::max(moved, Apart(a.q.corners[k], b.q.corners[k]));
+            else
+                for (size_t k = 0; k < a.count; ++k)
+                    moved = std::max(moved, Apart(points_[a.first + k], shownPoints_[b.first + k]));
+            note(moved, tint);
         }
-        vo_c2d_fan(xy_.data(), static_cast<int>(points.size()), color.r, color.g, color.b,
-                   Clamp01(color.a));
+        return worst;
     }
-    void SetClip(const Rect* screen) override {
-        if (screen)
-            vo_c2d_clip(1, screen->x, screen->y, screen->w, screen->h);
-        else
-            vo_c2d_clip(0, 0, 0, 0, 0);
+    void End(bool show) override {
+        if (show) {
+            ++drawn_;
+            const View& v = view_;
+            vo_c2d_begin(v.pixelW, v.pixelH, v.x, v.y, v.w, v.h, v.r, v.g, v.b);
+            // The box clip vo_c2d_begin set; each change of clip after it is one call.
+            bool boxed = true;
+            ObjectClip clip;
+            for (const Op& op : ops_) {
+                if (op.clipped != boxed || !(op.clip == clip)) {
+                    boxed = op.clipped;
+                    clip = op.clip;
+                    vo_c2d_clip(boxed ? 1 : 0, clip.on ? 1 : 0, clip.rect.x, clip.rect.y,
+                                clip.rect.w, clip.rect.h);
+                }
+                const Quad& q = op.q;
+                if (op.texture)
+                    vo_c2d_draw(op.texture, q.corners[0].x, q.corners[0].y, q.corners[1].x,
+                                q.corners[1].y, q.corners[3].x, q.corners[3].y, q.u0, q.v0, q.u1,
+                                q.v1, Clamp01(op.tint.a));
+                else
+                    DrawFan(op);
+            }
+            vo_c2d_end();
+            changed_ = false;
+            std::swap(ops_, shownOps_);
+            std::swap(points_, shownPoints_);
+        }
+        for (int t : doomed_)
+            vo_c2d_destroy(t);
+        doomed_.clear();
     }
-    void End() override { vo_c2d_end(); }
     const char* name() const override { return "2D canvas"; }
 
   private:
+    // An object's own clip (a ClipArea), in logical pixels.
+    struct ObjectClip {
+        bool on = false;
+        Rect rect;
+        bool operator==(const ObjectClip& o) const {
+            return on == o.on && (!on || (rect.x == o.rect.x && rect.y == o.rect.y &&
+                                          rect.w == o.rect.w && rect.h == o.rect.h));
+        }
+    };
+    struct Op {
+        int texture;  // 0: a fan of `count` points from `first`
+        Quad q;
+        Color tint;
+        size_t first, count;
+        bool clipped;     // to the logical screen's box
+        ObjectClip clip;  // and to an object's rectangle
+    };
+    struct View {
+        int pixelW = 0, pixelH = 0;
+        float x = 0, y = 0, w = 0, h = 0, r = 0, g = 0, b = 0;
+        bool operator==(const View&) const = default;
+    };
+    static float Apart(Vec2 a, Vec2 b) {
+        return std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y));
+    }
+    void DrawFan(const Op& op) {
+        xy_.clear();
+        for (size_t k = 0; k < op.count; ++k) {
+            xy_.push_back(points_[op.first + k].x);
+            xy_.push_back(points_[op.first + k].y);
+        }
+        vo_c2d_fan(xy_.data(), static_cast<int>(op.count), op.tint.r, op.tint.g, op.tint.b,
+                   Clamp01(op.tint.a));
+    }
+
     std::vector<uint8_t> bytes_;
     std::vector<float> xy_;
+    std::vector<Op> ops_, shownOps_;
+    std::vector<Vec2> points_, shownPoints_;
+    std::vector<int> doomed_;
+    View view_;
+    bool changed_ = true, clipped_ = true;
+    ObjectClip clip_;
 };
 
 }  // namespace

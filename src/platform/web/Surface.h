@@ -1,6 +1,8 @@
 // What the web renderer draws with: textured quads and flat triangles in logical pixels (720 x
 // 1280, y down), on WebGL 2 where the browser has it and on a 2D canvas where it has not. The
-// renderer decides what and in which order; a surface only knows how.
+// renderer decides what and in which order, and whether a frame is shown; a surface only knows
+// how. A frame is recorded between Begin and End and drawn at End, so that the renderer can first
+// ask how it differs from the one on screen.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FramePacing.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
 
@@ -28,16 +31,26 @@ class Surface {
     // shown in the box at (`boxX`, `boxY`) of size `boxW` x `boxH` (device pixels, y down).
     virtual void Begin(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH,
                        Color background) = 0;
+    // What follows is drawn only inside the box (on, as at Begin) or anywhere on the canvas (a
+    // backdrop reaching to the display's edges).
+    virtual void Clip(bool on) = 0;
     virtual void Draw(int texture, const Quad& quad, Color tint) = 0;
     // A filled fan around points[0] (a rounded panel), in one colour.
     virtual void Fan(const std::vector<Vec2>& points, Color color) = 0;
     // What is drawn next shows only inside `screen` (logical pixels, x and y its upper-left
     // corner); null: anywhere on the logical screen.
     virtual void SetClip(const Rect* screen) = 0;
-    virtual void End() = 0;
+    // How the recorded frame differs from the one on screen, at `pixelsPerLogical` output
+    // pixels a logical one; Visible when a texture or the canvas changed since.
+    virtual FrameChange Compare(float pixelsPerLogical) const = 0;
+    // Ends the frame: draws it when `show`, else leaves the picture on screen as it is.
+    virtual void End(bool show) = 0;
     virtual const char* name() const = 0;
-    // Frames actually drawn (a frame the same as the one on screen is not drawn again).
-    virtual long framesDrawn() const { return -1; }
+    // Frames actually drawn.
+    long framesDrawn() const { return drawn_; }
+
+  protected:
+    long drawn_ = 0;
 };
 
 // WebGL 2 on the page's canvas; null with the reason when the browser offers none.

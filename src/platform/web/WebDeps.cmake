@@ -36,7 +36,12 @@ option(VO_WEB_THREADS "Compile the web build with threads (the tests under node)
 add_library(vo_web_threads INTERFACE)
 if(VO_WEB_THREADS)
   add_compile_options(-pthread)
-  add_link_options(-pthread -sPTHREAD_POOL_SIZE=8 -sINITIAL_MEMORY=512MB)
+  # A thread is started synchronously only from the pool's workers made before main(): a run
+  # asking for more than the pool holds waits for a worker that never comes. The simulator's
+  # tests ask for one thread per core (std::thread::hardware_concurrency(), which node answers
+  # with the machine's core count), so the pool is as large as that and never less than eight.
+  add_link_options(-pthread "-sPTHREAD_POOL_SIZE=Math.max(8,require('os').cpus().length+2)"
+                   -sINITIAL_MEMORY=512MB)
 endif()
 add_library(Threads::Threads ALIAS vo_web_threads)
 

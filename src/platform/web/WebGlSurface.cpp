@@ -1,7 +1,7 @@
 // The WebGL 2 surface: one shader, one vertex buffer, quads batched until the texture changes.
-// A frame is recorded first and drawn at its end, and only when it differs from the one on
-// screen: a still screen then costs the browser no new frame (WebGL shows the last drawing until
-// the page draws again), and the phone's GPU rests. Textures are deleted after the frame, so an
+// A frame is recorded first and drawn at its end, and only when the renderer says so: a still
+// screen then costs the browser no new frame (WebGL shows the last drawing until the page draws
+// again), and the phone's GPU rests. Textures are deleted after the frame, so an
 // id drawn earlier in the frame is never reused by a picture made later in it.
 // Textures are premultiplied on upload so linear filtering leaves no dark fringe at the edges of
 // the painters' soft shapes; blending is then (one, one minus source alpha).
@@ -23,12 +23,13 @@ const char* kVertexShader = R"(#version 300 es
 in vec2 position;
 in vec2 uv;
 in vec4 tint;
+uniform vec4 box;  // logical to clip space over the whole canvas: scale x, y, then offset x, y
 out vec2 vUv;
 out vec4 vTint;
 void main() {
     vUv = uv;
     vTint = tint;
-    gl_Position = vec4(position.x / 360.0 - 1.0, 1.0 - position.y / 640.0, 0.0, 1.0);
+    gl_Position = vec4(box.z + position.x * box.x, box.w - position.y * box.y, 0.0, 1.0);
 }
 )";
 
@@ -70,6 +71,7 @@ class WebGlSurface : public Surface {
         if (!program_) return false;
         glUseProgram(program_);
         glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+        boxUniform_ = glGetUniformLocation(program_, "box");
         glGenVertexArrays(1, &vao_);
         glBindVertexArray(vao_);
         glGenBuffers(1, &buffer_);
@@ -146,13 +148,16 @@ class WebGlSurface : public Surface {
         view_ = view;
         vertices_.clear();
         batches_.clear();
+        clipped_ = true;
         clip_ = {};
     }
+
+    void Clip(bool on) override { clipped_ = on; }
 
     void SetClip(const Rect* screen) override {
         clip_ = {};
         if (screen) {
-            clip_.clipped = true;
+            clip_.object = true;
             clip_.cx = screen->x;
             clip_.cy = screen->y;
             clip_.cw = screen->w;
@@ -195,35 +200,39 @@ class WebGlSurface : public Surface {
             }
     }
 
-    void End() override {
-        const bool same = !changed_ && batches_ == shownBatches_ &&
-                          vertices_.size() == shown_.size() &&
-                          std::equal(vertices_.begin(), vertices_.end(), shown_.begin(),
-                                     [](const Vertex& a, const Vertex& b) {
-                                         return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
-                                     });
-        if (!same) Submit();
+    FrameChange Compare(float pixelsPerLogical) const override {
+        if (changed_ || batches_ != shownBatches_ || vertices_.size() != shown_.size())
+            return FrameChange::Visible;
+        FrameChange worst = FrameChange::None;
+        for (size_t i = 0; i < vertices_.size(); ++i) {
+            const Vertex &a = vertices_[i], &b = shown_[i];
+            if (a.u != b.u || a.v != b.v) return FrameChange::Visible;
+            const float moved = std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y));
+            const int tint = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
+                                       std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            const FrameChange c = ClassifyChange(moved * pixelsPerLogical, tint, pixelsPerLogical);
+            if (c == FrameChange::Visible) return c;
+            worst = std::max(worst, c);
+        }
+        return worst;
+    }
+
+    void End(bool show) override {
+        if (show) {
+            Submit();
+            changed_ = false;
+            std::swap(vertices_, shown_);
+            std::swap(batches_, shownBatches_);
+        }
         for (GLuint t : doomed_) {
             glDeleteTextures(1, &t);
             if (bound_ == static_cast<int>(t)) bound_ = 0;
         }
         doomed_.clear();
-        changed_ = false;
-        std::swap(vertices_, shown_);
-        std::swap(batches_, shownBatches_);
     }
     const char* name() const override { return "WebGL 2"; }
-    long framesDrawn() const override { return drawn_; }
 
   private:
-    struct Batch {
-        int texture = 0;
-        uint32_t first = 0;  // its first vertex
-        bool clipped = false;
-        float cx = 0, cy = 0, cw = 0, ch = 0;  // the clip in logical pixels, y down
-        bool operator==(const Batch&) const = default;
-    };
-
     static Vertex Tinted(Color t) {
         const float a = Clamp01(t.a);
         const uint8_t r = ColorByte(t.r * a), g = ColorByte(t.g * a), b = ColorByte(t.b * a);
@@ -231,25 +240,26 @@ class WebGlSurface : public Surface {
     }
 
     static bool SameClip(const Batch& a, const Batch& b) {
-        return a.clipped == b.clipped && a.cx == b.cx && a.cy == b.cy && a.cw == b.cw &&
-               a.ch == b.ch;
+        return a.clipped == b.clipped && a.object == b.object && a.cx == b.cx && a.cy == b.cy &&
+               a.cw == b.cw && a.ch == b.ch;
     }
 
     void Use(int texture) {
         const auto first = static_cast<uint32_t>(vertices_.size());
-        if (!batches_.empty() && batches_.back().texture == texture &&
-            SameClip(batches_.back(), clip_))
+        Batch b = clip_;
+        b.clipped = clipped_;
+        if (!batches_.empty() && batches_.back().texture == texture && SameClip(batches_.back(), b))
             return;
         if (!batches_.empty() && batches_.back().first == first) batches_.pop_back();
-        Batch b = clip_;
         b.texture = texture;
         b.first = first;
         batches_.push_back(b);
     }
 
-    // The scissor box of a batch in device pixels (GL counts from below), inside the view.
+    // The scissor box of a batch in device pixels (GL counts from below): the box, cut to the
+    // object's clip where it has one.
     void Scissor(const Batch& b) const {
-        if (!b.clipped) {
+        if (!b.object) {
             glScissor(view_.x, view_.y, view_.w, view_.h);
             return;
         }
@@ -266,15 +276,20 @@ class WebGlSurface : public Surface {
 
     void Submit() {
         ++drawn_;
-        glViewport(0, 0, view_.pixelW, view_.pixelH);
+        const View& v = view_;
+        glViewport(0, 0, v.pixelW, v.pixelH);
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);  // the letterbox bars
+        glClearColor(0, 0, 0, 1);  // the letterbox bars, where no backdrop covers them
         glClear(GL_COLOR_BUFFER_BIT);
-        glViewport(view_.x, view_.y, view_.w, view_.h);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(view_.x, view_.y, view_.w, view_.h);
-        glClearColor(view_.bg[0] / 255.f, view_.bg[1] / 255.f, view_.bg[2] / 255.f, 1);
+        glScissor(v.x, v.y, v.w, v.h);
+        glClearColor(v.bg[0] / 255.f, v.bg[1] / 255.f, v.bg[2] / 255.f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        const float w = static_cast<float>(v.pixelW), h = static_cast<float>(v.pixelH);
+        const float top = h - static_cast<float>(v.y + v.h);  // the box's top, counted from above
+        glUniform4f(boxUniform_, 2 * static_cast<float>(v.w) / (720 * w),
+                    2 * static_cast<float>(v.h) / (1280 * h), 2 * static_cast<float>(v.x) / w - 1,
+                    1 - 2 * top / h);
         if (vertices_.empty()) return;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                      vertices_.data(), GL_STREAM_DRAW);
@@ -283,7 +298,13 @@ class WebGlSurface : public Surface {
                                                          : static_cast<uint32_t>(vertices_.size());
             const Batch& b = batches_[i];
             if (end <= b.first || b.texture <= 0) continue;
-            Scissor(b);
+            // A backdrop drawn past the box has no object clip: the board's clip is inside it.
+            if (b.clipped || b.object) {
+                glEnable(GL_SCISSOR_TEST);
+                Scissor(b);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
             if (bound_ != b.texture) {
                 glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
                 bound_ = b.texture;
@@ -328,6 +349,14 @@ class WebGlSurface : public Surface {
         return p;
     }
 
+    struct Batch {
+        int texture = 0;
+        uint32_t first = 0;                    // its first vertex
+        bool clipped = true;                   // to the box
+        bool object = false;                   // and to an object's clip (a ClipArea):
+        float cx = 0, cy = 0, cw = 0, ch = 0;  // in logical pixels, y down
+        bool operator==(const Batch&) const = default;
+    };
     struct View {
         int pixelW = 0, pixelH = 0, x = 0, y = 0, w = 0, h = 0;
         std::array<uint8_t, 3> bg{};
@@ -336,14 +365,15 @@ class WebGlSurface : public Surface {
 
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     GLuint program_ = 0, vao_ = 0, buffer_ = 0;
+    GLint boxUniform_ = -1;
+    bool clipped_ = true;
+    Batch clip_;  // the object clip of what is drawn next (its other fields unused)
     int white_ = 0, bound_ = 0;
     std::vector<Vertex> vertices_, shown_;
-    Batch clip_;  // the clip of what is drawn next (its texture and first vertex unused)
     std::vector<Batch> batches_, shownBatches_;
     std::vector<GLuint> doomed_;
     View view_;
     bool changed_ = true;
-    long drawn_ = 0;
     std::vector<uint8_t> staging_;
 };
 

@@ -92,6 +92,24 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
 
 }  // namespace
 
+Vec2 WebInput::ToLogical(Vec2 css) const {
+    if (boxSize_.x <= 0 || boxSize_.y <= 0)
+        return LetterboxToLogical(css, CanvasCss(canvas), {720, 1280});
+    // The box exactly holds the screen, so it is its own letterbox.
+    return LetterboxToLogical(css - boxOrigin_, boxSize_, {720, 1280});
+}
+
+Vec2 WebInput::LogicalToPage(Vec2 logical) const {
+    Vec2 origin = boxOrigin_, size = boxSize_;
+    if (size.x <= 0 || size.y <= 0) {
+        const Vec2 css = CanvasCss(canvas);
+        const float scale = std::min(css.x / 720, css.y / 1280);
+        size = {720 * scale, 1280 * scale};
+        origin = {(css.x - size.x) / 2, (css.y - size.y) / 2};
+    }
+    return {origin.x + logical.x * size.x / 720, origin.y + (1280 - logical.y) * size.y / 1280};
+}
+
 void WebInput::Attach(const char* canvasSelector, InputState& state) {
     canvas = canvasSelector;
     input = &state;
@@ -109,17 +127,17 @@ void WebInput::Attach(const char* canvasSelector, InputState& state) {
 }
 
 void WebInput::Press(Vec2 css) {
-    last_ = LetterboxToLogical(css, CanvasCss(canvas), {720, 1280});
+    last_ = ToLogical(css);
     input->Queue({InputEvent::PointerDown, last_});
 }
 
 void WebInput::Move(Vec2 css) {
-    last_ = LetterboxToLogical(css, CanvasCss(canvas), {720, 1280});
+    last_ = ToLogical(css);
     input->Queue({InputEvent::PointerMove, last_});
 }
 
 void WebInput::Lift(Vec2 css) {
-    last_ = LetterboxToLogical(css, CanvasCss(canvas), {720, 1280});
+    last_ = ToLogical(css);
     input->Queue({InputEvent::PointerUp, last_});
 }
 

@@ -15,6 +15,15 @@ class WebInput {
     // A press cut short (the page was hidden while a finger was down) is released.
     void Release();
 
+    // The logical screen's box on the canvas, in CSS pixels from its top left (inside the safe
+    // area); until it is set, the screen is letterboxed in the middle of the whole canvas.
+    void SetBox(Vec2 origin, Vec2 size) {
+        boxOrigin_ = origin;
+        boxSize_ = size;
+    }
+    // A logical point (origin lower-left) in CSS pixels of the canvas.
+    Vec2 LogicalToPage(Vec2 logical) const;
+
     // Used by the event handlers.
     void Press(Vec2 cssPoint);
     void Move(Vec2 cssPoint);
@@ -25,7 +34,9 @@ class WebInput {
     long finger = -1;
 
   private:
+    Vec2 ToLogical(Vec2 css) const;
     Vec2 last_;
+    Vec2 boxOrigin_, boxSize_;
 };
 
 }  // namespace vo

@@ -90,7 +90,21 @@ EM_JS(void, vo_web_listen, (), {
         history.pushState({velvetOrchard: true}, document.title);
     });
     window.addEventListener('resize', () => Module._vo_web_resize());
+    // The hint to turn the phone upright (index.html) covers the game: it waits meanwhile.
+    const sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse) and (hover: none)');
+    Module._vo_web_sideways(sideways.matches ? 1 : 0);
+    sideways.addEventListener('change', (e) => Module._vo_web_sideways(e.matches ? 1 : 0));
     if (window.visualViewport) window.visualViewport.addEventListener('resize', () => Module._vo_web_resize());
+});
+EM_JS(int, vo_web_safe_area, (float* box), {
+    // Where the game may lie: the canvas less the notch, the rounded corners and the bars of
+    // the system (index.html's #safe), in CSS pixels from the canvas's top left.
+    const canvas = document.querySelector('#canvas'), safe = document.querySelector('#safe');
+    if (!canvas || !safe) return 0;
+    const c = canvas.getBoundingClientRect(), s = safe.getBoundingClientRect();
+    if (s.width <= 0 || s.height <= 0) return 0;
+    HEAPF32.set([s.left - c.left, s.top - c.top, s.width, s.height], box >> 2);
+    return 1;
 });
 EM_JS(void, vo_web_leave, (), {
     // A page cannot close itself: it goes back to where the player came from, when there is such a place.
@@ -112,9 +126,10 @@ EM_JS(void, vo_web_first_frame, (), {
         if (Module.onFirstFrame) Module.onFirstFrame(Module.voFirstFrame);
     }
 });
-EM_JS(void, vo_web_count_frames, (double ticks, double drawn), {
+EM_JS(void, vo_web_count_frames, (double ticks, double drawn, double drift), {
     Module.voTicks = ticks;    // frames the game ran
     Module.voDrawn = drawn;    // of those, the ones that changed the picture
+    Module.voDrift = drift;    // of those, the ones drawn for slow drift alone
 });
 EM_JS(void, vo_web_keep_awake, (int on), {
     if (!navigator.wakeLock) return;
@@ -178,11 +193,18 @@ EMSCRIPTEN_KEEPALIVE void vo_web_back() {
 EMSCRIPTEN_KEEPALIVE void vo_web_resize() {
     if (vo::g_platform) vo::g_platform->Resize();
 }
+EMSCRIPTEN_KEEPALIVE void vo_web_sideways(int sideways) {
+    if (vo::g_platform) vo::g_platform->OnSideways(sideways != 0);
+}
 }
 
 namespace vo {
 
 WebPlatform::WebPlatform(uint64_t seed) : world(seed) {}
+
+WebPlatform* WebPlatform::Page() {
+    return g_platform;
+}
 
 WebPlatform::~WebPlatform() {
     if (g_platform == this) g_platform = nullptr;
@@ -232,12 +254,18 @@ void WebPlatform::Resize() {
     const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
     emscripten_set_canvas_element_size(options_.canvas, w, h);
-    // The portrait screen as large as the canvas holds, on whole device pixels.
-    const float scale =
-        std::min(static_cast<float>(w) / kLogicalWidth, static_cast<float>(h) / kLogicalHeight);
+    // The portrait screen as large as the safe area holds, in its middle, on whole device
+    // pixels; the canvas around it is the backdrop's.
+    float safe[4] = {0, 0, static_cast<float>(cssW), static_cast<float>(cssH)};
+    if (!vo_web_safe_area(safe)) safe[0] = safe[1] = 0;
+    const auto r = static_cast<float>(ratio);
+    const float sx = safe[0] * r, sy = safe[1] * r, sw = safe[2] * r, sh = safe[3] * r;
+    const float scale = std::max(0.01f, std::min(sw / kLogicalWidth, sh / kLogicalHeight));
     const float bw = std::round(kLogicalWidth * scale), bh = std::round(kLogicalHeight * scale);
-    renderer_->SetView(w, h, std::round((static_cast<float>(w) - bw) / 2),
-                       std::round((static_cast<float>(h) - bh) / 2), bw, bh);
+    const float bx = std::round(sx + (sw - bw) / 2), by = std::round(sy + (sh - bh) / 2);
+    renderer_->Invalidate();
+    renderer_->SetView(w, h, bx, by, bw, bh);
+    input_.SetBox({bx / r, by / r}, {bw / r, bh / r});
 }
 
 void WebPlatform::Frame(float seconds) {
@@ -245,11 +273,13 @@ void WebPlatform::Frame(float seconds) {
         keepAwake_ = awake;
         vo_web_keep_awake(awake);
     }
+    if (world.input.HasQueued()) renderer_->NoteInput(world.time.realtimeSinceStartup);
     world.Frame(seconds);
     if (audio_) audio_->Pump();
     if (++frames_ == 1) vo_web_first_frame();
     vo_web_count_frames(static_cast<double>(frames_),
-                        static_cast<double>(renderer_->surface().framesDrawn()));
+                        static_cast<double>(renderer_->surface().framesDrawn()),
+                        static_cast<double>(renderer_->drawnForDrift()));
     // A page has nowhere to quit to but back; the loop keeps running for as long as it shows.
     world.app.quitRequested = false;
 }
@@ -258,11 +288,18 @@ void WebPlatform::Run() {
     emscripten_set_main_loop_arg(Tick, nullptr, 0, EM_FALSE);
 }
 
+void WebPlatform::OnSideways(bool sideways) {
+    if (sideways == sideways_) return;
+    sideways_ = sideways;
+    if (sideways_) input_.Release();
+    if (!hidden_) world.NotifyPause(sideways_);
+}
+
 void WebPlatform::OnVisibility(bool visible) {
     if (visible == !hidden_) return;
     hidden_ = !visible;
     if (hidden_) input_.Release();  // a finger down as the page went must not stay held
-    world.NotifyPause(hidden_);
+    if (!sideways_) world.NotifyPause(hidden_);
     // The game writes what it keeps on leaving; this makes sure it reaches IndexedDB now, as a
     // hidden page may be closed without another word.
     if (hidden_) world.prefs.Save();

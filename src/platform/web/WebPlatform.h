@@ -55,6 +55,13 @@ class WebPlatform : public SystemBackend {
     void OnLeaving();
     void OnBack();
     void Resize();
+    // The phone was turned sideways (the page asks to turn it back) or upright again: the game
+    // pauses meanwhile, as for a hidden page.
+    void OnSideways(bool sideways);
+
+    // The page's one game, for the browser test's questions; null before Start.
+    static WebPlatform* Page();
+    const WebInput& input() const { return input_; }
 
   private:
     WebOptions options_;
@@ -63,7 +70,7 @@ class WebPlatform : public SystemBackend {
     WebInput input_;
     TestStore store_;  // purchases ask the player on a test card; no money moves
     std::string shareNote_;
-    bool hidden_ = false;
+    bool hidden_ = false, sideways_ = false;
     bool left_ = false;
     int keepAwake_ = -1;
     long frames_ = 0;

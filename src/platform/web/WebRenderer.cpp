@@ -15,6 +15,11 @@ void WebRenderer::SetView(int pixelW, int pixelH, float boxX, float boxY, float 
     boxY_ = boxY;
     boxW_ = boxW;
     boxH_ = boxH;
+    // The canvas in logical pixels: a backdrop fills it past the safe area and the letterbox.
+    const float kx = boxW / 720, ky = boxH / 1280;
+    if (kx > 0 && ky > 0)
+        display_ = {-boxX / kx, -boxY / ky, static_cast<float>(pixelW) / kx,
+                    static_cast<float>(pixelH) / ky};
 }
 
 void WebRenderer::Render(World& world) {
@@ -27,7 +32,15 @@ void WebRenderer::Render(World& world) {
     sprites_.BeginFrame();
     DrawScene(world, camera);
 
-    surface_->End();
+    const double now = world.time.realtimeSinceStartup;
+    const FrameChange change = invalid_ ? FrameChange::Visible : surface_->Compare(pixelScale_);
+    const bool show = invalid_ || pacer_.ShouldDraw(change, now, world.tweens.count() > 0);
+    if (show) ++(change == FrameChange::Drift ? drawnForDrift_ : drawnForChange_);
+    surface_->End(show);
+    if (show) {
+        pacer_.Drew(now);
+        invalid_ = false;
+    }
     text_.EndFrame();
 }
 

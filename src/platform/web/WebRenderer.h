@@ -1,13 +1,15 @@
 // Draws a world on a web surface onto the 720 x 1280 logical screen, in the order and at the
 // places SceneRenderer gives, as the desktop does; nothing outside the logical screen shows.
 // Pictures and text are made at the size they cover in device pixels, so the screen is sharp at
-// any pixel ratio.
+// any pixel ratio. A frame is drawn by the same rules as on the desktop (FramePacer): what
+// changed since the picture on screen decides whether and when it is shown.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/FramePacing.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
 #include "platform/web/Surface.h"
@@ -22,8 +24,16 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
     // The canvas in device pixels and the letterbox of the logical screen inside it.
     void SetView(int pixelW, int pixelH, float boxX, float boxY, float boxW, float boxH);
     void Render(World& world) override;
+    // Input came in: changes are drawn at once for a while (see FramePacer).
+    void NoteInput(double realTime) { pacer_.NoteInput(realTime); }
+    // The next frame is drawn whatever it holds (the canvas was resized or lost).
+    void Invalidate() { invalid_ = true; }
 
     WebText& text() { return text_; }
+    // Frames drawn for slow drift alone (at most FramePacer::kDriftRate a second), and for
+    // everything else: motion, a new picture, input, a tween, a resized canvas.
+    long drawnForDrift() const { return drawnForDrift_; }
+    long drawnForChange() const { return drawnForChange_; }
     Surface& surface() { return *surface_; }
 
   private:
@@ -54,11 +64,15 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
                   bool flipX = false, bool flipY = false);
     void FillRounded(const Rect& local, float radius, const Affine& m, Color color);
     void SetClip(const Rect* screen) { surface_->SetClip(screen); }
+    void Unclipped(bool on) { surface_->Clip(!on); }
 
     std::unique_ptr<Surface> surface_;
     WebTextures sprites_;
     WebText text_;
     std::vector<Vec2> fan_;
+    FramePacer pacer_;
+    bool invalid_ = true;
+    long drawnForDrift_ = 0, drawnForChange_ = 0;
     int pixelW_ = 720, pixelH_ = 1280;
     float boxX_ = 0, boxY_ = 0, boxW_ = 720, boxH_ = 1280;
 };

@@ -21,8 +21,11 @@ class WebTextures : public SpritePictures<WebTextures, WebSpriteTexture> {
     using Texture = WebSpriteTexture;
     static constexpr int kLargest = 2048;  // a phone at three device pixels a logical one
 
+    // A picture that stays put is a frame not drawn again: the last fitted one is kept.
     explicit WebTextures(Surface& surface)
-        : SpritePictures(kLargest, StandIn::NearestArea), surface_(surface) {}
+        : SpritePictures(kLargest, StandIn::NearestArea), surface_(surface) {
+        keepLastFit_ = true;
+    }
     ~WebTextures();
     WebTextures(const WebTextures&) = delete;
     WebTextures& operator=(const WebTextures&) = delete;
