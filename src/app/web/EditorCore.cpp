@@ -1,0 +1,114 @@
+// The level editor's core, run in a web worker of editor.html: the game's own pictures painted
+// to RGBA, the level tool's checker, and bot runs of a level text by the simulator. Every answer
+// is JSON (or pixels) in a buffer the core keeps until the next call of the same kind, so the
+// page reads it and never frees anything.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "platform/Graphics.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "sim/Bot.h"
+#include "sim/PlayerBot.h"
+#include "sim/SimRunner.h"
+#include "tools/LevelCheck.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The pictures come from a world of their own that never runs a frame: registering the art
+// paints nothing, each sprite is painted when the page asks for it.
+vo::World& ArtWorld() {
+    static vo::HeadlessPlatform* platform = [] {
+        auto* p = new vo::HeadlessPlatform(1);
+        vo::art::RegisterArt(p->world);
+        return p;
+    }();
+    return platform->world;
+}
+
+std::string g_json;
+std::vector<uint8_t> g_pixels;
+
+const char* Answer(const json& j) {
+    // Broken bytes of a level file are replaced, not thrown over: the page shows what it can.
+    g_json = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    return g_json.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The sprite `name` painted at `width` x `height` pixels (0 for its own size) as straight-alpha
+// RGBA, rows from the top (its own size for a size of 0, which the page then knows from the
+// palette); null for a name the game has no picture for.
+EMSCRIPTEN_KEEPALIVE const uint8_t* vo_editor_paint(const char* name, int width, int height) {
+    vo::World& world = ArtWorld();
+    const vo::Sprite sprite = world.sprites.Find(name);
+    const vo::SpriteInfo* info = world.sprites.Info(sprite);
+    if (!info || !info->painter) return nullptr;
+    if (width <= 0 || height <= 0) {
+        width = info->width;
+        height = info->height;
+    }
+    width = std::clamp(width, 1, 1024);
+    height = std::clamp(height, 1, 1024);
+    vo::Bitmap bitmap(width, height);
+    info->painter(bitmap);
+    g_pixels.resize(bitmap.pixels.size() * 4);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        const uint32_t p = bitmap.pixels[i];
+        g_pixels[i * 4 + 0] = static_cast<uint8_t>(p >> 16);
+        g_pixels[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
+        g_pixels[i * 4 + 2] = static_cast<uint8_t>(p);
+        g_pixels[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
+    }
+    return g_pixels.data();
+}
+
+// What the level tool's check says of a level text:
+// {"loaded": bool, "findings": [{"line": n, "warning": bool, "message": "..."}]}.
+EMSCRIPTEN_KEEPALIVE const char* vo_editor_check(const char* text) {
+    const vo::tools::CheckResult r = vo::tools::CheckLevelText(text);
+    json findings = json::array();
+    for (const vo::tools::Finding& f : r.findings)
+        findings.push_back({{"line", f.line}, {"warning", f.warning}, {"message", f.message}});
+    return Answer({{"loaded", r.loaded}, {"findings", findings}});
+}
+
+// One bot run of a level text, as `velvet-sim run FILE --bot BOT --skill SKILL --seed SEED` plays
+// its run `run` (the same seed from the same label): the outcome as JSON, or {"error": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* vo_editor_play(const char* text, int number, const char* label,
+                                                const char* bot, double skill, double batchSeed,
+                                                int run) {
+    const std::optional<vo::sim::BotKind> kind = vo::sim::BotByName(bot);
+    if (!kind) return Answer({{"error", std::string("there is no bot ") + bot}});
+    if (skill < 0 || skill > 1) return Answer({{"error", "the skill is from 0 to 1"}});
+    const vo::tools::CheckResult check = vo::tools::CheckLevelText(text);
+    if (!check.loaded) return Answer({{"error", "the level does not load"}});
+    const vo::sim::LevelSource level{std::max(1, number), text, label};
+    const uint64_t seed =
+        vo::sim::RunSeed(static_cast<uint64_t>(std::max(0.0, batchSeed)), level, run);
+    const vo::sim::RunOutcome o = vo::sim::PlayOne(
+        level, seed, *kind, vo::sim::RunSettings::DefaultPlayOptions(), nullptr, nullptr, skill);
+    return Answer({{"run", run},
+                   {"won", o.won},
+                   {"stuck", o.stuck},
+                   {"stars", o.stars},
+                   {"score", o.score},
+                   {"moves", o.moves},
+                   {"movesLeft", o.movesLeft},
+                   {"reshuffles", o.reshuffles},
+                   {"invariantFailures", o.invariantFailures},
+                   {"state", o.state}});
+}
+
+}  // extern "C"
