@@ -9,7 +9,11 @@ const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json',
+  '.css': 'text/css',
 };
+// The level editor's core runs threads, which a browser gives only a cross-origin isolated page;
+// the page loads nothing from elsewhere, so the headers cost the game nothing.
+const ISOLATION = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
 
 export function serve(site, port = 8080, host = '127.0.0.1') {
   const root = resolve(site);
@@ -21,7 +25,7 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
       if (file !== root && !file.startsWith(root + sep)) throw Object.assign(new Error(), {code: 'ENOENT'});
       let body = await readFile(file);
       const headers = {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                       'Cache-Control': 'no-cache'};
+                       'Cache-Control': 'no-cache', ...ISOLATION};
       // Compressed as any web server would (pictures are already), so what the browser downloads
       // is measured honestly.
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && extname(file) !== '.png') {
