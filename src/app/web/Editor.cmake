@@ -20,13 +20,12 @@ add_executable(velvet-editor-core ${PROJECT_SOURCE_DIR}/src/app/web/EditorCore.c
 target_link_libraries(velvet-editor-core PRIVATE velvet_tools velvet_sim)
 set_target_properties(velvet-editor-core PROPERTIES
   OUTPUT_NAME editor-core RUNTIME_OUTPUT_DIRECTORY ${VO_EDITOR_SITE} SUFFIX ".js")
-# It runs in a web worker of the page; a second thread plays the lookahead's copies, so a pool of
-# two is ready before the first run (a thread started later would wait for the page's event loop,
-# which the worker never returns to in the middle of a run). The settings after the tree's
-# threads flags replace its test-sized memory and pool.
+# It runs in a web worker of the page; a run is played on a thread and the lookahead's copies on
+# another, from a pool made before the first run. The settings after the tree's threads flags
+# replace its test-sized memory and pool.
 target_link_options(velvet-editor-core PRIVATE
   -sENVIRONMENT=web,worker -sMODULARIZE=1 -sEXPORT_NAME=EditorCore -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=128MB -sPTHREAD_POOL_SIZE=2 -sEXIT_RUNTIME=0
+  -sINITIAL_MEMORY=128MB -sPTHREAD_POOL_SIZE=4 -sEXIT_RUNTIME=0
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8','HEAPU8']")
 

@@ -5,17 +5,20 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "art/Art.h"
 #include "platform/Graphics.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/Bot.h"
-#include "sim/PlayerBot.h"
 #include "sim/SimRunner.h"
 #include "tools/LevelCheck.h"
 
@@ -36,11 +39,21 @@ vo::World& ArtWorld() {
 
 std::string g_json;
 std::vector<uint8_t> g_pixels;
+// The run being played, on its own thread, and what it came to.
+std::atomic<bool> g_playing{false};
+std::mutex g_resultLock;
+std::string g_result, g_answer;
 
 const char* Answer(const json& j) {
     // Broken bytes of a level file are replaced, not thrown over: the page shows what it can.
     g_json = j.dump(-1, ' ', false, json::error_handler_t::replace);
     return g_json.c_str();
+}
+
+bool Fail(const std::string& why) {
+    std::lock_guard lock(g_resultLock);
+    g_result = json{{"error", why}}.dump();
+    return false;
 }
 
 }  // namespace
@@ -85,30 +98,49 @@ EMSCRIPTEN_KEEPALIVE const char* vo_editor_check(const char* text) {
 }
 
 // One bot run of a level text, as `velvet-sim run FILE --bot BOT --skill SKILL --seed SEED` plays
-// its run `run` (the same seed from the same label): the outcome as JSON, or {"error": "..."}.
-EMSCRIPTEN_KEEPALIVE const char* vo_editor_play(const char* text, int number, const char* label,
-                                                const char* bot, double skill, double batchSeed,
-                                                int run) {
+// its run `run` (the same seed from the same label), started on a thread of its own: the worker
+// that asked must stay free, because what a thread asks of the runtime (a file, the clock) is
+// answered on the worker's own event loop. False with vo_editor_play_result set to
+// {"error": "..."} when the run cannot start.
+EMSCRIPTEN_KEEPALIVE bool vo_editor_play_start(const char* text, int number, const char* label,
+                                               const char* bot, double skill, double batchSeed,
+                                               int run) {
+    if (g_playing.load()) return Fail("a run is being played");
     const std::optional<vo::sim::BotKind> kind = vo::sim::BotByName(bot);
-    if (!kind) return Answer({{"error", std::string("there is no bot ") + bot}});
-    if (skill < 0 || skill > 1) return Answer({{"error", "the skill is from 0 to 1"}});
-    const vo::tools::CheckResult check = vo::tools::CheckLevelText(text);
-    if (!check.loaded) return Answer({{"error", "the level does not load"}});
-    const vo::sim::LevelSource level{std::max(1, number), text, label};
+    if (!kind) return Fail(std::string("there is no bot ") + bot);
+    if (!(skill >= 0 && skill <= 1)) return Fail("the skill is from 0 to 1");
+    if (!vo::tools::CheckLevelText(text).loaded) return Fail("the level does not load");
+    vo::sim::LevelSource level{std::max(1, number), text, label};
     const uint64_t seed =
         vo::sim::RunSeed(static_cast<uint64_t>(std::max(0.0, batchSeed)), level, run);
-    const vo::sim::RunOutcome o = vo::sim::PlayOne(
-        level, seed, *kind, vo::sim::RunSettings::DefaultPlayOptions(), nullptr, nullptr, skill);
-    return Answer({{"run", run},
-                   {"won", o.won},
-                   {"stuck", o.stuck},
-                   {"stars", o.stars},
-                   {"score", o.score},
-                   {"moves", o.moves},
-                   {"movesLeft", o.movesLeft},
-                   {"reshuffles", o.reshuffles},
-                   {"invariantFailures", o.invariantFailures},
-                   {"state", o.state}});
+    g_result.clear();
+    g_playing = true;
+    std::thread([level = std::move(level), seed, kind = *kind, skill, run] {
+        const vo::sim::RunOutcome o = vo::sim::PlayOne(
+            level, seed, kind, vo::sim::RunSettings::DefaultPlayOptions(), nullptr, nullptr, skill);
+        const json j = {{"run", run},
+                        {"won", o.won},
+                        {"stuck", o.stuck},
+                        {"stars", o.stars},
+                        {"score", o.score},
+                        {"moves", o.moves},
+                        {"movesLeft", o.movesLeft},
+                        {"reshuffles", o.reshuffles},
+                        {"invariantFailures", o.invariantFailures},
+                        {"state", o.state}};
+        std::lock_guard lock(g_resultLock);
+        g_result = j.dump();
+        g_playing = false;
+    }).detach();
+    return true;
+}
+
+// The outcome of the run started last as JSON, or null while it is being played.
+EMSCRIPTEN_KEEPALIVE const char* vo_editor_play_result() {
+    if (g_playing.load()) return nullptr;
+    std::lock_guard lock(g_resultLock);
+    g_answer = g_result;
+    return g_answer.c_str();
 }
 
 }  // extern "C"

@@ -6,11 +6,17 @@ importScripts('editor-core.js');
 const ready = EditorCore({mainScriptUrlOrBlob: 'editor-core.js', print: () => {},
                           printErr: () => {}});
 
-function play(core, m, run) {
-  const json = core.ccall('vo_editor_play', 'string',
-                          ['string', 'number', 'string', 'string', 'number', 'number', 'number'],
-                          [m.text, m.number, m.label, m.bot, m.skill, m.seed, run]);
-  return JSON.parse(json);
+// A run is played on a thread of the core; this worker waits for it on its event loop, which
+// answers what the run's threads ask of the runtime.
+async function play(core, m, run) {
+  core.ccall('vo_editor_play_start', 'boolean',
+             ['string', 'number', 'string', 'string', 'number', 'number', 'number'],
+             [m.text, m.number, m.label, m.bot, m.skill, m.seed, run]);
+  for (;;) {
+    const at = core.ccall('vo_editor_play_result', 'number', [], []);
+    if (at) return JSON.parse(core.UTF8ToString(at));
+    await new Promise(r => setTimeout(r, 4));
+  }
 }
 
 self.onmessage = async e => {
@@ -33,14 +39,12 @@ self.onmessage = async e => {
       const json = core.ccall('vo_editor_check', 'string', ['string'], [m.text]);
       self.postMessage({id: m.id, type: 'check', result: JSON.parse(json)});
     } else if (m.type === 'play') {
-      self.postMessage({id: m.id, type: 'play', result: play(core, m, m.run || 0)});
+      self.postMessage({id: m.id, type: 'play', result: await play(core, m, m.run || 0)});
     } else if (m.type === 'measure') {
       for (let run = 0; run < m.runs; ++run) {
-        const result = play(core, m, run);
+        const result = await play(core, m, run);
         self.postMessage({id: m.id, type: 'run', run, result});
         if (result.error) break;
-        // Lets the page see each run as it comes in.
-        await new Promise(r => setTimeout(r, 0));
       }
       self.postMessage({id: m.id, type: 'measured'});
     }
