@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/LevelData.h"
-#include "profile/ProfileKeys.h"
 #include "platform/World.h"
+#include "profile/ProfileKeys.h"
 #include "screens/GameScreen.h"
 #include "screens/MainScreen.h"
 
@@ -42,7 +42,8 @@ std::optional<EditorDraft> ReadEditorDraft() {
     if (!j.is_object() || !j.contains("text") || !j["text"].is_string()) return std::nullopt;
     EditorDraft d;
     d.text = j["text"].get<std::string>();
-    const int n = j.contains("number") && j["number"].is_number_integer() ? j["number"].get<int>() : 1;
+    const int n =
+        j.contains("number") && j["number"].is_number_integer() ? j["number"].get<int>() : 1;
     d.number = n >= 1 && n <= 99999 ? n : 1;
     std::error_code ec;
     std::filesystem::create_directories(kDraftPrefsFolder, ec);
