@@ -31,9 +31,13 @@ jobs=$(( $(nproc) < 5 ? $(nproc) : 5 ))
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
+# The level editor (editor.html beside the game): its core is a build of its own, with threads.
+cmake --preset web-editor >/dev/null
+cmake --build --preset web-editor -j "$jobs"
+
 site=build/web/site
 echo
-echo "The page is in $site/:"
+echo "The page is in $site/ (the level editor is editor.html, with its editor-core files):"
 total=0
 for f in index.html manifest.webmanifest sw.js icon.svg icon-192.png icon-512.png velvet-orchard.js \
          velvet-orchard.wasm velvet-orchard.data; do

@@ -269,6 +269,8 @@ function showSlots() {
       d.setHeader('counts', counts);
     });
     row.append(`Slot ${k + 1}`, count, '\u00d7');
+    const picks = document.createElement('div');
+    picks.className = 'picks';
     const none = {value: 0, name: 'Nothing', sprite: null};
     for (const item of [none, ...SLOT_ITEMS[goal.slots]]) {
       const b = document.createElement('button');
@@ -291,8 +293,9 @@ function showSlots() {
         items[k] = item.value;
         d.setHeader('items', items);
       });
-      row.append(b);
+      picks.append(b);
     }
+    row.append(picks);
     box.append(row);
   }
 }
