@@ -121,6 +121,18 @@ describe('on a laptop (1280 x 800, the mouse)', () => {
     assert.match(results, /Stars 0\/1\/2\/3\d+ \/ \d+ \/ \d+ \/ \d+/);
     await page.screenshot({path: join(out, 'editor-1280x800.png')});
 
+    // Stop ends a long measurement at once, with the runs so far shown.
+    await page.select('#bot', 'greedy');
+    await page.$eval('#runs', (e) => { e.value = '500'; e.dispatchEvent(new Event('change')); });
+    await page.click('#measure-go');
+    await page.waitForFunction(() => Number(document.getElementById('results').dataset.runs) >= 2, {timeout: 60000});
+    await page.click('#measure-stop');
+    const stopped = await page.$eval('#results', (e) => Number(e.dataset.runs));
+    await sleep(1000);
+    assert.equal(await page.$eval('#results', (e) => Number(e.dataset.runs)), stopped);
+    assert.ok(stopped < 500);
+    assert.equal(await page.$eval('#measure-go', (e) => e.disabled), false);
+
     const edited = (await save(page, downloads, '7.txt')).toString('utf8').split('\n');
     const lines = original.toString('utf8').split('\n');
     assert.equal(edited.length, lines.length);

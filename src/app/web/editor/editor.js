@@ -424,6 +424,7 @@ function showFile() {
 }
 
 function openText(bytes, name) {
+  if (state.dirty && !confirm(`${state.name} has edits that are not saved. Open ${name} anyway?`)) return;
   const {text, latin1} = decodeBytes(bytes);
   state.doc = new LevelDoc(text);
   state.name = name;
