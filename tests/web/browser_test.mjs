@@ -8,8 +8,7 @@ import {dirname, join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import puppeteer from 'puppeteer-core';
-
+import {launchChromium} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,11 +24,7 @@ let server, browser;
 before(async () => {
   await mkdir(out, {recursive: true});
   server = await serve(site, port);
-  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'];
-  // Chromium's sandbox refuses to start as root; a normal user keeps it.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                    headless: true, args});
+  browser = await launchChromium();
 });
 
 after(async () => {

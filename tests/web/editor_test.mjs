@@ -10,8 +10,7 @@ import {dirname, join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import puppeteer from 'puppeteer-core';
-
+import {launchChromium} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -27,10 +26,7 @@ before(async () => {
   await mkdir(out, {recursive: true});
   scratch = await mkdtemp(join(tmpdir(), 'vo-editor-'));
   server = await serve(site, port);
-  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                    headless: true, args});
+  browser = await launchChromium();
 });
 
 after(async () => {

@@ -18,6 +18,7 @@
 #include "art/Art.h"
 #include "platform/Graphics.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/web/RgbaBytes.h"
 #include "sim/Bot.h"
 #include "sim/SimRunner.h"
 #include "tools/LevelCheck.h"
@@ -76,14 +77,7 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* vo_editor_paint(const char* name, int width,
     height = std::clamp(height, 1, 1024);
     vo::Bitmap bitmap(width, height);
     info->painter(bitmap);
-    g_pixels.resize(bitmap.pixels.size() * 4);
-    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
-        const uint32_t p = bitmap.pixels[i];
-        g_pixels[i * 4 + 0] = static_cast<uint8_t>(p >> 16);
-        g_pixels[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
-        g_pixels[i * 4 + 2] = static_cast<uint8_t>(p);
-        g_pixels[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
-    }
+    vo::ToRgbaBytes(bitmap, g_pixels);
     return g_pixels.data();
 }
 
