@@ -33,6 +33,9 @@ if [[ ! -d tests/web/node_modules/puppeteer-core ]]; then
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi
 step "run the browser test" node --test --test-reporter=spec tests/web/browser_test.mjs
+# The level editor: its file handling under node, then its page in the same chromium.
+step "build the level editor" bash -c "cmake --preset web-editor >/dev/null && cmake --build --preset web-editor -j $jobs >/dev/null"
+step "run the level editor's tests" node --test --test-reporter=spec tests/web/editor_format_test.mjs tests/web/editor_test.mjs
 echo "jobs: $jobs on $(nproc) cores" >>"$log"
 echo
 echo "Figures: $out/figures.json; screenshots: $out/*.png; timings: $log"

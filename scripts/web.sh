@@ -31,9 +31,13 @@ jobs=$(( $(nproc) < 5 ? $(nproc) : 5 ))
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
+# The level editor (editor.html beside the game): its core is a build of its own, with threads.
+cmake --preset web-editor >/dev/null
+cmake --build --preset web-editor -j "$jobs"
+
 site=build/web/site
 echo
-echo "The page is in $site/ (what a first visit fetches, then the home-screen pictures):"
+echo "The page is in $site/ (what a first visit fetches, then the home-screen pictures; the level editor is editor.html, with its editor-core files):"
 total=0
 for f in "$site"/index.html "$site"/velvet-orchard.*.js "$site"/velvet-orchard.*.wasm "$site"/velvet-orchard.*.data \
          "$site"/manifest.webmanifest "$site"/sw.js "$site"/icon.svg "$site"/icon-*.png; do

@@ -10,8 +10,9 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import {inflateSync} from 'node:zlib';
 
-import puppeteer, {PredefinedNetworkConditions} from 'puppeteer-core';
+import {PredefinedNetworkConditions} from 'puppeteer-core';
 
+import {launchChromium} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -27,11 +28,7 @@ let server, browser;
 before(async () => {
   await mkdir(out, {recursive: true});
   server = await serve(site, port);
-  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'];
-  // Chromium's sandbox refuses to start as root; a normal user keeps it.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                    headless: true, args});
+  browser = await launchChromium();
 });
 
 after(async () => {

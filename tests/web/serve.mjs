@@ -15,8 +15,12 @@ const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json',
+  '.css': 'text/css',
 };
 const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
+// The level editor's core runs threads, which a browser gives only a cross-origin isolated page;
+// the page loads nothing from elsewhere, so the headers cost the game nothing.
+const ISOLATION = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
 
 // What was read and compressed, by path, while the file's size and time stay the same.
 const made = new Map();
@@ -52,6 +56,7 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Cache-Control': HASHED.test(basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache',
         'ETag': f.etag, 'Last-Modified': f.modified.toUTCString(), 'Vary': 'Accept-Encoding',
+        ...ISOLATION,
       };
       const match = req.headers['if-none-match'];
       const since = Date.parse(req.headers['if-modified-since'] || '');

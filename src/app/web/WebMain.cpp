@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/web/EditorDraft.h"
 #include "art/Art.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/web/WebPlatform.h"
@@ -40,6 +42,8 @@ int main() {
 
     WebOptions options;
     options.forceCanvas2d = AskedForCanvas2d();
+    const std::optional<EditorDraft> draft = ReadEditorDraft();
+    if (draft) options.prefsFolder = kDraftPrefsFolder;
     std::string error;
     if (!platform->Start(options, error)) {
         std::fprintf(stderr, "velvet-orchard: the game could not start because %s.\n",
@@ -56,7 +60,8 @@ int main() {
     art::RegisterArt(platform->world);
     platform->world.audio.PrepareAll();
     screens::RegisterScreens(platform->world);
-    platform->world.LoadScreenNow(screens::MainScreen::kName);
+    platform->world.LoadScreenNow(draft ? OpenEditorDraft(platform->world, *draft)
+                                        : screens::MainScreen::kName);
     platform->Run();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/web/RgbaBytes.h"
 #include "platform/web/Surface.h"
 
 // clang-format off
@@ -114,14 +115,7 @@ class Canvas2dSurface : public Surface {
     int Upload(const Bitmap& bitmap) override {
         if (bitmap.width <= 0 || bitmap.height <= 0) return 0;
         changed_ = true;
-        bytes_.resize(bitmap.pixels.size() * 4);
-        for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
-            const uint32_t px = bitmap.pixels[i];
-            bytes_[i * 4 + 0] = static_cast<uint8_t>(px >> 16);
-            bytes_[i * 4 + 1] = static_cast<uint8_t>(px >> 8);
-            bytes_[i * 4 + 2] = static_cast<uint8_t>(px);
-            bytes_[i * 4 + 3] = static_cast<uint8_t>(px >> 24);
-        }
+        ToRgbaBytes(bitmap, bytes_);
         return vo_c2d_upload(bytes_.data(), bitmap.width, bitmap.height);
     }
     void Destroy(int texture) override {

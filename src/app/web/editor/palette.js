@@ -1,0 +1,57 @@
+// What the editor can paint: every square kind and obstacle of the level format, every goal and
+// the pictures the game draws them with. A new board mechanic is a new row here (its digit, its
+// name, its picture); the grid, the palette and the goal panel are drawn from these tables.
+
+// The first digit of a cell code: the square itself. `layers` is what a cover-layer goal counts.
+export const SQUARES = [
+  {digit: '0', name: 'Hole', sprites: [], hole: true},
+  {digit: '1', name: 'Plain square', sprites: []},
+  {digit: '2', name: 'One cover layer', sprites: ['layer_1'], layers: 1},
+  {digit: '5', name: 'Two cover layers', sprites: ['layer_2'], layers: 2},
+];
+
+// The second digit: what stands on the square. `under` is drawn beneath it (a cage holds a fruit).
+export const OBSTACLES = [
+  {digit: '0', name: 'No obstacle', sprites: []},
+  {digit: '3', name: 'Cage', sprites: ['cage'], under: 'item_1'},
+  {digit: '4', name: 'Solid block', sprites: ['solid_block']},
+  {digit: '6', name: 'Undestroyable block', sprites: ['undestroyable_block']},
+  {digit: '7', name: 'Thriving block', sprites: ['thriving_block']},
+];
+
+// MODE values, and what the two COLLECT slots name on each goal.
+export const GOALS = [
+  {mode: 0, name: 'Score', slots: null},
+  {mode: 1, name: 'Collect fruit', slots: 'fruit'},
+  {mode: 2, name: 'Bring ingredients down', slots: 'ingredient'},
+  {mode: 3, name: 'Clear every cover layer', slots: null},
+];
+
+// COLLECT ITEMS values: 0 names nothing; fruit k is the game's item k - 1.
+export const SLOT_ITEMS = {
+  fruit: [1, 2, 3, 4, 5, 6].map(k => ({value: k, name: `Fruit ${k}`, sprite: `item_${k - 1}`})),
+  ingredient: [1, 2].map(k => ({value: k, name: `Ingredient ${k}`, sprite: `ingredient_${k}`})),
+};
+
+export const LIMIT_KINDS = [
+  {kind: 0, name: 'moves', most: 999},
+  {kind: 1, name: 'seconds', most: 3600},
+];
+
+// The board's own pictures, and the size each is painted at (its own size in the game).
+export const BOARD_SPRITES = {
+  square_light: 120, square_dark: 120, layer_1: 120, layer_2: 120, cage: 120, solid_block: 120,
+  undestroyable_block: 120, thriving_block: 120, item_0: 160, item_1: 160, item_2: 160,
+  item_3: 160, item_4: 160, item_5: 160, ingredient_1: 160, ingredient_2: 160,
+};
+
+export const squareOf = code => SQUARES.find(s => s.digit === code[0]);
+export const obstacleOf = code => OBSTACLES.find(o => o.digit === code[1]);
+
+// The code a brush makes of a cell: a square kind keeps the obstacle, an obstacle keeps the
+// square (on a hole it makes a plain one), and a hole carries nothing.
+export function paintCode(code, brush) {
+  const cur = (code + '00').slice(0, 2);
+  if (brush.kind === 'square') return brush.digit === '0' ? '00' : brush.digit + (cur[0] === '0' ? '0' : cur[1]);
+  return (cur[0] === '0' ? '1' : cur[0]) + brush.digit;
+}
