@@ -151,6 +151,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& out) {
     return -1;
 }
 
+bool ShowsFirstMeetings(const CommandLine& cl) {
+    return cl.screenshot.empty() && cl.replay.empty() && !cl.autoplay && cl.open.empty();
+}
+
 std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesystem::path& exeDir,
                                      std::string& problem) {
     std::error_code ec;
