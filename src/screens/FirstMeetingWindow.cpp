@@ -21,11 +21,11 @@ GameObject* Row(GameObject* panel, const MeetingKind& kind, float height) {
     GameObject* row = Node(panel, "Row" + std::string(kind.name), {0, 0});
     if (!kind.under.empty()) Picture(row, "Under", kind.under, kPicture, {-240, 0});
     Picture(row, "Picture", kind.picture, kPicture, {-240, 0});
-    Label* title = Text(row, "Title", std::string(kind.title), 32,
-                        {kTextWidth, 44}, {kTextX, height / 2 - 34});
+    Label* title = Text(row, "Title", std::string(kind.title), 32, {kTextWidth, 44},
+                        {kTextX, height / 2 - 34});
     title->align = TextAlign::Left;
-    Label* text = Text(row, "Text", std::string(kind.sentence), 26, {kTextWidth, 80},
-                       {kTextX, -16}, false);
+    Label* text =
+        Text(row, "Text", std::string(kind.sentence), 28, {kTextWidth, 80}, {kTextX, -16}, false);
     text->align = TextAlign::Left;
     row->SetActive(false);
     return row;

@@ -35,25 +35,24 @@ bool Timed(const LevelFacts& l) {
     return l.limitType == LIMIT::TIME;
 }
 
+// The goals show the badge the map puts on a level's marker; the obstacles their own tile.
 using G = MeetingGroup;
 constexpr MeetingKind kKinds[] = {
-    {"GoalScore", G::Goal, "icon_star", "", "Score goal",
+    {"GoalScore", G::Goal, "map_goal_score", "", "Score goal",
      "Every match scores: reach the first\nstar on the bar before the level ends.",
      HasGoal<Target::SCORE>},
-    {"GoalCollect", G::Goal, "item_0", "", "Collect fruit",
+    {"GoalCollect", G::Goal, "map_goal_collect", "", "Collect fruit",
      "Match the fruit shown at the top\nuntil each of their counts is zero.",
      HasGoal<Target::COLLECT>},
-    {"GoalIngredients", G::Goal, "ingredient_1", "", "Bring them down",
+    {"GoalIngredients", G::Goal, "map_goal_ingredient", "", "Bring them down",
      "Clear the fruit under each ingredient\nuntil it drops out of the bottom row.",
      HasGoal<Target::INGREDIENT>},
-    {"GoalLayers", G::Goal, "layer_1", "square_light", "Clear the layers",
-     "Match fruit on the covered squares\nuntil not one layer is left.",
-     HasGoal<Target::BLOCKS>},
-    {"Timed", G::Limit, "icon_time", "", "Against the clock",
+    {"GoalLayers", G::Goal, "map_goal_blocks", "", "Clear the layers",
+     "Match fruit on the covered squares\nuntil not one layer is left.", HasGoal<Target::BLOCKS>},
+    {"Timed", G::Limit, "map_goal_time", "", "Against the clock",
      "The seconds count down, not your\nmoves: meet the goal before they end.", Timed},
     {"Layer", G::Obstacle, "layer_1", "square_light", "Cover layer",
-     "Clear a fruit standing on it\nand the layer peels away.",
-     HasLayers<SquareTypes::BLOCK>},
+     "Clear a fruit standing on it\nand the layer peels away.", HasLayers<SquareTypes::BLOCK>},
     {"DoubleLayer", G::Obstacle, "layer_2", "square_light", "Double layer",
      "Two layers: clear fruit on it twice\nto peel them both away.",
      HasLayers<SquareTypes::DOUBLEBLOCK>},

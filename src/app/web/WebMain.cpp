@@ -13,6 +13,7 @@
 #include "platform/web/WebPlatform.h"
 #include "screens/MainScreen.h"
 #include "screens/Screens.h"
+#include "ui/FirstMeeting.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main() {
     art::RegisterArt(platform->world);
     platform->world.audio.PrepareAll();
     screens::RegisterScreens(platform->world);
+    FirstMeeting::Allow(platform->world, true);  // a player's run, always
     platform->world.LoadScreenNow(screens::MainScreen::kName);
     platform->Run();
     return 0;
