@@ -28,13 +28,14 @@ namespace {
 constexpr int kLevel = 902;
 const std::string kCollect = SmallLevel("MODE 1\nCOLLECT COUNT 5/0\nCOLLECT ITEMS 1/0");
 // Cover layers to clear, on a board that has layers: two kinds new at once.
-const std::string kLayers = LevelText("20 20 10 10 10 10\n"
-                                      "10 10 10 10 10 10\n"
-                                      "10 10 10 10 10 10\n"
-                                      "10 10 10 10 10 10\n"
-                                      "10 10 10 10 10 10\n"
-                                      "10 10 10 10 20 20",
-                                      std::string(kSmallLevelHeader) + "MODE 3\n");
+const std::string kLayers = LevelText(
+    "20 20 10 10 10 10\n"
+    "10 10 10 10 10 10\n"
+    "10 10 10 10 10 10\n"
+    "10 10 10 10 10 10\n"
+    "10 10 10 10 10 10\n"
+    "10 10 10 10 20 20",
+    std::string(kSmallLevelHeader) + "MODE 3\n");
 
 // The level world of a player's run: hints allowed, as the game binary allows them.
 struct HintWorld : LevelWorld {
@@ -49,9 +50,8 @@ struct HintWorld : LevelWorld {
         for (const MeetingKind& k : MeetingKinds())
             if (Shown(std::string(FirstMeeting::kWindow) + "/Image/Row" + std::string(k.name)))
                 rows.emplace_back(k.name);
-        std::sort(rows.begin(), rows.end(), [this](const std::string& a, const std::string& b) {
-            return RowY(a) > RowY(b);
-        });
+        std::sort(rows.begin(), rows.end(),
+                  [this](const std::string& a, const std::string& b) { return RowY(a) > RowY(b); });
         return rows;
     }
     float RowY(const std::string& kind) const {
@@ -119,8 +119,8 @@ TEST(FirstMeeting, TwoNewKindsShareOneWindowThatFitsTheScreen) {
     const Rect panel = RectOf(w, window + "/Image/Panel");
     EXPECT_TRUE(Inside(panel, screen));
     EXPECT_TRUE(Inside(RectOf(w, window + "/Image/Close"), screen));  // on the panel's corner
-    for (const char* part : {"Ok", "RowGoalLayers/Picture", "RowGoalLayers/Text",
-                             "RowLayer/Picture", "RowLayer/Text"})
+    for (const char* part :
+         {"Ok", "RowGoalLayers/Picture", "RowGoalLayers/Text", "RowLayer/Picture", "RowLayer/Text"})
         EXPECT_TRUE(Inside(RectOf(w, window + "/Image/" + part), panel)) << part;
     // "Got it" closes it as the corner does, and nothing else opens after it.
     ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/FirstMeeting/Image/Ok"));
