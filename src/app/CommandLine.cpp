@@ -160,6 +160,10 @@ bool SavesProgress(const CommandLine& cl) {
     return cl.saveProgress || cl.autoplay || !lookingOn;
 }
 
+bool ShowsFirstMeetings(const CommandLine& cl) {
+    return cl.screenshot.empty() && cl.replay.empty() && !cl.autoplay && cl.open.empty();
+}
+
 std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesystem::path& exeDir,
                                      std::string& problem) {
     std::error_code ec;

@@ -37,6 +37,11 @@ bool SavesProgress(const CommandLine& cl);
 // 2 for an unknown flag or a bad value (the message is already printed).
 int ParseCommandLine(int argc, char** argv, CommandLine& out);
 
+// Whether the run is a player's, which shows the first-meeting hints: not a picture, a replay,
+// autoplay or a window opened with --open, whose frames and moves must not wait on a window the
+// run did not ask for.
+bool ShowsFirstMeetings(const CommandLine& cl);
+
 // The data folder to use: --data when given, otherwise the first of <exe>/data, <exe>/../data,
 // <exe>/../../data that exists. Empty with a sentence in `problem` when there is none.
 std::filesystem::path FindDataFolder(const CommandLine& cl, const std::filesystem::path& exeDir,

@@ -22,6 +22,7 @@
 #include "sim/LevelList.h"
 #include "sim/MovePlayer.h"
 #include "sim/ReplayPlayback.h"
+#include "ui/FirstMeeting.h"
 
 namespace vo::app {
 
@@ -132,6 +133,7 @@ int Game::Start(CommandLine given, const std::filesystem::path& exeDir) {
     // Sounds are made off the frame thread from here on (a picture run plays none).
     if (!picture) platform.world.audio.PrepareAll();
     screens::RegisterScreens(platform.world);
+    FirstMeeting::Allow(platform.world, ShowsFirstMeetings(cl));
     if (replay && !replay->file.empty()) {
         sim::LevelSource level;
         std::string error;

@@ -9,6 +9,8 @@
 #include "play/LevelManager.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AnimationManager.h"
+#include "ui/FirstMeeting.h"
+#include "ui/MeetingKinds.h"
 
 namespace vo::app {
 
@@ -24,9 +26,9 @@ GameObject* Window(World& world, const std::string& name) {
 const std::vector<std::string>& WindowOpener::Windows() {
     // The windows under "CanvasGlobal" of the level screen.
     static const std::vector<std::string> kWindows{
-        "MenuPlay",        "MenuComplete", "MenuFailed", "PreFailed", "MenuPause",
-        "MenuPreGameOver", "Settings",     "GemsShop",   "LiveShop",  "BoostShop",
-        "Reward",          "BoostInfo",    "Tutorial",   "Rate"};
+        "MenuPlay",        "MenuComplete", "MenuFailed", "PreFailed",    "MenuPause",
+        "MenuPreGameOver", "Settings",     "GemsShop",   "LiveShop",     "BoostShop",
+        "Reward",          "BoostInfo",    "Tutorial",   "FirstMeeting", "Rate"};
     return kWindows;
 }
 
@@ -37,7 +39,7 @@ bool WindowOpener::Known(const std::string& window) {
 
 bool WindowOpener::NeedsLevel(const std::string& w) {
     return w == "MenuComplete" || w == "MenuFailed" || w == "PreFailed" || w == "MenuPause" ||
-           w == "MenuPreGameOver";
+           w == "MenuPreGameOver" || w == FirstMeeting::kWindow;
 }
 
 std::vector<std::string> WindowOpener::Windows(World& world) {
@@ -91,6 +93,11 @@ void WindowOpener::Open() {
         lm->Limit = 0;
         lm->CheckWinLose();
         return;
+    } else if (window == FirstMeeting::kWindow) {
+        // Every kind of the level in play, met or not, and nothing remembered of it.
+        GameObject* root = w.Find("CanvasGlobal");
+        if (FirstMeeting* hint = root ? root->GetComponent<FirstMeeting>() : nullptr)
+            hint->Fill(KindsIn(LevelFacts::Of(*lm)));
     }
     if (GameObject* obj = Window(w, window)) {
         // The boost shop fills itself for one kind, as a boost button with no stock opens it.

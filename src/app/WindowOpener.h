@@ -2,7 +2,7 @@
 // level is being played, the window the way the game reaches it: "MenuComplete" by a last move
 // that earns two stars, "PreFailed" by a last move without the first star, "MenuFailed" by then
 // turning the continue down, "MenuPause" by the pause button; any other window under
-// "CanvasGlobal" is simply shown.
+// "CanvasGlobal" is simply shown ("FirstMeeting" with a row for each kind the level in play has).
 #pragma once
 
 #include <string>

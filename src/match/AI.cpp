@@ -197,9 +197,9 @@ Task AI::showTipCor(std::vector<Ref<Item>> items) {
     if (lm->DragBlocked() && !allowShowTip && tipID != lm->moveID) co_return;  // the player moved
     for (const Ref<Item>& it : items)
         if (!it) co_return;
-    // A hint under a window the player opened (a shop, the help) would wiggle unseen: the next
+    // A hint under a window over the level (a shop, the help) would wiggle unseen: the next
     // round of the search offers it again.
-    if (!WindowStack::PlayerWindowShown(world())) {
+    if (!WindowStack::LevelHeld(world())) {
         for (const Ref<Item>& it : items)
             if (Animator* a = it->anim.Get()) a->SetTrigger("tip");
         ++tipsShown;

@@ -89,7 +89,8 @@ void LevelManager::UpdateInput() {
     OnDeveloperKeys.Invoke();
     if (GameStatus != GameState::Playing) return;
 
-    if (Input::GetMouseButtonDown(0)) PressOnBoard();
+    // A press on a window over the board is the window's: the fruit behind it stay put.
+    if (Input::GetMouseButtonDown(0) && !MenuWindowShown(world())) PressOnBoard();
     // Not an else: a flick presses and releases within one frame, and its release must still
     // end the drag it began.
     if (Input::GetMouseButtonUp(0) && GameStatus == GameState::Playing) {

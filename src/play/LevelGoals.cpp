@@ -224,10 +224,10 @@ void LevelManager::RestartLevelTimer() {
 
 Task LevelManager::TimeTick() {
     while (GameStatus != GameState::Map) {
-        // The clock stands while a window the player opened over the board (a shop) is up, so
-        // the level cannot run out, and its continue offer open, behind it.
+        // The clock stands while a window is up over the board (a shop, the first-meeting hint),
+        // so the level cannot run out, and its continue offer open, behind it.
         if (GameStatus == GameState::Playing && limitType == LIMIT::TIME &&
-            !WindowStack::PlayerWindowShown(world())) {
+            !WindowStack::LevelHeld(world())) {
             Limit -= 1;
             if (IsAllItemsFallDown()) CheckWinLose();
         }

@@ -16,6 +16,10 @@ std::string Score(int level) {
     return "Score" + std::to_string(level);
 }
 
+std::string Met(std::string_view kind) {
+    return "Met." + std::string(kind);
+}
+
 std::string_view Boost(BoostType type) {
     switch (type) {
         case BoostType::ExtraMoves:

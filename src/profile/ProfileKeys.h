@@ -37,6 +37,9 @@ inline constexpr std::string_view Fullscreen = "Fullscreen";      // int, 0 or 1
 std::string LevelStars(int level);
 // "Score" followed by the level number in plain decimal ("Score12").
 std::string Score(int level);
+// "Met." followed by the name of a goal, limit or obstacle kind ("Met.Cage"): int 1 once its
+// first-meeting hint has been shown.
+std::string Met(std::string_view kind);
 // The stock key of a boost kind: its enumeration name ("Colorful_bomb"). Empty for
 // BoostType::None and for values outside the enumeration, which have no stock.
 std::string_view Boost(BoostType type);

@@ -12,6 +12,7 @@
 #include "play/ProgressBarScript.h"
 #include "profile/AppLinks.h"
 #include "screens/BoostButtons.h"
+#include "screens/FirstMeetingWindow.h"
 #include "screens/GameScreen.h"
 #include "screens/LevelParts.h"
 #include "screens/LevelTutorial.h"
@@ -132,6 +133,7 @@ LevelManager* BuildLevelScreen(World& world) {
     BuildMenuWindows(menus, *lm);
     BuildShopWindows(menus, *lm);
     BuildSettingsWindow(menus, AppLinks::Load(world));
+    BuildFirstMeetingWindow(menus);
     level->SetActive(false);  // the map comes first
     return lm;
 }

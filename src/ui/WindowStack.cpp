@@ -20,11 +20,17 @@ bool IsWindow(const GameObject* obj) {
     return obj->activeSelf() && obj->GetComponent<AnimationManager>();
 }
 
-// Shown by the game as a level ends or moves on, not by a press of the player's.
+// Shown by the game as a level starts, ends or moves on, not by a press of the player's.
 bool OpenedByTheGame(std::string_view name) {
-    for (std::string_view n : {"MenuComplete", "MenuFailed", "PreFailed", "Rate"})
+    for (std::string_view n : {"MenuComplete", "MenuFailed", "PreFailed", "Rate", "FirstMeeting"})
         if (name == n) return true;
     return false;
+}
+
+// Of the game's own windows, the ones shown over a level in play that wait for the player's
+// answer: the level waits with them.
+bool HoldsTheLevel(std::string_view name) {
+    return name == "FirstMeeting";
 }
 
 }  // namespace
@@ -62,6 +68,14 @@ bool WindowStack::PlayerWindowShown(const World& world) {
     if (!root) return false;
     for (const GameObject* w : root->children())
         if (IsWindow(w) && !OpenedByTheGame(w->name)) return true;
+    return false;
+}
+
+bool WindowStack::LevelHeld(const World& world) {
+    const GameObject* root = Root(world);
+    if (!root) return false;
+    for (const GameObject* w : root->children())
+        if (IsWindow(w) && (!OpenedByTheGame(w->name) || HoldsTheLevel(w->name))) return true;
     return false;
 }
 

@@ -7,8 +7,8 @@
 // nothing with it. With no window shown the press goes on to the screen (the pause window, the
 // quit question).
 //
-// Windows the game opens by itself (the rating prompt, a full-screen ad) wait for
-// PlayerWindowShown to turn false, so they never cover a window the player asked for.
+// Windows the game opens by itself (the rating prompt, a full-screen ad, the first-meeting hint)
+// wait for PlayerWindowShown to turn false, so they never cover a window the player asked for.
 #pragma once
 
 #include "platform/Component.h"
@@ -35,6 +35,10 @@ class WindowStack : public Component {
     // A window is shown that is not one the game opens on its own (the won, lost and continue
     // windows, the rating prompt).
     static bool PlayerWindowShown(const World& world);
+    // A window is shown that holds a level in play: one the player opened, or one of the game's
+    // that waits for the player's answer (the first-meeting hint). The clock of a timed level
+    // stands under it and the move search's hint does not wiggle unseen.
+    static bool LevelHeld(const World& world);
 };
 
 }  // namespace vo

@@ -50,6 +50,8 @@ const Row kRows[] = {
     {"Reward",          GameState::Map,              ""},
     {"BoostInfo",       GameState::Map,              ""},
     {"Tutorial",        GameState::Map,              ""},
+    // The first-meeting hint closes and the level plays on.
+    {"FirstMeeting",    GameState::Playing,          ""},
     {"Rate",            GameState::Map,              ""},
 };
 // clang-format on

@@ -370,6 +370,23 @@ TEST(WindowShown, TheClockOfATimedLevelStandsWhileTheBoostShopIsOverTheBoard) {
     EXPECT_LE(w.lm->Limit, before - 3);
 }
 
+// The shop's dimmed screen covers the board: a drag on it is the window's, and no fruit moves.
+TEST(WindowShown, ADragOnTheBoostShopOverTheBoardMovesNoFruit) {
+    LevelWorld w;
+    w.AddLevel(kLevel, SmallLevel("LIMIT 0/10"));
+    ASSERT_TRUE(w.StartLevel(kLevel));
+    w.Window("BoostShop")->SendMessage("SetBoost:Bomb");
+    w.hp.Advance(kWindowOpens);
+    ASSERT_TRUE(w.PlayHint());
+    w.hp.Advance(2);
+    EXPECT_EQ(w.lm->Limit, 10);
+    w.Window("BoostShop")->GetComponent<AnimationManager>()->CloseMenu();
+    w.hp.Advance(kWindowOpens);
+    ASSERT_TRUE(w.PlayHint());
+    w.hp.Advance(2);
+    EXPECT_EQ(w.lm->Limit, 9) << "with the shop closed the same drag is a move";
+}
+
 TEST(WindowShown, TheSoundAndMusicSwitchesGoBackAndForthAndAreStored) {
     struct Case {
         const char* button;

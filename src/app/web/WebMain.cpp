@@ -15,6 +15,7 @@
 #include "platform/web/WebPlatform.h"
 #include "screens/MainScreen.h"
 #include "screens/Screens.h"
+#include "ui/FirstMeeting.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int main() {
     art::RegisterArt(platform->world);
     platform->world.audio.PrepareAll();
     screens::RegisterScreens(platform->world);
+    FirstMeeting::Allow(platform->world, !draft);  // a player's run; not a designer's draft
     platform->world.LoadScreenNow(draft ? OpenEditorDraft(platform->world, *draft)
                                         : screens::MainScreen::kName);
     platform->Run();
