@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec2 kPanel{660, 600};  // its height follows the rows shown
 constexpr Vec2 kPicture{112, 112};
-constexpr float kTextX = 60, kTextWidth = 440;
+constexpr float kTextX = 55, kTextWidth = 450;
 
 GameObject* Row(GameObject* panel, const MeetingKind& kind, float height) {
     GameObject* row = Node(panel, "Row" + std::string(kind.name), {0, 0});
@@ -25,7 +25,7 @@ GameObject* Row(GameObject* panel, const MeetingKind& kind, float height) {
                         {kTextX, height / 2 - 34});
     title->align = TextAlign::Left;
     Label* text =
-        Text(row, "Text", std::string(kind.sentence), 28, {kTextWidth, 80}, {kTextX, -16}, false);
+        Text(row, "Text", std::string(kind.sentence), 24, {kTextWidth, 96}, {kTextX, -22}, false);
     text->align = TextAlign::Left;
     row->SetActive(false);
     return row;
