@@ -6,10 +6,10 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/GameObject.h"
+#include "platform/SoundCues.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -87,7 +87,7 @@ Task Item::FallingCor(Ref<Square> _square, bool animate) {
     transform().SetPosition(dest->ItemRestPosition());
     if (distance > 0.5f && animate) {
         if (Animator* a = anim.Get()) a->SetTrigger("stop");
-        SoundBase::PlayRandom(&SoundBase::drop);
+        SoundCues::PlayVariant("drop");
     }
     falling = false;
     justCreatedItem = false;

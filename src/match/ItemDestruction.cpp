@@ -15,9 +15,9 @@
 #include "platform/Log.h"
 #include "platform/Particles.h"
 #include "platform/Random.h"
+#include "platform/SoundCues.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -120,7 +120,7 @@ Task Item::DestroyCor(bool showScore, bool explEffect) {
                     e->transform.localScale = {0.5f, 0.5f, 1};
                     e->transform.SetPosition(transform().position());
                     if (auto* a = e->GetComponent<Animator>()) a->SetInteger("color", COLOR);
-                    SoundBase::PlayRandom(&SoundBase::destroy);
+                    SoundCues::PlayVariant("destroy");
                     if (explEffect)
                         if (GameObject* fx =
                                 PlaceEffect("Prefabs/Effects/Replace", transform().position(), 1.f))
@@ -244,15 +244,15 @@ Task Item::ChangeTypeCor() {
         case ItemsTypes::VERTICAL_STRIPPED:
         case ItemsTypes::HORIZONTAL_STRIPPED:
             if (Animator* a = AnimOf(*this)) a->SetTrigger("appear");
-            SoundBase::Play(&SoundBase::appearStipedColorBomb);
+            SoundCues::Play("appearStipedColorBomb");
             break;
         case ItemsTypes::PACKAGE:
             if (Animator* a = AnimOf(*this)) a->SetTrigger("appear");
-            SoundBase::Play(&SoundBase::appearPackage);
+            SoundCues::Play("appearPackage");
             break;
         case ItemsTypes::BOMB:
             if (Animator* a = AnimOf(*this)) a->SetTrigger("appear");
-            SoundBase::Play(&SoundBase::appearStipedColorBomb);
+            SoundCues::Play("appearStipedColorBomb");
             COLOR = kBombColor;
             break;
         default:

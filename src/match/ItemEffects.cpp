@@ -6,8 +6,8 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/Ref.h"
+#include "platform/SoundCues.h"
 #include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -44,7 +44,7 @@ void Item::DestroyHorizontal() {
     Square* s = square.Get();
     if (!lm || !s) return;
     const int row = s->row;
-    SoundBase::Play(&SoundBase::strippedExplosion);
+    SoundCues::Play("strippedExplosion");
     lm->StrippedShow(gameObject(), true);
     DestroyHit(Hold(lm->GetRow(row)));
     HitObstacles(lm->GetRowSquaresObstacles(row));
@@ -55,7 +55,7 @@ void Item::DestroyVertical() {
     Square* s = square.Get();
     if (!lm || !s) return;
     const int col = s->col;
-    SoundBase::Play(&SoundBase::strippedExplosion);
+    SoundCues::Play("strippedExplosion");
     lm->StrippedShow(gameObject(), false);
     DestroyHit(Hold(lm->GetColumn(col)));
     HitObstacles(lm->GetColumnSquaresObstacles(col));
@@ -64,9 +64,9 @@ void Item::DestroyVertical() {
 void Item::DestroyPackage() {
     LevelManager* lm = LevelManager::THIS;
     if (!lm) return;
-    SoundBase::Play(&SoundBase::destroyPackage);
+    SoundCues::Play("destroyPackage");
     DestroyHit(Hold(lm->GetItemsAround(square.Get())));
-    SoundBase::Play(&SoundBase::explosion);
+    SoundCues::Play("explosion");
     currentType = ItemsTypes::NONE;
     DestroyItem(true, "", false);  // nothing more when it is already on its way out
 }
@@ -74,7 +74,7 @@ void Item::DestroyPackage() {
 void Item::DestroyColor(int p) {
     LevelManager* lm = LevelManager::THIS;
     if (!lm) return;
-    SoundBase::Play(&SoundBase::colorBombExpl);
+    SoundCues::Play("colorBombExpl");
     std::vector<Ref<Item>> targets;
     for (Item* it : lm->GetItems())
         if (it && it->COLOR == p) targets.emplace_back(it);

@@ -6,9 +6,9 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/GameObject.h"
+#include "platform/SoundCues.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -35,7 +35,7 @@ void LevelManager::NoMatches() {
 
 Task LevelManager::NoMatchesCor() {
     if (GameStatus != GameState::Playing) co_return;
-    SoundBase::Play(&SoundBase::noMatch);  // through the holder, so the sound switch applies
+    SoundCues::Play("noMatch");  // through the holder, so the sound switch applies
     // The notice is a window of its own; a board without it still reshuffles.
     if (GameObject* canvas = world().Find("Canvas"))
         if (GameObject* notice = canvas->transform.Find("NoMoreMatches")) notice->SetActive(true);

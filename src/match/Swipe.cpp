@@ -12,12 +12,12 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
+#include "platform/SoundCues.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "play/BoostAnimation.h"
 #include "play/LevelManager.h"
 #include "ui/AnimationManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -128,14 +128,14 @@ void LevelManager::PressOnBoard() {
         const bool bomb = item->currentType == ItemsTypes::BOMB;
         const bool ingredient = item->currentType == ItemsTypes::INGREDIENT;
         const char* effect = nullptr;
-        AudioClip SoundBase::*clip = nullptr;
+        const char* clip = nullptr;
         const BoostType armed = ActivatedBoost()->type;
         if (armed == BoostType::Bomb && !bomb && !ingredient) {
             effect = "Prefabs/Effects/bomb";
-            clip = &SoundBase::boostBomb;
+            clip = "boostBomb";
         } else if (armed == BoostType::Random_color && !bomb) {
             effect = "Prefabs/Effects/random_color_item";
-            clip = &SoundBase::boostColorReplace;
+            clip = "boostColorReplace";
         }
         if (effect) {
             // Only the effect ends the boost and frees the board: without one that can run, the
@@ -150,7 +150,7 @@ void LevelManager::PressOnBoard() {
                            "\" is not available; the press does nothing");
                 return;
             }
-            SoundBase::Play(clip);
+            SoundCues::Play(clip);
             SetDragBlocked(true);
             fx->sortingOrder = 4;
             fx->transform.SetPosition(item->transform().position());
@@ -296,7 +296,7 @@ Task Item::Switching() {
     if (undone) {
         n->item = other;
         s->item = this;
-        SoundBase::Play(&SoundBase::wrongMatch);
+        SoundCues::Play("wrongMatch");
         startTime = Time::time();
         distCovered = 0;
         while (distCovered < 1) {
