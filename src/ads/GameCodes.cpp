@@ -9,7 +9,7 @@
 #include "platform/ChartboostClient.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
+#include "profile/PlayedLevel.h"
 
 namespace vo {
 
@@ -171,15 +171,15 @@ void GameCodes::ShowRewardVideo() {
 
 void GameCodes::InterstitialCallback() {
     Debug::Log("Ad is Completed");
-    if (LevelManager* lm = LevelManager::THIS) lm->ShowNextLevelButton();
+    if (PlayedLevel* lm = PlayedLevel::Current()) lm->ShowNextLevelButton();
 }
 
 void GameCodes::OnApplicationQuit() {
     // Leaving the game on the win window (perhaps in the middle of its video) would lose the
     // level's coins, which are otherwise paid when the window closes.
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm || lm->gameStatus() != GameState::Win || lm->isWatchVideo) return;
-    if (lm->earnedCoinsPerlevel <= 0) return;
+    PlayedLevel* lm = PlayedLevel::Current();
+    if (!lm || lm->gameStatus() != GameState::Win || lm->VideoWatched()) return;
+    if (lm->EarnedCoins() <= 0) return;
     Debug::Log("The game closes on the win window: its coins are paid now");
     lm->saveEarnedCoins();
 }

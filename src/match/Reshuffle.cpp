@@ -5,48 +5,53 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/GameObject.h"
 #include "platform/SoundCues.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
 namespace {
 
+// Counts a running recolouring for as long as its frame lives; the cascade lives as long as its
+// owner.
 class RegenMark {
   public:
-    explicit RegenMark(LevelManager* lm) : lm_(lm) { ++lm->regensRunning; }
+    explicit RegenMark(Cascade& cascade) : owner_(cascade.TaskOwner()), cascade_(&cascade) {
+        ++cascade.regensRunning;
+    }
     ~RegenMark() {
-        if (LevelManager* lm = lm_.Get()) --lm->regensRunning;
+        if (owner_) --cascade_->regensRunning;
     }
     RegenMark(const RegenMark&) = delete;
     RegenMark& operator=(const RegenMark&) = delete;
 
   private:
-    Ref<LevelManager> lm_;
+    Ref<Component> owner_;
+    Cascade* cascade_;
 };
 
 }  // namespace
 
-void LevelManager::NoMatches() {
+void Cascade::NoMatches() {
     NoMatchesCor();
 }
 
-Task LevelManager::NoMatchesCor() {
-    if (GameStatus != GameState::Playing) co_return;
+Task Cascade::NoMatchesCor() {
+    if (rules->gameStatus() != GameState::Playing) co_return;
     SoundCues::Play("noMatch");  // through the holder, so the sound switch applies
     // The notice is a window of its own; a board without it still reshuffles.
     if (GameObject* canvas = world().Find("Canvas"))
         if (GameObject* notice = canvas->transform.Find("NoMoreMatches")) notice->SetActive(true);
-    SetGameStatus(GameState::RegenLevel);
+    rules->SetGameStatus(GameState::RegenLevel);
     co_await WaitForSeconds{1};
-    ReGenLevel();
+    rules->ReGenLevel();
 }
 
-Task LevelManager::RegenMatches(bool onlyFalling_) {
-    RegenMark running(this);
-    if (GameStatus == GameState::RegenLevel) co_await WaitForSeconds{0.5f};
+Task Cascade::RegenMatches(bool onlyFalling_) {
+    RegenMark running(*this);
+    if (rules->gameStatus() == GameState::RegenLevel) co_await WaitForSeconds{0.5f};
     if (onlyFalling_)
         onlyFalling = true;
     else
@@ -71,10 +76,10 @@ Task LevelManager::RegenMatches(bool onlyFalling_) {
     }
     co_await WaitForFixedUpdate{};
 
-    SetPreBoosts();
-    if (!onlyFalling_) dragBlocked = false;
+    rules->SetPreBoosts();
+    if (!onlyFalling_) rules->SetDragBlocked(false);
     onlyFalling = false;
-    if (GameStatus == GameState::RegenLevel) SetGameStatus(GameState::Playing);
+    if (rules->gameStatus() == GameState::RegenLevel) rules->SetGameStatus(GameState::Playing);
 }
 
 }  // namespace vo

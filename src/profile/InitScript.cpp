@@ -10,8 +10,8 @@
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 #include "profile/AudioPlayers.h"
+#include "profile/PlayedLevel.h"
 #include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
 
@@ -200,7 +200,7 @@ void InitScript::OnLevelClicked(Object* /*sender*/, const LevelReachedEventArgs&
     PreferenceStore& p = prefs();
     p.SetInt(PrefKeys::OpenLevel, args.Number);
     p.Save();
-    if (LevelManager::THIS) LevelManager::THIS->LoadLevel();
+    if (PlayedLevel* level = PlayedLevel::Current()) level->LoadLevel();
     openLevel = args.Number;
     p.DeleteKey(PrefKeys::LastUnlock);
     p.SetInt(PrefKeys::LastUnlock, openLevel);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "art/Art.h"
-#include "board/BoardTemplates.h"
 #include "match/AI.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "play/LevelTemplates.h"
 #include "play/ProgressBarScript.h"
 #include "profile/AppLinks.h"
 #include "screens/BoostButtons.h"
@@ -18,6 +18,7 @@
 #include "screens/LevelWindows.h"
 #include "screens/SettingsWindow.h"
 #include "screens/ShopWindows.h"
+#include "ui/AnimationManager.h"
 #include "ui/MovesLabel.h"
 
 namespace vo::screens {
@@ -108,7 +109,7 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
 }  // namespace
 
 LevelManager* BuildLevelScreen(World& world) {
-    RegisterBoardTemplates(world);
+    RegisterLevelTemplates(world);
     RegisterPopupTemplate(world);
 
     GameObject* field = world.CreateObject("GameField");
@@ -127,6 +128,7 @@ LevelManager* BuildLevelScreen(World& world) {
     auto* lm = controller->AddComponent<LevelManager>();
     lm->GameField = field;
     lm->Level = level;
+    lm->screen.menuWindowShown = [&world] { return AnimationManager::AnyWindowShown(world); };
     Settings(world, *lm);
     world.CreateObject("AI")->AddComponent<AI>();
 

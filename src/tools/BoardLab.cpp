@@ -6,19 +6,19 @@
 #include <tuple>
 
 #include "art/Art.h"
-#include "board/BoardTemplates.h"
-#include "board/EffectTemplates.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "match/AI.h"
 #include "match/BoardInvariants.h"
+#include "match/EffectTemplates.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/BoostIcon.h"
 #include "play/LevelManager.h"
+#include "play/LevelTemplates.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "screens/BoostButtons.h"
@@ -125,7 +125,7 @@ void BoardLab::BuildWorld() {
     World& w = hp_->world;
     LevelManager::Score = 0;
     art::RegisterArt(w);
-    RegisterBoardTemplates(w);
+    RegisterLevelTemplates(w);
     RegisterEffectTemplates(w);
     GameObject* camera = w.CreateObject("Main Camera");
     camera->transform.localPosition = {0, 0, -10};
@@ -440,7 +440,7 @@ void BoardLab::CountDestroyed() {
 
 std::string BoardLab::ResultJson() const {
     nlohmann::ordered_json j;
-    j["rows"] = BoardRows(*lm_);
+    j["rows"] = BoardRows(lm_->board);
     std::vector<std::string> squares;
     for (int r = 0; r < lm_->maxRows; ++r) {
         std::string line;
@@ -470,7 +470,7 @@ std::string BoardLab::ResultJson() const {
         j["destroyed"][colour] = n;
     InvariantOptions inv;
     inv.refill = options_.refill;
-    j["violations"] = FindBoardViolations(*lm_, inv);
+    j["violations"] = FindBoardViolations(lm_->cascade, inv);
     j["log"] = hp_->world.log.Lines();
     return j.dump(2);
 }

@@ -25,6 +25,8 @@
 
 namespace vo {
 
+class World;
+
 class Animator;
 class GameObject;
 
@@ -48,6 +50,8 @@ class AnimationManager : public Component {
 
     // ---- buttons ----
     void CloseMenu();
+    // A window of "CanvasGlobal" with a window controller is shown (the back key is its own).
+    static bool AnyWindowShown(const World& world);
     void Play();
     void Next();
     void BackToMap();
