@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "board/BoardRules.h"
-#include "board/ItemSteps.h"
 #include "board/BoardTypes.h"
+#include "board/ItemSteps.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"

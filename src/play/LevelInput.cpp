@@ -16,7 +16,6 @@
 
 namespace vo {
 
-
 void LevelManager::UpdateInput() {
     // A menu window that is open takes the back key itself: it closes, and only it.
     if (Input::GetKeyUp(Key::Back) && !(screen.menuWindowShown && screen.menuWindowShown())) {

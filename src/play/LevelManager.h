@@ -1,6 +1,8 @@
-// The level controller: owns the board of the current level (its squares and items), the level's
-// settings read from the level file, and the game state. One per level screen, reachable
-// class-wide as THIS (thread_local, one per world).
+// The level controller: owns the board of the current level (a Board, with its squares and
+// items) and the match engine's cascade on it (a Cascade), the level's settings read from the
+// level file, the goals, limits, score, boosts and the game state. It answers what its parts and
+// the profile ask of the level (BoardRules, CascadeRules, PlayedLevel). One per level screen,
+// reachable class-wide as THIS (thread_local, one per world).
 #pragma once
 
 #include <array>

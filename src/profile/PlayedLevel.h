@@ -3,7 +3,8 @@
 // They sit below the level's rules (play/); the level controller answers through this while it
 // lives, and with no level in play (the start screen, a tool) Current() is null.
 //
-//   if (PlayedLevel* level = PlayedLevel::Current(); level && level->gameStatus() == GameState::Win)
+//   if (PlayedLevel* level = PlayedLevel::Current(); level && level->gameStatus() ==
+//   GameState::Win)
 //       level->saveEarnedCoins();
 #pragma once
 
