@@ -67,7 +67,7 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     GameObject* bar = fill->gameObject();
     bar->SetActive(false);  // the bar takes its markers when it is shown
     auto* script = bar->AddComponent<ProgressBarScript>();
-    Ref<GameObject>* marks[] = {&lm.star1Anim, &lm.star2Anim, &lm.star3Anim};
+    Ref<GameObject>* marks[] = {&lm.screen.star1Anim, &lm.screen.star2Anim, &lm.screen.star3Anim};
     for (int i = 0; i < 3; ++i) {
         // An empty star on the bar, with the lit star as its only child.
         GameObject* marker = Picture(bar, "Star" + std::to_string(i + 1), "icon_star_empty",
@@ -94,9 +94,9 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     CounterText(score, "TargetScore", 34, {180, 44}, {0, -50});
     for (GameObject* panel : {ingr, blocks, score})
         panel->SetActive(false);
-    lm.ingrObject = ingr;
-    lm.blocksObject = blocks;
-    lm.scoreTargetObject = score;
+    lm.screen.ingrObject = ingr;
+    lm.screen.blocksObject = blocks;
+    lm.screen.scoreTargetObject = score;
 
     PressButton(canvas, "Pause", "icon_pause", {90, 90}, {-300, -585}, "", [&world] {
         LevelManager* level = LevelManager::THIS;
@@ -126,8 +126,8 @@ LevelManager* BuildLevelScreen(World& world) {
 
     GameObject* controller = world.CreateObject("LevelManager");
     auto* lm = controller->AddComponent<LevelManager>();
-    lm->GameField = field;
-    lm->Level = level;
+    lm->board.GameField = field;
+    lm->screen.Level = level;
     lm->screen.menuWindowShown = [&world] { return AnimationManager::AnyWindowShown(world); };
     Settings(world, *lm);
     world.CreateObject("AI")->AddComponent<AI>();
