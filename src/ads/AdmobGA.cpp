@@ -4,8 +4,6 @@
 
 namespace vo {
 
-thread_local AdmobGA* AdmobGA::load = nullptr;
-
 void AdmobGA::Awake() {
     if (load && load != this) {
         duplicate_ = true;

@@ -1,13 +1,18 @@
 // Keeps its object alive across screens; the first becomes `load`, a later copy removes itself.
 #pragma once
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 
 namespace vo {
 
 class AdmobGA : public Component {
+    struct ClassState {
+        AdmobGA* load = nullptr;
+    };
+
   public:
-    static thread_local AdmobGA* load;
+    static constexpr ClassWide<&ClassState::load> load{};
     void Awake() override;
     void OnDestroy() override;
 

@@ -8,8 +8,6 @@
 
 namespace vo {
 
-thread_local FbVideoAd* FbVideoAd::instance = nullptr;
-
 FacebookAdsClient* FbVideoAd::client() const {
     return world().ads.facebook.get();
 }

@@ -6,14 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/FacebookAdsClient.h"
 
 namespace vo {
 
 class FbVideoAd : public Component {
+    struct ClassState {
+        FbVideoAd* instance = nullptr;
+    };
+
   public:
-    static thread_local FbVideoAd* instance;
+    static constexpr ClassWide<&ClassState::instance> instance{};
 
     std::unique_ptr<FacebookAd> rewardedVideoAd;
     bool isLoaded = false;

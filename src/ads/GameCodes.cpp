@@ -13,8 +13,6 @@
 
 namespace vo {
 
-thread_local GameCodes* GameCodes::instance = nullptr;
-
 void GameCodes::Awake() {
     if (instance && instance != this) {
         duplicate_ = true;

@@ -15,6 +15,7 @@
 
 #include "ads/AdRewards.h"
 #include "platform/AppLovinClient.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 
 namespace vo {
@@ -23,8 +24,12 @@ class ChartboostClient;
 class AppLovinClient;
 
 class GameCodes : public Component, public AppLovinEventListener {
+    struct ClassState {
+        GameCodes* instance = nullptr;
+    };
+
   public:
-    static thread_local GameCodes* instance;
+    static constexpr ClassWide<&ClassState::instance> instance{};
     static constexpr const char* kObjectName = "GameCodes";
 
     bool enableAdmob = true;

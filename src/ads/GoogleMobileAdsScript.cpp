@@ -11,8 +11,6 @@
 
 namespace vo {
 
-thread_local GoogleMobileAdsScript* GoogleMobileAdsScript::advertise = nullptr;
-
 namespace {
 
 template <class F>

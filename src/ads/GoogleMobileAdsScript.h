@@ -10,13 +10,18 @@
 #include <vector>
 
 #include "platform/AdmobClient.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 
 namespace vo {
 
 class GoogleMobileAdsScript : public Component {
+    struct ClassState {
+        GoogleMobileAdsScript* advertise = nullptr;
+    };
+
   public:
-    static thread_local GoogleMobileAdsScript* advertise;
+    static constexpr ClassWide<&ClassState::advertise> advertise{};
 
     std::unique_ptr<AdmobAd> bannerView;
     std::unique_ptr<AdmobAd> interstitial;

@@ -8,8 +8,6 @@
 
 namespace vo {
 
-thread_local InGameFBAd* InGameFBAd::instance = nullptr;
-
 FacebookAdsClient* InGameFBAd::client() const {
     return world().ads.facebook.get();
 }

@@ -5,14 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/FacebookAdsClient.h"
 
 namespace vo {
 
 class InGameFBAd : public Component {
+    struct ClassState {
+        InGameFBAd* instance = nullptr;
+    };
+
   public:
-    static thread_local InGameFBAd* instance;
+    static constexpr ClassWide<&ClassState::instance> instance{};
 
     std::unique_ptr<FacebookAd> adView;
     std::unique_ptr<FacebookAd> interstitialAd;

@@ -8,8 +8,6 @@
 
 namespace vo {
 
-thread_local MenuFBAd* MenuFBAd::instance = nullptr;
-
 FacebookAdsClient* MenuFBAd::client() const {
     return world().ads.facebook.get();
 }

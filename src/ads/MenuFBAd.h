@@ -4,14 +4,19 @@
 
 #include <memory>
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/FacebookAdsClient.h"
 
 namespace vo {
 
 class MenuFBAd : public Component {
+    struct ClassState {
+        MenuFBAd* instance = nullptr;
+    };
+
   public:
-    static thread_local MenuFBAd* instance;
+    static constexpr ClassWide<&ClassState::instance> instance{};
 
     std::unique_ptr<FacebookAd> interstitialAd;
     bool isLoaded = false;

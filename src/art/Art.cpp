@@ -10,8 +10,10 @@
 namespace vo::art {
 
 namespace {
+// Work done by this thread's painter and synthesizer, whose caches are per thread too; a measure
+// of cost for the tests and benchmarks, not state any rule reads.
 thread_local ArtCounters t_counters;
-}
+}  // namespace
 
 ArtCounters Counters() {
     return t_counters;

@@ -47,6 +47,8 @@ std::shared_ptr<const AnimatorController> OneShot(float length, float peak, cons
 
 }  // namespace
 
+// Both controllers are made once per thread and shared by its worlds: the clip data is the same for
+// every world and never changes, so they are caches, not state of a world.
 std::shared_ptr<const AnimatorController> BombBoostAnimator() {
     static thread_local std::shared_ptr<const AnimatorController> c =
         OneShot(kBombLength, kBombPeak, "Bomb", [](GameObject& go, float t) {

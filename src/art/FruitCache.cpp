@@ -8,7 +8,9 @@ namespace vo::art {
 
 namespace {
 // Pictures of one fruit are registered side by side, so two entries cover a renderer that
-// paints in that order; any other order only costs a repaint.
+// paints in that order; any other order only costs a repaint. Kept per thread, not per world: an
+// entry is pixels keyed by colour and size, the same whichever world asks, so it is a cache and
+// no game state.
 constexpr size_t kKept = 2;
 thread_local std::deque<FruitCache::Entry> t_entries;
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace vo {
 
-thread_local Board* Board::current_ = nullptr;
-
 Square* Board::GetSquare(int col, int row, bool safe) const {
     if (maxCols <= 0 || maxRows <= 0) return nullptr;
     if (safe) {

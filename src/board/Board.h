@@ -14,6 +14,7 @@
 #include "board/BoardRules.h"
 #include "board/BoardTypes.h"
 #include "board/ItemSteps.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -27,17 +28,21 @@ class Item;
 class Square;
 
 class Board {
+    struct ClassState {
+        Board* current = nullptr;
+    };
+
   public:
     explicit Board(Component& owner) : owner_(owner), levelSquaresFile(81) {}
-    ~Board() { ReleaseCurrent(); }
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    // The board of the level being played in this world; set by its owner while it lives.
-    static Board* Current() { return current_; }
-    void MakeCurrent() { current_ = this; }
+    // The board of the level being played in this world; set by its owner while it is awake.
+    static constexpr ClassWide<&ClassState::current> current{};
+    static Board* Current() { return current; }
+    void MakeCurrent() { current = this; }
     void ReleaseCurrent() {
-        if (current_ == this) current_ = nullptr;
+        if (current == this) current = nullptr;
     }
     Component* TaskOwner() const { return &owner_; }
 
@@ -48,7 +53,6 @@ class Board {
 
   private:
     Component& owner_;
-    static thread_local Board* current_;
 
   public:
     // ---- grid ----

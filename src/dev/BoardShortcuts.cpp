@@ -8,6 +8,7 @@
 #include "board/Square.h"
 #include "dev/PieceEdit.h"
 #include "match/AI.h"
+#include "match/ItemAtPoint.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -64,20 +65,7 @@ void BoardShortcuts::OnKeys(LevelManager& lm) {
 Item* BoardShortcuts::PieceUnderPointer(const LevelManager& lm) {
     const Camera* camera = Camera::main();
     if (!camera) return nullptr;
-    const Vec2 p = camera->ScreenToWorldPoint(Input::mousePosition()).xy();
-    // The size of a square on screen: the board is scaled to fit.
-    const Square* first = lm.GetSquare(0, 0, false);
-    const Square* next = lm.GetSquare(lm.maxCols > 1 ? 1 : 0, lm.maxCols > 1 ? 0 : 1, false);
-    float cell = lm.squareWidth;
-    if (first && next && first != next)
-        cell = Distance(first->transform().position().xy(), next->transform().position().xy());
-    for (const Ref<Square>& ref : lm.squaresArray) {
-        const Square* s = ref.Get();
-        if (!s || !s->item || s->item->destroying) continue;
-        const Vec2 d = s->transform().position().xy() - p;
-        if (std::fabs(d.x) <= cell / 2 && std::fabs(d.y) <= cell / 2) return s->item.Get();
-    }
-    return nullptr;
+    return ItemOnSquareAt(lm.board, camera->ScreenToWorldPoint(Input::mousePosition()).xy());
 }
 
 void BoardShortcuts::WinNow(LevelManager& lm) {

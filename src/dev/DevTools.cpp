@@ -10,8 +10,6 @@
 
 namespace vo {
 
-thread_local DevTools* DevTools::Instance = nullptr;
-
 DevTools* DevTools::Enable(World& world, const std::filesystem::path& folder, bool openMapPanel) {
     if (Instance) return Instance;
     GameObject* obj = world.CreateObject("DevTools");

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "dev/BoardShortcuts.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -18,8 +19,12 @@ class MapTestPanel;
 class World;
 
 class DevTools : public Component {
+    struct ClassState {
+        DevTools* Instance = nullptr;
+    };
+
   public:
-    static thread_local DevTools* Instance;
+    static constexpr ClassWide<&ClassState::Instance> Instance{};
 
     // Makes the object once; a second call returns the first. `folder` is where the game keeps
     // its saves, and where "levelstate.txt" goes.

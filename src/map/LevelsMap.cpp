@@ -15,13 +15,7 @@
 
 namespace vo {
 
-thread_local LevelsMap* LevelsMap::instance_ = nullptr;
-thread_local LevelsMap::LevelEvent LevelsMap::LevelSelected;
-thread_local LevelsMap::LevelEvent LevelsMap::LevelReached;
-
 namespace {
-
-thread_local std::unique_ptr<IMapProgressManager> t_progress;
 
 // The level start window and the two shops: while one is open the map does not take a new
 // current level.
@@ -54,12 +48,13 @@ LevelsMap* LevelsMap::instance() {
 }
 
 IMapProgressManager& LevelsMap::progress() {
-    if (!t_progress) t_progress = std::make_unique<PreferenceMapProgressManager>();
-    return *t_progress;
+    std::unique_ptr<IMapProgressManager>& p = progress_.get();
+    if (!p) p = std::make_unique<PreferenceMapProgressManager>();
+    return *p;
 }
 
 void LevelsMap::OverrideMapProgressManager(std::unique_ptr<IMapProgressManager> manager) {
-    t_progress = std::move(manager);
+    progress_ = std::move(manager);
 }
 
 std::vector<MapLevel*> LevelsMap::GetMapLevels() {

@@ -14,6 +14,7 @@
 #include "board/BoardTypes.h"
 #include "map/IMapProgressManager.h"
 #include "map/LevelReachedEventArgs.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -25,6 +26,17 @@ class MapLevel;
 class WaypointsMover;
 
 class LevelsMap : public Component {
+  public:
+    using LevelEvent = Event<Object*, const LevelReachedEventArgs&>;
+
+  private:
+    struct ClassState {
+        LevelsMap* instance_ = nullptr;
+        LevelEvent LevelSelected;
+        LevelEvent LevelReached;
+        std::unique_ptr<IMapProgressManager> progress;  // null: the stored stars
+    };
+
   public:
     bool IsGenerated = false;
     std::string MapLevelPrefab = "Prefabs/MapLevel";       // the marker laid out per level
@@ -40,9 +52,10 @@ class LevelsMap : public Component {
     bool IsClickEnabled = true;
     bool IsConfirmationEnabled = false;
 
-    using LevelEvent = Event<Object*, const LevelReachedEventArgs&>;
-    static thread_local LevelEvent LevelSelected;  // an unlocked marker was chosen
-    static thread_local LevelEvent LevelReached;   // the character arrived at a level
+    // An unlocked marker was chosen.
+    static constexpr ClassWide<&ClassState::LevelSelected> LevelSelected{};
+    // The character arrived at a level.
+    static constexpr ClassWide<&ClassState::LevelReached> LevelReached{};
 
     void Awake() override;
     void OnEnable() override;
@@ -79,7 +92,8 @@ class LevelsMap : public Component {
     void RaiseLevelReached(int number);
     static void CompleteLevelInternal(int number, int starsCount);
 
-    static thread_local LevelsMap* instance_;
+    static constexpr ClassWide<&ClassState::instance_> instance_{};
+    static constexpr ClassWide<&ClassState::progress> progress_{};
 };
 
 }  // namespace vo

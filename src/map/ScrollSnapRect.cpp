@@ -13,8 +13,6 @@
 
 namespace vo {
 
-thread_local ScrollSnapRect* ScrollSnapRect::instance = nullptr;
-
 namespace {
 
 constexpr int kMaxPages = 70;  // a stored level beyond this many pages moves nothing

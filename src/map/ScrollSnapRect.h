@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -17,6 +18,10 @@
 namespace vo {
 
 class ScrollSnapRect : public Component {
+    struct ClassState {
+        ScrollSnapRect* instance = nullptr;
+    };
+
   public:
     int startingPage = 0;  // chosen from "LastUnlock" each time the scroller is shown
     float fastSwipeThresholdTime = 0.3f;
@@ -44,7 +49,7 @@ class ScrollSnapRect : public Component {
     std::vector<Ref<GameObject>> levelList;  // the map section of each page
     int levelsPerPage = 20;                  // levels one page stands for, to find the start page
 
-    static thread_local ScrollSnapRect* instance;
+    static constexpr ClassWide<&ClassState::instance> instance{};
 
     void OnEnable() override;
     void Start() override;

@@ -6,10 +6,9 @@
 #include "board/Square.h"
 #include "match/Cascade.h"
 #include "platform/Animator.h"
+#include "platform/RunningCount.h"
 
 namespace vo {
-
-thread_local AI* AI::THIS = nullptr;
 
 namespace {
 
@@ -48,20 +47,6 @@ constexpr LinePattern kLinePatterns[] = {
 bool IsCage(const Square* s) {
     return s && s->type == SquareTypes::WIREBLOCK;
 }
-
-// Keeps corCount honest however a hint task ends, stopped half way included.
-class TipCount {
-  public:
-    explicit TipCount(AI* ai) : ai_(ai) { ++ai->corCount; }
-    ~TipCount() {
-        if (AI* ai = ai_.Get()) --ai->corCount;
-    }
-    TipCount(const TipCount&) = delete;
-    TipCount& operator=(const TipCount&) = delete;
-
-  private:
-    Ref<AI> ai_;
-};
 
 }  // namespace
 
@@ -202,8 +187,8 @@ void AI::showTip(const std::vector<Ref<Item>>& items) {
 
 Task AI::showTipCor(std::vector<Ref<Item>> items) {
     gotTip = true;
-    TipCount counted(this);
-    if (corCount > 1) co_return;  // another hint task is running
+    RunningCount counted(this, &AI::corCount);  // honest however the hint task ends
+    if (corCount > 1) co_return;                // another hint task is running
     const CascadeRules* level = Cascade::Current() ? Cascade::Current()->rules : nullptr;
     if (!level || (level->DragBlocked() && !allowShowTip)) co_return;
     tipID = level->MoveCount();

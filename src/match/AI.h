@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -17,8 +18,12 @@ class Item;
 class Square;
 
 class AI : public Component {
+    struct ClassState {
+        AI* THIS = nullptr;
+    };
+
   public:
-    static thread_local AI* THIS;
+    static constexpr ClassWide<&ClassState::THIS> THIS{};
 
     bool gotTip = false;                   // a hint task started since the last search began
     bool allowShowTip = false;             // cleared by every cascade, set when a search begins

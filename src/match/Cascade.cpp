@@ -5,14 +5,11 @@
 
 namespace vo {
 
-thread_local Cascade* Cascade::current_ = nullptr;
-
 Cascade::Cascade(Component& owner, Board& board_) : board(board_), owner_(owner) {
     board.itemSteps = this;
 }
 
 Cascade::~Cascade() {
-    ReleaseCurrent();
     if (board.itemSteps == this) board.itemSteps = nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "board/Board.h"
 #include "board/BoardTypes.h"
 #include "match/CascadeRules.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -28,17 +29,22 @@ class Item;
 class Square;
 
 class Cascade : public ItemSteps {
+    struct ClassState {
+        Cascade* current = nullptr;
+    };
+
   public:
     Cascade(Component& owner, Board& board);
     ~Cascade();
     Cascade(const Cascade&) = delete;
     Cascade& operator=(const Cascade&) = delete;
 
-    // The cascade of the level being played in this world; set by its owner while it lives.
-    static Cascade* Current() { return current_; }
-    void MakeCurrent() { current_ = this; }
+    // The cascade of the level being played in this world; set by its owner while it is awake.
+    static constexpr ClassWide<&ClassState::current> current{};
+    static Cascade* Current() { return current; }
+    void MakeCurrent() { current = this; }
     void ReleaseCurrent() {
-        if (current_ == this) current_ = nullptr;
+        if (current == this) current = nullptr;
     }
     Component* TaskOwner() const { return &owner_; }
 
@@ -107,7 +113,6 @@ class Cascade : public ItemSteps {
   private:
     World& world() const { return owner_.world(); }
     Component& owner_;
-    static thread_local Cascade* current_;
 };
 
 }  // namespace vo

@@ -11,31 +11,12 @@
 #include "match/CombineManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/RunningCount.h"
 #include "platform/World.h"
 
 namespace vo {
 
 namespace {
-
-// Counts a running task in one of the cascade's counters for as long as its frame lives, also
-// when the task is stopped half way. The cascade lives as long as its owner.
-class RunningMark {
-  public:
-    RunningMark(Cascade& cascade, int Cascade::*counter)
-        : owner_(cascade.TaskOwner()), cascade_(&cascade), counter_(counter) {
-        ++(cascade.*counter_);
-    }
-    ~RunningMark() {
-        if (owner_) --(cascade_->*counter_);
-    }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-
-  private:
-    Ref<Component> owner_;
-    Cascade* cascade_;
-    int Cascade::*counter_;
-};
 
 // Every square that exists and is not a hole, column by column from the left, each column from
 // the bottom row up: the order of every board walk of the cascade.
@@ -49,7 +30,7 @@ void ForEachSquareBottomUp(const Board& board, F&& f) {
 }  // namespace
 
 Task Cascade::FallingDown() {
-    RunningMark running(*this, &Cascade::cascadesRunning);
+    RunningCount running(this, &Cascade::cascadesRunning);
     int combo = 0;
     bool nearEmptySquareDetected = false;
     if (AI::THIS) AI::THIS->allowShowTip = false;

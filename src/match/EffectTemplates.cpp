@@ -74,6 +74,8 @@ std::shared_ptr<const AnimatorController> ExplosionController() {
 }
 
 GameObject* MakeExplosion(World& w, GameObject* parent) {
+    // Made once per thread and shared by its worlds: the clip data is the same for every world and
+    // never changes, so it is a cache, not state of a world.
     static thread_local std::shared_ptr<const AnimatorController> controller =
         ExplosionController();
     GameObject* obj = w.CreateObject("ItemExpl", parent);

@@ -7,32 +7,11 @@
 #include "board/Square.h"
 #include "match/Cascade.h"
 #include "platform/GameObject.h"
+#include "platform/RunningCount.h"
 #include "platform/SoundCues.h"
 #include "platform/World.h"
 
 namespace vo {
-
-namespace {
-
-// Counts a running recolouring for as long as its frame lives; the cascade lives as long as its
-// owner.
-class RegenMark {
-  public:
-    explicit RegenMark(Cascade& cascade) : owner_(cascade.TaskOwner()), cascade_(&cascade) {
-        ++cascade.regensRunning;
-    }
-    ~RegenMark() {
-        if (owner_) --cascade_->regensRunning;
-    }
-    RegenMark(const RegenMark&) = delete;
-    RegenMark& operator=(const RegenMark&) = delete;
-
-  private:
-    Ref<Component> owner_;
-    Cascade* cascade_;
-};
-
-}  // namespace
 
 void Cascade::NoMatches() {
     NoMatchesCor();
@@ -50,7 +29,7 @@ Task Cascade::NoMatchesCor() {
 }
 
 Task Cascade::RegenMatches(bool onlyFalling_) {
-    RegenMark running(*this);
+    RunningCount running(this, &Cascade::regensRunning);
     if (rules->gameStatus() == GameState::RegenLevel) co_await WaitForSeconds{0.5f};
     if (onlyFalling_)
         onlyFalling = true;

@@ -9,6 +9,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/Cascade.h"
+#include "match/ItemAtPoint.h"
 #include "match/Swipe.h"
 #include "match/TapSwap.h"
 #include "platform/Camera.h"
@@ -37,18 +38,11 @@ Vec3 PointerOnBoard() {
 
 // First the item colliders that take the point, nearest centre first and none more than a square
 // away (items never overlap, and a collider shrunk to nothing by an animation can claim the whole
-// plane); then, when none does, the item of the square under the point, since at rest every item
-// stands on its square.
+// plane); then, when none does, the item of the square under the point.
 Item* ItemUnderPointer(World& world, const Board& board, Vec3 screen) {
     const Vec2 p = OnBoard(screen).xy();
-    const Square* first = board.GetSquare(0, 0, false);
-    const Square* next =
-        board.GetSquare(board.maxCols > 1 ? 1 : 0, board.maxCols > 1 ? 0 : 1, false);
-    float cell = board.squareWidth;
-    if (first && next && first != next)
-        cell = Distance(first->transform().position().xy(), next->transform().position().xy());
     Item* best = nullptr;
-    float bestDistance = cell;
+    float bestDistance = SquareSpacing(board);
     for (Collider2D* c : world.colliders) {
         if (!c->isActiveAndEnabled() || c->gameObject()->isDestroying() || !c->OverlapPoint(p))
             continue;
@@ -63,14 +57,7 @@ Item* ItemUnderPointer(World& world, const Board& board, Vec3 screen) {
             bestDistance = d;
         }
     }
-    if (best) return best;
-    for (const Ref<Square>& ref : board.squaresArray) {
-        const Square* s = ref.Get();
-        if (!s || !s->item || s->item->destroying) continue;
-        const Vec2 d = s->transform().position().xy() - p;
-        if (std::fabs(d.x) <= cell / 2 && std::fabs(d.y) <= cell / 2) return s->item.Get();
-    }
-    return nullptr;
+    return best ? best : ItemOnSquareAt(board, p);
 }
 
 bool IsCage(const Square* s) {

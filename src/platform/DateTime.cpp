@@ -1,6 +1,7 @@
 #include "platform/DateTime.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace vo {
 
@@ -28,6 +29,14 @@ static void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
 }
 
 static const int64_t kEpochDays = DaysFromCivil(1, 1, 1);
+
+DateTime DateTime::LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                     tm.tm_sec);
+}
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
     const int64_t days =

@@ -16,6 +16,8 @@ struct DateTime {
                               int second = 0);
     void ToCivil(int& year, int& month, int& day, int& hour, int& minute, int& second) const;
     std::string ToString() const;
+    // The device's local date and time, to the second (the clock of both real back ends).
+    static DateTime LocalNow();
     // Accepts exactly the text form; nullopt for anything else (empty, garbage, out of range).
     static std::optional<DateTime> Parse(std::string_view text);
 

@@ -1,8 +1,18 @@
 #include "platform/Input.h"
 
+#include <algorithm>
+
 #include "platform/World.h"
 
 namespace vo {
+
+Vec2 LetterboxToLogical(Vec2 p, Vec2 surface, Vec2 logical) {
+    if (surface.x <= 0 || surface.y <= 0) return {logical.x / 2, logical.y / 2};
+    const float scale = std::min(surface.x / logical.x, surface.y / logical.y);
+    const Vec2 bars{(surface.x - logical.x * scale) / 2, (surface.y - logical.y * scale) / 2};
+    const Vec2 down = (p - bars) / scale;
+    return {down.x, logical.y - down.y};
+}
 
 void InputState::BeginFrame() {
     pointerDown = pointerUp = false;

@@ -11,6 +11,11 @@
 
 namespace vo {
 
+// A point on the surface the game is shown on (a window's or a page's pixels, y down) as the
+// logical point it shows (y up), with the logical screen scaled to fit and centred between bars.
+// A point on a bar comes out outside the logical screen, so it hits nothing.
+Vec2 LetterboxToLogical(Vec2 point, Vec2 surface, Vec2 logical);
+
 enum class Key : int {
     Back = 0,  // Escape on desktop, the back key on a phone
     Space,

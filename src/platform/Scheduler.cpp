@@ -249,6 +249,7 @@ void Scheduler::RunEndOfFrame() {
 
 namespace {
 // Coroutine frames come from size classes kept per thread, so a steady game allocates nothing.
+// The pool holds free memory only, never a live frame, so no world sees another's through it.
 constexpr size_t kGrain = 64;
 constexpr size_t kClasses = 64;  // frames up to 4 KiB are pooled
 struct FramePool {
@@ -286,8 +287,10 @@ void Task::promise_type::operator delete(void* p, std::size_t size) noexcept {
 }
 
 namespace {
+// The owner of the task being made, handed from Init to get_return_object within the one call
+// that starts the task; empty between calls, so it carries nothing from one world to another.
 thread_local Component* t_pendingOwner = nullptr;
-}
+}  // namespace
 
 void Task::promise_type::Init(Component* owner) {
     t_pendingOwner = owner;

@@ -1,6 +1,6 @@
 // Effect sounds asked for by the clip's name, for game code below the one that holds the clips:
-// a board rule plays "block_destroy" without knowing who loaded it. One holder per thread, as
-// there is one world per thread; with none (a bare test world, a tool) a cue plays nothing, so
+// a board rule plays "block_destroy" without knowing who loaded it. One holder per world; with
+// none (a bare test world, a tool) a cue plays nothing, so
 // sound never decides anything.
 //
 //   SoundCues::Play("strippedExplosion");
@@ -10,9 +10,15 @@
 
 #include <string_view>
 
+#include "platform/ClassWide.h"
+
 namespace vo {
 
 class SoundCues {
+    struct ClassState {
+        SoundCues* holder = nullptr;
+    };
+
   public:
     static void Play(std::string_view clip) {
         if (SoundCues* h = holder) h->PlayCue(clip);
@@ -28,7 +34,7 @@ class SoundCues {
     }
 
     // The holder registers itself while it lives and clears itself on the way out.
-    static thread_local SoundCues* holder;
+    static constexpr ClassWide<&ClassState::holder> holder{};
 
   protected:
     ~SoundCues() = default;

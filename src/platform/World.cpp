@@ -8,8 +8,9 @@
 namespace vo {
 
 namespace {
+// The one engine reference per thread; everything class-wide hangs off the world it points to.
 thread_local World* t_current = nullptr;
-}
+}  // namespace
 
 World& World::Current() {
     return *t_current;
@@ -19,6 +20,10 @@ World* World::CurrentOrNull() {
 }
 void World::MakeCurrent() {
     t_current = this;
+}
+
+ContextStore& CurrentContext() {
+    return t_current->ctx();
 }
 
 World::World(uint64_t seed) : random(seed) {

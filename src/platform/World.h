@@ -1,6 +1,7 @@
 // One world per thread: the object tree of the current screen plus the survivors of screen
-// changes, the scheduler, time, random, log and the services of the back end. Class-wide
-// references in the game are thread_local, so a simulator can run many worlds side by side.
+// changes, the scheduler, time, random, log and the services of the back end. Class-wide state of
+// the game (`LevelManager::THIS`, the profile's counters) lives in the world's context store, so
+// a simulator can run many worlds side by side and each new world starts clean.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
+#include "platform/ContextStore.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -34,7 +36,8 @@ class Camera;
 class Canvas;
 class Collider2D;
 
-// Draws a finished frame (the SDL back end); headless worlds have none.
+// Draws a finished frame: the SDL back end in a window, the browser back end on a page; headless
+// worlds have none.
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
@@ -42,6 +45,10 @@ class RenderBackend {
 };
 
 class World {
+    // First, so that it is gone last: components still clear their class-wide references while
+    // the rest of the world is taken down.
+    ContextStore context_;
+
   public:
     explicit World(uint64_t seed = 1);
     ~World();
@@ -51,6 +58,11 @@ class World {
     static World& Current();
     static World* CurrentOrNull();
     void MakeCurrent();
+
+    // One value per type, kept for this world only: the class-wide state of the game's classes
+    // (see platform/ClassWide.h).
+    ContextStore& ctx() { return context_; }
+    const ContextStore& ctx() const { return context_; }
 
     // Objects. A null parent puts the object at the top of the current screen.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);

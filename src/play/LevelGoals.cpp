@@ -81,9 +81,8 @@ void LevelManager::InitTargets() {
     SetActive(blocksObject, false);
     SetActive(ingrObject, false);
     SetActive(scoreTargetObject, false);
-    GameObject* panel = ingrObject.Get();
-    GameObject* icon1 = panel ? panel->transform.Find("Ingr1") : nullptr;
-    GameObject* icon2 = panel ? panel->transform.Find("Ingr2") : nullptr;
+    GameObject* icon1 = ingrIcons[0].Get();
+    GameObject* icon2 = ingrIcons[1].Get();
     for (GameObject* icon : {icon1, icon2})
         if (icon) icon->SetActive(true);
     SetX(icon1, -90);
@@ -170,8 +169,8 @@ Task LevelManager::StartAnimateIngredient(Ref<GameObject> copy, int i) {
     GameObject* destination = nullptr;
     if (targetBlocks > 0)
         destination = blocksObject.Get();
-    else if (GameObject* panel = ingrObject.Get())
-        destination = panel->transform.Find(slot == 0 ? "Ingr1" : "Ingr2");
+    else if (ingrObject)
+        destination = ingrIcons[slot].Get();
     const Vec3 start = copy->transform.position();
     const Vec3 end = destination ? WorldPointOf(destination) : start;
     // Both draws are made whatever the options, so a replay draws the same numbers.

@@ -9,15 +9,6 @@
 
 namespace vo {
 
-thread_local LevelManager* LevelManager::THIS = nullptr;
-thread_local int LevelManager::Score = 0;
-thread_local int LevelManager::PreviousLevel = 0;
-thread_local bool LevelManager::fromLevelComplete = false;
-thread_local Event<> LevelManager::OnMapState, LevelManager::OnEnterGame,
-    LevelManager::OnLevelLoaded, LevelManager::OnMenuPlay, LevelManager::OnMenuComplete,
-    LevelManager::OnStartPlay, LevelManager::OnWin, LevelManager::OnLose,
-    LevelManager::OnDeveloperKeys;
-
 LevelManager::LevelManager() = default;
 
 LevelManager::~LevelManager() = default;

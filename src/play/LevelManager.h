@@ -2,7 +2,7 @@
 // items) and the match engine's cascade on it (a Cascade), the level's settings read from the
 // level file, the goals, limits, score, boosts and the game state. It answers what its parts and
 // the profile ask of the level (BoardRules, CascadeRules, PlayedLevel). One per level screen,
-// reachable class-wide as THIS (thread_local, one per world).
+// reachable class-wide as THIS (one per world).
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "board/BoardTypes.h"
 #include "match/Cascade.h"
 #include "match/CascadeRules.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -36,18 +37,33 @@ class Square;
 class CombineManager;
 
 class LevelManager : public Component, public CascadeRules, public PlayedLevel {
+    struct ClassState {
+        LevelManager* THIS = nullptr;
+        int Score = 0;
+        int PreviousLevel = 0;
+        bool fromLevelComplete = false;
+        Event<> OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete, OnStartPlay,
+            OnWin, OnLose, OnDeveloperKeys;
+    };
+
   public:
-    static thread_local LevelManager* THIS;
-    static thread_local int Score;  // the one score of the level
-    static thread_local int PreviousLevel;
-    static thread_local bool fromLevelComplete;
+    static constexpr ClassWide<&ClassState::THIS> THIS{};
+    static constexpr ClassWide<&ClassState::Score> Score{};  // the one score of the level
+    static constexpr ClassWide<&ClassState::PreviousLevel> PreviousLevel{};
+    static constexpr ClassWide<&ClassState::fromLevelComplete> fromLevelComplete{};
 
     // State events: lists of parameterless listeners.
-    static thread_local Event<> OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete,
-        OnStartPlay, OnWin, OnLose;
+    static constexpr ClassWide<&ClassState::OnMapState> OnMapState{};
+    static constexpr ClassWide<&ClassState::OnEnterGame> OnEnterGame{};
+    static constexpr ClassWide<&ClassState::OnLevelLoaded> OnLevelLoaded{};
+    static constexpr ClassWide<&ClassState::OnMenuPlay> OnMenuPlay{};
+    static constexpr ClassWide<&ClassState::OnMenuComplete> OnMenuComplete{};
+    static constexpr ClassWide<&ClassState::OnStartPlay> OnStartPlay{};
+    static constexpr ClassWide<&ClassState::OnWin> OnWin{};
+    static constexpr ClassWide<&ClassState::OnLose> OnLose{};
     // Raised by the input step every frame for the developer shortcuts; nobody listens in a
     // player's run.
-    static thread_local Event<> OnDeveloperKeys;
+    static constexpr ClassWide<&ClassState::OnDeveloperKeys> OnDeveloperKeys{};
 
     // The board of the level: its squares, geometry and queries (board/Board.h). The names
     // below forward to it, so the level's code reads as the game's design names it.
@@ -152,6 +168,8 @@ class LevelManager : public Component, public CascadeRules, public PlayedLevel {
     Ref<GameObject>& blocksObject = screen.blocksObject;
     Ref<GameObject>& ingrObject = screen.ingrObject;
     Ref<GameObject>& scoreTargetObject = screen.scoreTargetObject;
+    std::array<Ref<GameObject>, 2>& ingrIcons = screen.ingrIcons;
+    Ref<GameObject>& scoreCanvas = screen.scoreCanvas;
     Ref<GameObject>& star1Anim = screen.star1Anim;
     Ref<GameObject>& star2Anim = screen.star2Anim;
     Ref<GameObject>& star3Anim = screen.star3Anim;

@@ -35,8 +35,8 @@ void LevelManager::PopupScore(int value, Vec3 pos, int color) {
     UpdateBar();
     CheckStars();
     if (!showPopupScores || !world().resources.HasTemplate(popupScore)) return;
-    GameObject* root = world().Find("CanvasScore");
-    if (!root) return;
+    GameObject* root = scoreCanvas.Get();
+    if (!root || !root->activeInHierarchy()) return;
     GameObject* popup = world().Instantiate(popupScore, root);
     if (!popup) return;
     const Vec2 at = CanvasPointOf(world(), pos);

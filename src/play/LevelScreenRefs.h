@@ -4,6 +4,7 @@
 // the level asks of the menus above it, whether a menu window is open.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -18,8 +19,10 @@ struct LevelScreenRefs {
     Ref<GameObject> LevelsMap;  // the map root, shown while the map is on
     Ref<GameObject> Level;      // the level root with its "Canvas", shown while a level is on
     Ref<GameObject> blocksObject, ingrObject, scoreTargetObject;  // the three goal panels
-    Ref<GameObject> star1Anim, star2Anim, star3Anim;              // the star marks
-    Ref<GameObject> NextButton;  // the win window's next-level button
+    std::array<Ref<GameObject>, 2> ingrIcons;                     // the two pictures of ingrObject
+    Ref<GameObject> scoreCanvas;                      // where score popups go; none: no popups
+    Ref<GameObject> star1Anim, star2Anim, star3Anim;  // the star marks
+    Ref<GameObject> NextButton;                       // the win window's next-level button
     // The win window's rewarded-video button, its highlight, and the picture shown in its place
     // when no video is offered.
     Ref<GameObject> VideoAdButton, wheel, staticAdButton;

@@ -7,8 +7,6 @@
 
 namespace vo {
 
-thread_local ProgressBarScript* ProgressBarScript::Instance = nullptr;
-
 void ProgressBarScript::OnEnable() {
     Instance = this;
     slider = gameObject()->GetComponent<Image>();

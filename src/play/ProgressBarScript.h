@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -14,8 +15,12 @@ namespace vo {
 class Image;
 
 class ProgressBarScript : public Component {
+    struct ClassState {
+        ProgressBarScript* Instance = nullptr;
+    };
+
   public:
-    static thread_local ProgressBarScript* Instance;
+    static constexpr ClassWide<&ClassState::Instance> Instance{};
 
     Ref<Image> slider;   // the bar's fill picture: the Image on this object
     float maxWidth = 1;  // the fill amount of a full bar

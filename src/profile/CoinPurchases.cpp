@@ -7,10 +7,8 @@
 
 namespace vo {
 
-thread_local CoinPurchases* CoinPurchases::Instance = nullptr;
-
 void CoinPurchases::Awake() {
-    if (Instance && Instance != this && &Instance->world() == &world()) {
+    if (Instance && Instance != this) {
         duplicate_ = true;
         SetEnabled(false);
         world().Destroy(gameObject());

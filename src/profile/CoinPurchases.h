@@ -14,14 +14,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Store.h"
 
 namespace vo {
 
 class CoinPurchases : public Component {
+    struct ClassState {
+        CoinPurchases* Instance = nullptr;
+    };
+
   public:
-    static thread_local CoinPurchases* Instance;
+    static constexpr ClassWide<&ClassState::Instance> Instance{};
     static constexpr std::string_view kPendingKey = "PendingPurchase";  // string "<id> <coins>"
     static constexpr std::string_view kSerialKey = "PurchaseSerial";    // int, the last id used
 

@@ -17,18 +17,6 @@
 
 namespace vo {
 
-thread_local InitScript* InitScript::Instance = nullptr;
-thread_local int InitScript::openLevel = 0;
-thread_local float InitScript::RestLifeTimer = 0;
-thread_local std::string InitScript::DateOfExit;
-thread_local DateTime InitScript::DateOfRestLife;
-thread_local std::string InitScript::timeForReps;
-thread_local int InitScript::Lifes = 0;
-thread_local int InitScript::Coins = 0;
-thread_local int InitScript::waitedPurchaseGems = 0;
-thread_local bool InitScript::sound = false;
-thread_local bool InitScript::music = false;
-
 namespace {
 
 constexpr std::string_view kRateTemplate = "Prefabs/Rate";
@@ -57,7 +45,7 @@ std::optional<int> StoredInt(const PreferenceStore& p, std::string_view key) {
 // ---- creation ----
 
 void InitScript::Awake() {
-    if (Instance && Instance != this && &Instance->world() == &world()) {
+    if (Instance && Instance != this) {
         // A screen brought its own profile along: the one already running keeps its state.
         duplicate_ = true;
         SetEnabled(false);
@@ -67,9 +55,10 @@ void InitScript::Awake() {
     World& w = world();
     w.app.targetFrameRate = kFrameRate;
     w.app.keepAwake = true;
-    Instance = this;
+    // A new profile starts from the defaults of every class-wide value, whatever a profile of
+    // this world before it left behind.
+    w.ctx().emplace<ClassState>().Instance = this;
     w.DontDestroyOnLoad(gameObject());
-    ResetClassWide();
 
     PreferenceStore& p = prefs();
     RestLifeTimer = p.GetFloat(PrefKeys::RestLifeTimer);
@@ -87,20 +76,6 @@ void InitScript::Awake() {
     ApplyAudioSwitches();
     PlayerOptions::Apply(w);  // a relaxed game starts relaxed
     HideMenuWindows();
-}
-
-void InitScript::ResetClassWide() {
-    // A new profile starts clean even when an earlier world on this thread left values behind.
-    openLevel = 0;
-    RestLifeTimer = 0;
-    DateOfExit.clear();
-    DateOfRestLife = {};
-    timeForReps.clear();
-    Lifes = 0;
-    Coins = 0;
-    waitedPurchaseGems = 0;
-    sound = false;
-    music = false;
 }
 
 void InitScript::FirstLaunch() {
@@ -132,7 +107,7 @@ void InitScript::RepairStoredCounts() {
     };
     const int lifeCap = std::max(0, CapOfLife);
     if (Lifes < 0 || Lifes > lifeCap) {
-        const int fixed = std::clamp(Lifes, 0, lifeCap);
+        const int fixed = std::clamp(int{Lifes}, 0, lifeCap);
         note(PrefKeys::Lifes, std::to_string(Lifes), std::to_string(fixed));
         Lifes = fixed;
         p.SetInt(PrefKeys::Lifes, Lifes);

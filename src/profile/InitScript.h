@@ -1,8 +1,7 @@
 // The player profile and the start-up object of the game: the one owner of coins, lives, boost
 // stock, level stars and the opened level. Every change goes through the operations below and is
 // saved at once. It survives screen changes; a copy that a screen brings along removes itself,
-// so the first profile keeps its state. Reached class-wide through Instance (one per world
-// thread).
+// so the first profile keeps its state. Reached class-wide through Instance (one per world).
 //
 //   auto* obj = world.CreateObject("InitScript");
 //   obj->SetActive(false);                 // settings are read on the first activation
@@ -19,6 +18,7 @@
 #include "ads/AdEvents.h"
 #include "board/BoardTypes.h"
 #include "map/LevelReachedEventArgs.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
@@ -30,19 +30,37 @@ namespace vo {
 class PreferenceStore;
 
 class InitScript : public Component {
+    struct ClassState {
+        InitScript* Instance = nullptr;
+        int openLevel = 0;
+        float RestLifeTimer = 0;
+        std::string DateOfExit;
+        DateTime DateOfRestLife;
+        std::string timeForReps;
+        int Lifes = 0;
+        int Coins = 0;
+        int waitedPurchaseGems = 0;
+        bool sound = false;
+        bool music = false;
+    };
+
   public:
-    // ---- class-wide values ----
-    static thread_local InitScript* Instance;
-    static thread_local int openLevel;           // mirror of "OpenLevel"
-    static thread_local float RestLifeTimer;     // seconds to the next regenerated life
-    static thread_local std::string DateOfExit;  // DateTime text of the moment the player left
-    static thread_local DateTime DateOfRestLife;
-    static thread_local std::string timeForReps;  // the last countdown text shown
-    static thread_local int Lifes;                // use lifes() / SetLifes()
-    static thread_local int Coins;
-    static thread_local int waitedPurchaseGems;  // coins of the pack chosen in the coin shop
-    static thread_local bool sound;
-    static thread_local bool music;
+    // ---- class-wide values (one set per world) ----
+    static constexpr ClassWide<&ClassState::Instance> Instance{};
+    static constexpr ClassWide<&ClassState::openLevel> openLevel{};  // mirror of "OpenLevel"
+    // Seconds to the next regenerated life.
+    static constexpr ClassWide<&ClassState::RestLifeTimer> RestLifeTimer{};
+    // DateTime text of the moment the player left.
+    static constexpr ClassWide<&ClassState::DateOfExit> DateOfExit{};
+    static constexpr ClassWide<&ClassState::DateOfRestLife> DateOfRestLife{};
+    // The last countdown text shown.
+    static constexpr ClassWide<&ClassState::timeForReps> timeForReps{};
+    static constexpr ClassWide<&ClassState::Lifes> Lifes{};  // use lifes() / SetLifes()
+    static constexpr ClassWide<&ClassState::Coins> Coins{};
+    // Coins of the pack chosen in the coin shop.
+    static constexpr ClassWide<&ClassState::waitedPurchaseGems> waitedPurchaseGems{};
+    static constexpr ClassWide<&ClassState::sound> sound{};
+    static constexpr ClassWide<&ClassState::music> music{};
 
     // ---- settings (set them before the object is first active) ----
     int CapOfLife = 5;  // also the lives given on the first launch
@@ -113,7 +131,6 @@ class InitScript : public Component {
     void OnApplicationQuit() override;
 
   private:
-    static void ResetClassWide();
     PreferenceStore& prefs() const;
     void Save() const;
     void FirstLaunch();

@@ -52,7 +52,7 @@ bool InitScript::GetRewardedVideoAdsReady() const {
     if (!gc || world().app.reachability == Reachability::NotReachable) return false;
     if (gc->enableCB) return true;  // Chartboost loads when it is asked to show
     if (gc->enableAdmob)
-        if (auto* admob = GoogleMobileAdsScript::advertise;
+        if (GoogleMobileAdsScript* admob = GoogleMobileAdsScript::advertise;
             admob && admob->rewardBasedVideo && admob->rewardBasedVideo->IsLoaded())
             return true;
     return gc->enableFB && FbVideoAd::instance && FbVideoAd::instance->isLoaded;

@@ -10,9 +10,6 @@
 
 namespace vo {
 
-thread_local float LIFESAddCounter::TimeLeft = 0;
-thread_local Ref<LIFESAddCounter> LIFESAddCounter::leader_;
-
 namespace {
 constexpr std::string_view kFull = "   Full";
 constexpr size_t kQuotedTextLimit = 40;  // stored text quoted in a log line is cut to this

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Ref.h"
@@ -17,8 +18,13 @@ namespace vo {
 class Label;
 
 class LIFESAddCounter : public Component {
+    struct ClassState {
+        float TimeLeft = 0;
+        Ref<LIFESAddCounter> leader_;
+    };
+
   public:
-    static thread_local float TimeLeft;
+    static constexpr ClassWide<&ClassState::TimeLeft> TimeLeft{};
 
     Ref<Label> text;  // the label this counter sits on
     float TotalTimeForRestLife =
@@ -48,7 +54,7 @@ class LIFESAddCounter : public Component {
     // Several labels may show the countdown at once (the map and the life shop): one of them, the
     // leader, advances it; the others show it. A label shown while another counts joins it
     // instead of crediting the same time again.
-    static thread_local Ref<LIFESAddCounter> leader_;
+    static constexpr ClassWide<&ClassState::leader_> leader_{};
     double countedUpTo_ = 0;  // real time up to which this counter has seen the countdown run
     bool periodTaken_ = false;
 };

@@ -9,14 +9,20 @@
 #pragma once
 
 #include "board/BoardTypes.h"
+#include "platform/ClassWide.h"
 
 namespace vo {
 
 class World;
 
 class PlayedLevel {
+    struct ClassState {
+        PlayedLevel* current = nullptr;
+    };
+
   public:
-    static PlayedLevel* Current() { return current_; }
+    static constexpr ClassWide<&ClassState::current> current{};
+    static PlayedLevel* Current() { return current; }
 
     virtual GameState gameStatus() const = 0;
     virtual World& LevelWorld() const = 0;
@@ -36,13 +42,10 @@ class PlayedLevel {
 
   protected:
     ~PlayedLevel() = default;
-    void MakeCurrentPlayedLevel() { current_ = this; }
+    void MakeCurrentPlayedLevel() { current = this; }
     void ReleaseCurrentPlayedLevel() {
-        if (current_ == this) current_ = nullptr;
+        if (current == this) current = nullptr;
     }
-
-  private:
-    static thread_local PlayedLevel* current_;
 };
 
 }  // namespace vo

@@ -1,5 +1,7 @@
 #include "screens/LevelParts.h"
 
+#include <string>
+
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -59,6 +61,28 @@ Button* PressButton(GameObject* parent, std::string name, std::string_view sprit
     if (!caption.empty())
         Text(obj, "Label", std::move(caption), 40, {size.x - 30, size.y - 24}, {0, 4});
     return button;
+}
+
+GoalPanelRefs GoalPanels(GameObject* parent, const GoalPanelSizes& s) {
+    GoalPanelRefs refs;
+    const Vec2 icon{s.icon, s.icon};
+    GameObject* ingr = Node(parent, "Ingr", {0, 0});
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        GameObject* pic = Picture(ingr, "Ingr" + n, "", icon, {0, s.iconY})->gameObject();
+        CounterText(pic, "TargetIngr" + n, s.fontSize, s.count, {0, s.countY});
+        refs.ingrIcons[static_cast<size_t>(i - 1)] = pic;
+    }
+    GameObject* blocks = Node(parent, "Blocks", {0, 0});
+    Picture(blocks, "Icon", "layer_1", icon, {0, s.iconY});
+    CounterText(blocks, "TargetBlocks", s.fontSize, s.count, {0, s.countY});
+    GameObject* score = Node(parent, "ScoreTarget", {0, 0});
+    Picture(score, "Icon", "icon_star", {s.starIcon, s.starIcon}, {0, s.iconY});
+    CounterText(score, "TargetScore", s.fontSize, s.scoreCount, {0, s.countY});
+    refs.ingr = ingr;
+    refs.blocks = blocks;
+    refs.score = score;
+    return refs;
 }
 
 }  // namespace vo::screens

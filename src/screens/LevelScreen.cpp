@@ -61,9 +61,8 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     Text(canvas, "ScoreCaption", "Score", 32, {120, 50}, {-99, 590}, false)->align =
         TextAlign::Left;
     CounterText(canvas, "Score", 40, {170, 56}, {24, 590})->align = TextAlign::Right;
-    Flat(canvas, "ProgressBar", kBarBack, {kBarWidth + 8, 34}, {-25, 540}, 17);
-    Image* fill =
-        Flat(canvas->transform.Find("ProgressBar"), "Fill", kBarFill, {kBarWidth, 24}, {0, 0}, 12);
+    Image* back = Flat(canvas, "ProgressBar", kBarBack, {kBarWidth + 8, 34}, {-25, 540}, 17);
+    Image* fill = Flat(back->gameObject(), "Fill", kBarFill, {kBarWidth, 24}, {0, 0}, 12);
     GameObject* bar = fill->gameObject();
     bar->SetActive(false);  // the bar takes its markers when it is shown
     auto* script = bar->AddComponent<ProgressBarScript>();
@@ -79,24 +78,13 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     }
     bar->SetActive(true);
 
-    GameObject* goals = Node(canvas, "Goals", {262, 555});
-    GameObject* ingr = Node(goals, "Ingr", {0, 0});
-    for (int i = 1; i <= 2; ++i) {
-        const std::string n = std::to_string(i);
-        GameObject* icon = Picture(ingr, "Ingr" + n, "", {70, 70}, {0, 12})->gameObject();
-        CounterText(icon, "TargetIngr" + n, 34, {100, 44}, {0, -50});
-    }
-    GameObject* blocks = Node(goals, "Blocks", {0, 0});
-    Picture(blocks, "Icon", "layer_1", {70, 70}, {0, 12});
-    CounterText(blocks, "TargetBlocks", 34, {100, 44}, {0, -50});
-    GameObject* score = Node(goals, "ScoreTarget", {0, 0});
-    Picture(score, "Icon", "icon_star", {64, 64}, {0, 12});
-    CounterText(score, "TargetScore", 34, {180, 44}, {0, -50});
-    for (GameObject* panel : {ingr, blocks, score})
+    const GoalPanelRefs goals = GoalPanels(Node(canvas, "Goals", {262, 555}), {});
+    for (const Ref<GameObject>& panel : {goals.ingr, goals.blocks, goals.score})
         panel->SetActive(false);
-    lm.screen.ingrObject = ingr;
-    lm.screen.blocksObject = blocks;
-    lm.screen.scoreTargetObject = score;
+    lm.screen.ingrObject = goals.ingr;
+    lm.screen.blocksObject = goals.blocks;
+    lm.screen.scoreTargetObject = goals.score;
+    lm.screen.ingrIcons = goals.ingrIcons;
 
     PressButton(canvas, "Pause", "icon_pause", {90, 90}, {-300, -585}, "", [&world] {
         LevelManager* level = LevelManager::THIS;
@@ -128,6 +116,7 @@ LevelManager* BuildLevelScreen(World& world) {
     auto* lm = controller->AddComponent<LevelManager>();
     lm->board.GameField = field;
     lm->screen.Level = level;
+    lm->screen.scoreCanvas = scores;
     lm->screen.menuWindowShown = [&world] { return AnimationManager::AnyWindowShown(world); };
     Settings(world, *lm);
     world.CreateObject("AI")->AddComponent<AI>();

@@ -79,8 +79,8 @@ void BuildMenuFailed(GameObject* root) {
     constexpr Vec2 kPanel{600, 700};
     Window w = MakeWindow(root, "MenuFailed", "Image", kPanel, "Level failed", WindowAnimation());
     auto* report = w.root->AddComponent<GoalReport>();
-    report->goal = GoalLine(w.panel, 1, 150, "The level's goal");
-    report->star = GoalLine(w.panel, 2, 50, "The first star");
+    report->goal = GoalLine(w.panel, 1, 150, "The level's goal").text;
+    report->star = GoalLine(w.panel, 2, 50, "The first star").text;
     PressButton(w.panel, "Info", "button_blue", {320, 100}, {0, -80}, "How to play",
                 On(w.controller, [](AnimationManager& a) { a.Info(); }));
     // Its close button is the way back to the map.
@@ -96,14 +96,17 @@ void BuildPreFailed(GameObject* root) {
     w.panel->transform.localPosition.y = 120;
     GameObject* targets = Node(w.panel, "Targets", {0, 0});
     auto* report = w.root->AddComponent<GoalReport>();
-    report->goal = GoalLine(targets, 1, 70, "The level's goal");
-    report->star = GoalLine(targets, 2, -30, "The first star");
+    const GoalLineRefs goal = GoalLine(targets, 1, 70, "The level's goal");
+    const GoalLineRefs star = GoalLine(targets, 2, -30, "The first star");
+    report->goal = goal.text;
+    report->star = star.text;
     report->offer = Text(w.panel, "Offer", "", 38, {520, 56}, {0, -135});
 
     Button* buy = PressButton(w.root, "Buy", "button_green", {360, 120}, {0, -230}, "", nullptr);
     Text(buy->gameObject(), "Label", "Continue", 40, {190, 80}, {-62, 4});
     Picture(buy->gameObject(), "CoinIcon", "icon_coin", {48, 48}, {64, 0});
-    Text(buy->gameObject(), "Price", "0", 40, {72, 70}, {130, 4})->align = TextAlign::Left;
+    Label* price = Text(buy->gameObject(), "Price", "0", 40, {72, 70}, {130, 4});
+    price->align = TextAlign::Left;
     buy->onClick = [am = Ref<AnimationManager>(w.controller),
                     b = Ref<GameObject>(buy->gameObject())] {
         if (am && b) am->BuyFailed(b.Get());
@@ -118,6 +121,10 @@ void BuildPreFailed(GameObject* root) {
 
     auto* offer = w.root->AddComponent<PreFailed>();
     offer->buyButton = buy->gameObject()->GetComponent<Image>();
+    offer->buy = buy->gameObject();
+    offer->price = price;
+    offer->goalMet = {goal.met, star.met};
+    offer->goalMissed = {goal.missed, star.missed};
     const Sprite green = root->world().sprites.Find("button_green");
     offer->buyButtons = {green, green};
     w.root->SetActive(false);
@@ -132,25 +139,6 @@ void BuildMenuPause(GameObject* root) {
     PressButton(w.panel, "Map", "button_orange", {320, 110}, {0, -170}, "Quit level",
                 On(w.controller, [](AnimationManager& a) { a.BackToMap(); }));
     w.root->SetActive(false);
-}
-
-// The goal pictures of a level: fruit or ingredients with their counts, layers, or the score.
-void GoalPanels(GameObject* parent, PrePlay& banner) {
-    GameObject* ingr = Node(parent, "Ingr", {0, 0});
-    for (int i = 1; i <= 2; ++i) {
-        const std::string n = std::to_string(i);
-        GameObject* icon = Picture(ingr, "Ingr" + n, "", {96, 96}, {0, 20})->gameObject();
-        CounterText(icon, "TargetIngr" + n, 40, {110, 56}, {0, -70});
-    }
-    GameObject* blocks = Node(parent, "Blocks", {0, 0});
-    Picture(blocks, "Icon", "layer_1", {96, 96}, {0, 20});
-    CounterText(blocks, "TargetBlocks", 40, {110, 56}, {0, -70});
-    GameObject* score = Node(parent, "ScoreTarget", {0, 0});
-    Picture(score, "Icon", "icon_star", {90, 90}, {0, 20});
-    CounterText(score, "TargetScore", 40, {220, 56}, {0, -70});
-    banner.ingrObject = ingr;
-    banner.blocksObject = blocks;
-    banner.scoreTargetObject = score;
 }
 
 }  // namespace
@@ -172,7 +160,19 @@ void BuildLevelBanners(GameObject* levelCanvas, LevelManager& lm) {
     CounterText(panel, "Level", 60, {140, 80}, {90, 210});
     CounterText(panel, "TargetDescription1", 36, {540, 70}, {0, 110});
     auto* banner = preplay->AddComponent<PrePlay>();
-    GoalPanels(Node(panel, "Targets", {0, -60}), *banner);
+    // The banner shows the goal larger than the head-up display does.
+    const GoalPanelRefs goals =
+        GoalPanels(Node(panel, "Targets", {0, -60}), {.icon = 96,
+                                                      .starIcon = 90,
+                                                      .iconY = 20,
+                                                      .fontSize = 40,
+                                                      .count = {110, 56},
+                                                      .scoreCount = {220, 56},
+                                                      .countY = -70});
+    banner->ingrObject = goals.ingr;
+    banner->blocksObject = goals.blocks;
+    banner->scoreTargetObject = goals.score;
+    banner->ingrIcons = goals.ingrIcons;
     auto* animator = preplay->AddComponent<Animator>();
     animator->controller = BannerAnimation(kPrePlaySeconds);
     preplay->AddComponent<AnimationManager>();

@@ -21,13 +21,18 @@ constexpr Vec2 kScreen{720, 1280};
 constexpr Color kDim{0.05f, 0.02f, 0.08f, 0.6f};
 
 // A round switch with its icon, the red "off" marker over it and a caption below.
-GameObject* Switch(GameObject* panel, const char* name, const char* icon, const char* marker,
-                   const char* caption, Vec2 at) {
+struct SwitchRefs {
+    Button* button = nullptr;
+    Ref<GameObject> off;  // the marker
+};
+SwitchRefs Switch(GameObject* panel, const char* name, const char* icon, const char* marker,
+                  const char* caption, Vec2 at) {
     Button* b = PressButton(panel, name, "button_round", {130, 130}, at, "", nullptr);
     Picture(b->gameObject(), "Icon", icon, {86, 86}, {0, 0});
-    Picture(b->gameObject(), marker, "icon_off", {96, 96}, {0, 0})->gameObject()->SetActive(false);
+    GameObject* off = Picture(b->gameObject(), marker, "icon_off", {96, 96}, {0, 0})->gameObject();
+    off->SetActive(false);
     Text(panel, std::string(name) + "Caption", caption, 34, {200, 50}, {at.x, at.y - 95}, false);
-    return b->gameObject();
+    return {b, off};
 }
 
 // An icon at the left end of a wide button, its caption moved clear of it.
@@ -58,16 +63,14 @@ void BuildSettingsWindow(GameObject* canvasGlobal, const AppLinks& links) {
         if (controller) controller->CloseMenu();
     });
 
-    GameObject* sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 270});
-    GameObject* music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 270});
-    sound->GetComponent<Button>()->onClick =
-        [controller, off = Ref<GameObject>(sound->transform.Find("SoundOff"))] {
-            if (controller && off) controller->SoundOff(off.Get());
-        };
-    music->GetComponent<Button>()->onClick =
-        [controller, off = Ref<GameObject>(music->transform.Find("MusicOff"))] {
-            if (controller && off) controller->MusicOff(off.Get());
-        };
+    const SwitchRefs sound = Switch(panel, "Sound", "icon_sound", "SoundOff", "Sound", {-120, 270});
+    const SwitchRefs music = Switch(panel, "Music", "icon_music", "MusicOff", "Music", {120, 270});
+    sound.button->onClick = [controller, off = sound.off] {
+        if (controller && off) controller->SoundOff(off.Get());
+    };
+    music.button->onClick = [controller, off = music.off] {
+        if (controller && off) controller->MusicOff(off.Get());
+    };
     AddComfortOptions(panel, {0, 120});  // reduce motion, game speed, tap to swap
 
     Button* more = PressButton(panel, "MoreGames", "button_blue", {420, 104}, {0, -240},

@@ -89,12 +89,15 @@ void BuildLiveShop(GameObject* root, int refillPrice) {
     Text(w.panel, "Offer", "Refill all your lives", 38, {520, 60}, {0, -62}, false);
     Button* buy =
         PressButton(w.panel, "BuyLife", "button_green", {300, 110}, {0, -170}, "", nullptr);
-    CoinPrice(buy->gameObject(), {-10, 0}, 48);
+    Label* price = CoinPrice(buy->gameObject(), {-10, 0}, 48);
     buy->onClick = [am = Ref<AnimationManager>(w.controller),
                     b = Ref<GameObject>(buy->gameObject())] {
         if (am && b) am->BuyLife(b.Get());
     };
-    w.root->AddComponent<LifeShop>()->CostIfRefill = refillPrice;
+    auto* shop = w.root->AddComponent<LifeShop>();
+    shop->CostIfRefill = refillPrice;
+    shop->buy = buy->gameObject();
+    shop->price = price;
     // Lives for a watched video, offered while one can be had.
     Button* video = PressButton(w.panel, "VideoAd", "button_blue", {300, 76}, {0, -272},
                                 "Watch a video", [am = Ref<AnimationManager>(w.controller)] {

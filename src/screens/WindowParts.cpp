@@ -105,16 +105,18 @@ void StarRow(GameObject* panel, float y) {
 }
 
 // A goal line: a tick shown when met, a cross when not ("TargetCheck<n>", "TargetUnCheck<n>").
-Label* GoalLine(GameObject* parent, int n, float y, const char* text) {
+GoalLineRefs GoalLine(GameObject* parent, int n, float y, const char* text) {
     const std::string num = std::to_string(n);
-    Picture(parent, "TargetCheck" + num, "icon_star", {64, 64}, {-190, y});
+    GoalLineRefs refs;
+    refs.met = Picture(parent, "TargetCheck" + num, "icon_star", {64, 64}, {-190, y})->gameObject();
     // A red cross reads on the light panel where the white one would not.
-    Picture(parent, "TargetUnCheck" + num, "icon_close", {56, 56}, {-190, y})->color =
-        Color::Rgb(0xd83030);
+    Image* cross = Picture(parent, "TargetUnCheck" + num, "icon_close", {56, 56}, {-190, y});
+    cross->color = Color::Rgb(0xd83030);
+    refs.missed = cross->gameObject();
     // Two lines: the goal, and what the level reached of it.
-    Label* line = Text(parent, "Goal" + num, text, 30, {420, 84}, {70, y}, false);
-    line->align = TextAlign::Left;
-    return line;
+    refs.text = Text(parent, "Goal" + num, text, 30, {420, 84}, {70, y}, false);
+    refs.text->align = TextAlign::Left;
+    return refs;
 }
 
 void CloseButton(const Window& w, Vec2 panelSize) {

@@ -52,7 +52,11 @@ void CloseButton(const Window& w, Vec2 panelSize);
 // Three empty star slots with the stars over them ("Star1".."Star3"), hidden.
 void StarRow(GameObject* panel, float y);
 // A goal line: a tick shown when met, a cross when not ("TargetCheck<n>", "TargetUnCheck<n>").
-Label* GoalLine(GameObject* parent, int n, float y, const char* text);
+struct GoalLineRefs {
+    Label* text = nullptr;
+    Ref<GameObject> met, missed;  // the tick and the cross
+};
+GoalLineRefs GoalLine(GameObject* parent, int n, float y, const char* text);
 // A round switch button "Sound" or "Music" with its "off" marker child (named `offName`).
 void AudioSwitch(const Window& w, const char* name, const char* icon, const char* offName, Vec2 pos,
                  void (AnimationManager::*toggle)(GameObject*));

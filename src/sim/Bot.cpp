@@ -7,6 +7,7 @@
 #include "play/LevelManager.h"
 #include "sim/LegalMoves.h"
 #include "sim/MovePlayer.h"
+#include "sim/PlayerBot.h"
 #include "sim/Playthrough.h"
 
 namespace vo::sim {
@@ -81,6 +82,9 @@ struct Branch {
     uint64_t seed = 0;
     PlayOptions options;
     std::vector<SimMove> moves;  // the run so far, then the candidate
+    // Asks without a move before each of the run's moves, for a player whose pauses the copy must
+    // keep (a timed level's clock runs through them); empty: each move as soon as asked.
+    std::vector<int> waits;
 };
 
 // Plays a copy of the run: the same level and seed, the moves so far and the candidate, then a
@@ -93,10 +97,18 @@ double PlayBranch(const Branch& b) {
     Playthrough copy(*b.level, b.seed, options);
     if (!copy.Start()) return -1e12;
     size_t next = 0;
+    int waited = 0;
     int greedy = 0;
     bool done = false;
     copy.player().nextMove = [&]() -> std::optional<SimMove> {
-        if (next < b.moves.size()) return b.moves[next++];
+        if (next < b.moves.size()) {
+            if (next < b.waits.size() && waited < b.waits[next]) {
+                ++waited;
+                return std::nullopt;
+            }
+            waited = 0;
+            return b.moves[next++];
+        }
         if (greedy < kLookaheadDepth) {
             ++greedy;
             if (std::optional<SimMove> m = GreedyMove(copy.level())) return m;
@@ -114,8 +126,8 @@ double PlayBranch(const Branch& b) {
 
 class LookaheadBot : public Bot {
   public:
-    LookaheadBot(const LevelSource& level, uint64_t seed)
-        : level_(level), seed_(seed), rng_(seed ^ 0x9e3779b97f4a7c15ULL) {}
+    LookaheadBot(const LevelSource& level, uint64_t seed, bool keepPauses)
+        : level_(level), seed_(seed), rng_(seed ^ 0x9e3779b97f4a7c15ULL), keepPauses_(keepPauses) {}
     std::optional<SimMove> Choose(Playthrough& run) override {
         std::vector<MoveInfo> moves = Ranked(run.level(), rng_);
         if (moves.empty()) return std::nullopt;
@@ -124,6 +136,7 @@ class LookaheadBot : public Bot {
         std::vector<Branch> branches;
         for (const MoveInfo& m : moves) {
             Branch b{&level_, seed_, run.options(), run.player().played};
+            if (keepPauses_) b.waits = run.player().waits;
             b.moves.push_back(m.move);
             branches.push_back(std::move(b));
         }
@@ -145,6 +158,7 @@ class LookaheadBot : public Bot {
     const LevelSource& level_;
     uint64_t seed_;
     std::mt19937_64 rng_;
+    bool keepPauses_;
 };
 
 }  // namespace
@@ -157,12 +171,14 @@ const char* BotName(BotKind k) {
             return "greedy";
         case BotKind::Lookahead:
             return "lookahead";
+        case BotKind::Player:
+            return "player";
     }
     return "greedy";
 }
 
 std::optional<BotKind> BotByName(std::string_view name) {
-    for (BotKind k : {BotKind::Random, BotKind::Greedy, BotKind::Lookahead})
+    for (BotKind k : {BotKind::Random, BotKind::Greedy, BotKind::Lookahead, BotKind::Player})
         if (name == BotName(k)) return k;
     return std::nullopt;
 }
@@ -173,7 +189,12 @@ std::optional<SimMove> GreedyMove(LevelManager& lm) {
     return std::min_element(moves.begin(), moves.end(), Better)->move;
 }
 
-std::unique_ptr<Bot> MakeBot(BotKind kind, const LevelSource& level, uint64_t runSeed) {
+std::unique_ptr<Bot> MakeLookahead(const LevelSource& level, uint64_t runSeed, bool keepPauses) {
+    return std::make_unique<LookaheadBot>(level, runSeed, keepPauses);
+}
+
+std::unique_ptr<Bot> MakeBot(BotKind kind, const LevelSource& level, uint64_t runSeed,
+                             double skill) {
     const uint64_t own = runSeed * 0xbf58476d1ce4e5b9ULL + 1;
     switch (kind) {
         case BotKind::Random:
@@ -181,7 +202,9 @@ std::unique_ptr<Bot> MakeBot(BotKind kind, const LevelSource& level, uint64_t ru
         case BotKind::Greedy:
             return std::make_unique<GreedyBot>(own);
         case BotKind::Lookahead:
-            return std::make_unique<LookaheadBot>(level, runSeed);
+            return MakeLookahead(level, runSeed, false);
+        case BotKind::Player:
+            return MakePlayerBot(level, runSeed, skill);
     }
     return nullptr;
 }

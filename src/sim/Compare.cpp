@@ -107,6 +107,16 @@ void Print(std::ostream& out, const LevelStats& a, const LevelStats& b, const Le
     out << line;
 }
 
+std::string PlayerText(const BatchInfo& info) {
+    std::string text = info.bot + " bot";
+    if (info.skill >= 0) {
+        char skill[32];
+        std::snprintf(skill, sizeof skill, ", skill %.2f", info.skill);
+        text += skill;
+    }
+    return text;
+}
+
 }  // namespace
 
 int RunCompare(const std::string& fileA, const std::string& fileB, double tolerance,
@@ -132,8 +142,11 @@ int RunCompare(const std::string& fileA, const std::string& fileB, double tolera
             << " have no level in common: compare two results of the same levels\n";
         return 2;
     }
-    out << "A: " << fileA << " (" << infoA.bot << " bot, seed " << infoA.seed << ")\n"
-        << "B: " << fileB << " (" << infoB.bot << " bot, seed " << infoB.seed << ")\n";
+    out << "A: " << fileA << " (" << PlayerText(infoA) << ", seed " << infoA.seed << ")\n"
+        << "B: " << fileB << " (" << PlayerText(infoB) << ", seed " << infoB.seed << ")\n";
+    if (PlayerText(infoA) != PlayerText(infoB))
+        out << "the two results come from different players: a change may be the player's, not "
+               "the level's\n";
     if (byPosition) out << "no level name in common: levels paired in order\n";
     int changed = 0;
     for (const auto& [x, y] : pairs) {

@@ -59,7 +59,7 @@ std::vector<MoveInfo> LegalMoves(LevelManager& lm) {
             Square* a = lm.GetSquare(c, r, false);
             if (!Movable(a)) continue;
             for (auto [dc, dr, dir] :
-                 {std::tuple{1, 0, MoveDir::Right}, std::tuple{0, 1, MoveDir::Down}}) {
+                 {std::tuple{1, 0, SwapDir::Right}, std::tuple{0, 1, SwapDir::Down}}) {
                 Square* b = lm.GetSquare(c + dc, r + dr, false);
                 if (!Movable(b)) continue;
                 Item& t = *a->item;

@@ -14,23 +14,7 @@
 
 namespace vo::sim {
 
-namespace {
-
-Vec2 Step(MoveDir d) {
-    switch (d) {
-        case MoveDir::Left:
-            return {-1, 0};
-        case MoveDir::Right:
-            return {1, 0};
-        case MoveDir::Up:
-            return {0, 1};
-        case MoveDir::Down:
-            return {0, -1};
-    }
-    return {};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool MovePlayer::BoardQuiet(const LevelManager& lm) {
     if (lm.DragBlocked() || lm.cascadesRunning > 0 || lm.regensRunning > 0 ||
@@ -118,7 +102,7 @@ void MovePlayer::LateUpdate() {
 }
 
 bool MovePlayer::StartMove(LevelManager& lm, const SimMove& m) {
-    const std::optional<MoveGesture> gesture = GestureOf(lm, m.col, m.row, Step(m.dir));
+    const std::optional<MoveGesture> gesture = GestureOf(lm, m.col, m.row, ScreenStep(m.dir));
     if (!gesture) return false;
     to_ = gesture->to;
     world().input.Queue({InputEvent::PointerDown, gesture->from});
@@ -175,14 +159,7 @@ void SetUpAutoplay(MovePlayer& player) {
 std::optional<SimMove> HintMove() {
     const std::optional<HintedMove> hint = FindHintedMove();
     if (!hint) return std::nullopt;
-    SimMove m{hint->col, hint->row, MoveDir::Right};
-    if (hint->step.x < -0.5f)
-        m.dir = MoveDir::Left;
-    else if (hint->step.y > 0.5f)
-        m.dir = MoveDir::Up;
-    else if (hint->step.y < -0.5f)
-        m.dir = MoveDir::Down;
-    return m;
+    return SimMove{hint->col, hint->row, SwapDirOf(hint->step)};
 }
 
 }  // namespace vo::sim

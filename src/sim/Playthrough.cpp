@@ -35,10 +35,6 @@ Playthrough::Playthrough(const LevelSource& level, uint64_t seed, PlayOptions op
     World& w = hp_->world;
     w.MakeCurrent();
     w.idleMotion = false;  // nobody watches a run
-    // A thread plays one run after another: nothing of the last one may reach into this one.
-    LevelManager::Score = 0;
-    LevelManager::PreviousLevel = 0;
-    LevelManager::fromLevelComplete = false;
     w.resources.SetText("Levels/" + std::to_string(level.number), level.text);
     art::RegisterArt(w);
     // As --level opens a level: chosen on the map, then the shortcut straight into it.

@@ -112,8 +112,8 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
             SimMove m;
             int wait = 0;
             const size_t most = version >= 2 ? 5 : 4;
-            std::optional<MoveDir> d =
-                w.size() >= 4 && w.size() <= most ? MoveDirByName(w[3]) : std::nullopt;
+            std::optional<SwapDir> d =
+                w.size() >= 4 && w.size() <= most ? SwapDirByName(w[3]) : std::nullopt;
             if (!d || !Number(w[1], m.col) || !Number(w[2], m.row) || m.col < 0 || m.row < 0)
                 return fail(version >= 2
                                 ? "MOVE needs a column, a row, left, right, up or down "

@@ -17,6 +17,7 @@
 #include "sim/Compare.h"
 #include "sim/DifficultySvg.h"
 #include "sim/LevelList.h"
+#include "sim/PlayerBot.h"
 #include "sim/SimReport.h"
 #include "sim/SimRunner.h"
 #include "sim/TuneCommand.h"
@@ -107,12 +108,30 @@ struct Common {
     std::vector<std::string> levels;
     int runs = 100;
     std::string bot = "greedy";
+    double skill = kDefaultSkill;
+    bool skillGiven = false;
+    bool botGiven = false;  // check: the bands file's bot unless one is given
     int threads = 0;
     std::string seed = "1";
     std::string shard = "0/1";
     std::string json, svg, record, data;
     double step = 1.0 / 60;
 };
+
+void AddPlayerOptions(CLI::App* cmd, Common& c, bool check) {
+    cmd->add_option("--bot", c.bot,
+                    check ? "random, greedy, lookahead or player (default: the bands file's)"
+                          : "random, greedy, lookahead or player (a person's pace and choices)");
+    cmd->add_option_function<double>(
+           "--skill",
+           [&c](double s) {
+               c.skill = s;
+               c.skillGiven = true;
+           },
+           "The player model's skill, from 0 (a beginner) to 1 (plays as the lookahead bot); "
+           "default 0.5")
+        ->type_name("S");
+}
 
 void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
     cmd->add_option("--runs", c.runs,
@@ -125,8 +144,8 @@ void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
     cmd->add_option("--step", c.step,
                     "Virtual seconds per frame, at most 0.1 (default 1/60, as the window runs); "
                     "larger is faster and plays move levels the same, timed levels nearly so");
+    AddPlayerOptions(cmd, c, check);
     if (check) return;
-    cmd->add_option("--bot", c.bot, "random, greedy or lookahead");
     cmd->add_option("--json", c.json, "Write the results (figures and run records) here");
     cmd->add_option("--svg", c.svg, "Draw the difficulty curve here");
     cmd->add_option("--shard", c.shard, "Take part I of N (0 <= I < N) of the runs");
@@ -136,7 +155,11 @@ void AddRunOptions(CLI::App* cmd, Common& c, bool check) {
 // The batch settings from the options, or a usage message.
 std::optional<Usage> Settle(const Common& c, RunSettings& s) {
     const std::optional<BotKind> bot = BotByName(c.bot);
-    if (!bot) return Usage{"unknown bot \"" + c.bot + "\": use random, greedy or lookahead"};
+    if (!bot)
+        return Usage{"unknown bot \"" + c.bot + "\": use random, greedy, lookahead or player"};
+    if (!(c.skill >= 0 && c.skill <= 1)) return Usage{"--skill must be from 0 to 1, such as 0.5"};
+    if (c.skillGiven && *bot != BotKind::Player)
+        return Usage{"--skill is the player model's: give it with --bot player"};
     if (c.runs < 1 || c.runs > kMostRuns)
         return Usage{"--runs must be a whole number from 1 to " + std::to_string(kMostRuns)};
     if (c.threads < 0 || c.threads > kMostThreads)
@@ -148,6 +171,7 @@ std::optional<Usage> Settle(const Common& c, RunSettings& s) {
     if (!ParseShard(c.shard, s.shardIndex, s.shardCount))
         return Usage{"bad --shard \"" + c.shard + "\": write I/N with 0 <= I < N, e.g. 0/4"};
     s.bot = *bot;
+    s.skill = c.skill;
     s.runs = c.runs;
     s.threads = c.threads > 0 ? c.threads : Hardware();
     // Only digits: "-1" must not wrap round to a huge seed, nor a long number be cut.
@@ -170,6 +194,7 @@ std::vector<LevelStats> Measure(const std::vector<LevelSource>& levels, RunSetti
     ok = RunLevels(levels, s, stats, error);
     if (!ok) Say(err, error);
     info.bot = BotName(s.bot);
+    info.skill = s.bot == BotKind::Player ? s.skill : -1;
     info.runs = s.runs;
     info.seed = s.seed;
     info.shardIndex = s.shardIndex;
@@ -212,8 +237,10 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
     const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     std::vector<Band> bands;
     std::string bot = "greedy";
+    double skill = kDefaultSkill;
     if (!j.is_discarded() && j.is_object() && j.contains("levels") && j["levels"].is_array()) {
         bot = j.value("bot", "greedy");
+        if (j.contains("skill") && j["skill"].is_number()) skill = j["skill"].get<double>();
         for (const auto& l : j["levels"]) {
             if (!l.is_object() || !l.contains("winRate") || !l["winRate"].is_array() ||
                 l["winRate"].size() != 2 || !l["winRate"][0].is_number() ||
@@ -247,7 +274,10 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
         return 2;
     }
     Common cc = c;
-    cc.bot = bot;
+    if (!c.botGiven) {
+        cc.bot = bot;
+        if (!c.skillGiven) cc.skill = skill;
+    }
     if (!runsGiven) cc.runs = 20;
     RunSettings s;
     if (std::optional<Usage> u = Settle(cc, s)) {
@@ -353,7 +383,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     tune->add_option("levels", tc.levels, "Level numbers, ranges or level files")->required();
     tune->add_option("--target", target, "The share of runs to win, from 0 to 1 (e.g. 0.6)")
         ->required();
-    tune->add_option("--bot", tc.bot, "random, greedy (the default) or lookahead");
+    AddPlayerOptions(tune, tc, false);
     tune->add_option("--runs", tc.runs,
                      "Runs of a full probe (default 400, about +-5 points at 95%); a probe "
                      "starts with a quarter of them");
@@ -462,6 +492,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (dataDir.empty() && (*check || !chosen.levels.empty())) {
         // Files need no data folder; numbers do, and say so when they are resolved.
     }
+    cc.botGiven = check->count("--bot") > 0;
     if (*check) return Check(cc, check->count("--runs") > 0, dataDir, bands, out, err);
 
     RunSettings s;

@@ -53,6 +53,8 @@ std::string ReportJson(const BatchInfo& info, const std::vector<LevelStats>& lev
     j["tool"] = "velvet-sim";
     j["version"] = 1;
     j["bot"] = info.bot;
+    // Only the player model has a skill: the other bots' results read as they always did.
+    if (info.skill >= 0) j["skill"] = Round(info.skill);
     j["runsPerLevel"] = info.runs;
     j["seed"] = info.seed;
     j["shard"] = std::to_string(info.shardIndex) + "/" + std::to_string(info.shardCount);
@@ -97,6 +99,7 @@ bool ReadReport(const std::string& text, BatchInfo& info, std::vector<LevelStats
     }
     try {
         info.bot = j.at("bot").get<std::string>();
+        info.skill = j.contains("skill") ? j.at("skill").get<double>() : -1;
         info.runs = j.at("runsPerLevel").get<int>();
         info.seed = j.at("seed").get<uint64_t>();
         const std::string shard = j.at("shard").get<std::string>();
@@ -156,9 +159,9 @@ bool MergeReports(const std::vector<std::pair<BatchInfo, std::vector<LevelStats>
     const int count = shards.front().first.shardCount;
     std::vector<int> seen(static_cast<size_t>(std::max(count, 1)), 0);
     for (const auto& [shardInfo, shardLevels] : shards) {
-        if (shardInfo.bot != info.bot || shardInfo.seed != info.seed ||
-            shardInfo.runs != info.runs) {
-            error = "the shards come from different batches (bot, seed or runs differ)";
+        if (shardInfo.bot != info.bot || shardInfo.skill != info.skill ||
+            shardInfo.seed != info.seed || shardInfo.runs != info.runs) {
+            error = "the shards come from different batches (bot, skill, seed or runs differ)";
             return false;
         }
         if (shardInfo.shardCount != count || shardInfo.shardIndex < 0 ||

@@ -18,6 +18,7 @@ struct BatchInfo {
     int shardIndex = 0, shardCount = 1;
     double wallSeconds = 0;  // timing only
     int threads = 1;
+    double skill = -1;  // the player model's skill; below 0 for the other bots, which have none
 };
 
 // The JSON of a batch. `timing` false leaves out everything measured in seconds, so two results

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,14 +63,14 @@ uint64_t RunSeed(uint64_t batchSeed, const LevelSource& level, int run) {
 }
 
 RunOutcome PlayOne(const LevelSource& level, uint64_t seed, BotKind kind, const PlayOptions& play,
-                   std::vector<SimMove>* moves, std::vector<int>* waits) {
+                   std::vector<SimMove>* moves, std::vector<int>* waits, double skill) {
     Playthrough run(level, seed, play);
     if (!run.Start()) {
         RunOutcome o = run.Outcome();
         o.stuck = true;
         return o;
     }
-    std::unique_ptr<Bot> bot = MakeBot(kind, level, seed);
+    std::unique_ptr<Bot> bot = MakeBot(kind, level, seed, skill);
     run.player().nextMove = [&]() { return bot->Choose(run); };
     RunOutcome o = run.PlayToEnd();
     if (moves) *moves = run.player().played;
@@ -114,6 +115,8 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
     std::atomic<size_t> next{0}, done{0};
     std::atomic<bool> writeFailed{false};
     std::mutex errorLock;
+    std::mutex doneLock;
+    std::condition_variable doneChanged;
     auto worker = [&] {
         for (;;) {
             const size_t j = next.fetch_add(1);
@@ -124,7 +127,7 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
             const uint64_t seed = RunSeed(s.seed, level, run);
             std::vector<SimMove> moves;
             std::vector<int> waits;
-            const RunOutcome o = PlayOne(level, seed, s.bot, s.play, &moves, &waits);
+            const RunOutcome o = PlayOne(level, seed, s.bot, s.play, &moves, &waits, s.skill);
             records[j] = {run,     o.won,       o.stuck,      o.stars,        o.score,
                           o.moves, o.movesLeft, o.reshuffles, o.cascadeWaves, o.invariantFailures};
             if (!s.recordDir.empty()) {
@@ -141,7 +144,10 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
             }
             seconds[j] =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            // Under the lock, so the progress wait cannot miss the last run's wake-up.
+            std::lock_guard lock(doneLock);
             done.fetch_add(1);
+            doneChanged.notify_one();
         }
     };
     const int threads = std::max(1, std::min<int>(s.threads, static_cast<int>(jobs.size())));
@@ -149,11 +155,19 @@ bool RunLevels(const std::vector<LevelSource>& levels, const RunSettings& s,
     pool.reserve(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t)
         pool.emplace_back(worker);
-    if (s.progress)
+    if (s.progress) {
+        // Progress a few times a second, and the batch's end the moment it comes, not up to a
+        // whole wait later.
+        std::unique_lock lock(doneLock);
         while (done.load() < jobs.size()) {
-            s.progress(done.load(), jobs.size());
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const size_t now = done.load();
+            lock.unlock();
+            s.progress(now, jobs.size());
+            lock.lock();
+            doneChanged.wait_for(lock, std::chrono::milliseconds(200),
+                                 [&] { return done.load() >= jobs.size(); });
         }
+    }
     for (std::thread& t : pool)
         t.join();
     if (s.progress) s.progress(jobs.size(), jobs.size());

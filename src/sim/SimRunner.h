@@ -18,6 +18,7 @@ namespace vo::sim {
 
 struct RunSettings {
     BotKind bot = BotKind::Greedy;
+    double skill = 0.5;  // the player model's (bot Player)
     int runs = 100;
     // The runs played are firstRun .. firstRun + runs - 1, so a batch can be topped up later with
     // exactly the runs a bigger batch would have had.
@@ -39,7 +40,8 @@ uint64_t RunSeed(uint64_t batchSeed, const LevelSource& level, int run);
 // One run to its end; `moves` gets the moves it made and `waits` the asks without a move before
 // each (MovePlayer::waits).
 RunOutcome PlayOne(const LevelSource& level, uint64_t seed, BotKind bot, const PlayOptions& play,
-                   std::vector<SimMove>* moves = nullptr, std::vector<int>* waits = nullptr);
+                   std::vector<SimMove>* moves = nullptr, std::vector<int>* waits = nullptr,
+                   double skill = 0.5);
 
 // The replay of a run as played.
 Replay MakeReplay(const LevelSource& level, uint64_t seed, const PlayOptions& play,

@@ -49,20 +49,6 @@ std::string Colour(const Item& it) {
     return std::to_string(it.COLOR);
 }
 
-Vec2 ScreenDirection(SwapDir d) {
-    switch (d) {
-        case SwapDir::Left:
-            return {-1, 0};
-        case SwapDir::Right:
-            return {1, 0};
-        case SwapDir::Up:
-            return {0, 1};
-        case SwapDir::Down:
-            return {0, -1};
-    }
-    return {};
-}
-
 // The item that would stand on (col, row) if the items of a and b changed places.
 Item* ItemAfterSwap(const LevelManager& lm, int col, int row, const Square* a, const Square* b) {
     const Square* s = lm.GetSquare(col, row, false);
@@ -123,7 +109,6 @@ void BoardLab::BuildWorld() {
     hp_ = std::make_unique<HeadlessPlatform>(options_.seed);
     hp_->frameStep = options_.frameStep;
     World& w = hp_->world;
-    LevelManager::Score = 0;
     art::RegisterArt(w);
     RegisterLevelTemplates(w);
     RegisterEffectTemplates(w);
@@ -337,7 +322,7 @@ Vec2 BoardLab::ScreenPointOf(int col, int row) const {
 void BoardLab::DragAndSettle(const ScenarioSwap& swap) {
     const Vec2 from = ScreenPointOf(swap.col, swap.row);
     const float pixels = kDragUnits / Camera::main()->UnitsPerPixel();
-    hp_->Drag(from, from + ScreenDirection(swap.dir) * pixels);
+    hp_->Drag(from, from + ScreenStep(swap.dir) * pixels);
     RunUntilQuiet(options_.swapTimeLimit);
     // A won level plays its bonus to the win.
     hp_->RunUntil([&] { return lm_->gameStatus() != GameState::PreWinAnimations; },
@@ -361,11 +346,7 @@ std::optional<ScenarioSwap> BoardLab::HintSwap() {
     const Square* s = it ? it->square.Get() : nullptr;
     if (!s) return std::nullopt;
     const Vec3 d = ai_->vDirection;
-    const SwapDir dir = d.x < 0   ? SwapDir::Left
-                        : d.x > 0 ? SwapDir::Right
-                        : d.y > 0 ? SwapDir::Up
-                                  : SwapDir::Down;
-    return ScenarioSwap{0, s->col, s->row, dir};
+    return ScenarioSwap{0, s->col, s->row, SwapDirOf({d.x, d.y})};
 }
 
 std::vector<ScenarioSwap> BoardLab::LegalSwaps() const {
@@ -451,7 +432,7 @@ std::string BoardLab::ResultJson() const {
         squares.push_back(line);
     }
     j["squares"] = squares;
-    j["score"] = LevelManager::Score;
+    j["score"] = int{LevelManager::Score};
     j["stars"] = lm_->stars;
     j["movesLeft"] = lm_->Limit;
     j["state"] = GameStateName(lm_->gameStatus());

@@ -16,14 +16,6 @@ std::optional<int> ParseIndex(std::string_view s) {
     return v;
 }
 
-std::optional<SwapDir> ParseDir(std::string_view s) {
-    if (s == "left") return SwapDir::Left;
-    if (s == "right") return SwapDir::Right;
-    if (s == "up") return SwapDir::Up;
-    if (s == "down") return SwapDir::Down;
-    return std::nullopt;
-}
-
 ScenarioParse Fail(int line, std::string message) {
     ScenarioParse p;
     p.error = {line, std::move(message)};
@@ -58,7 +50,7 @@ std::string ReadBoost(const std::vector<std::string_view>& words, int lineNo, Sc
     step.col = *col;
     step.row = *row;
     if (hand) {
-        const auto dir = ParseDir(words[4]);
+        const auto dir = SwapDirByName(words[4]);
         if (!dir)
             return "BOOST direction \"" + std::string(words[4]) +
                    "\" is not one of left, right, up, down";
@@ -73,20 +65,6 @@ std::optional<BoostType> BoostByName(std::string_view name) {
     for (int k = 0; k < static_cast<int>(BoostType::None); ++k)
         if (PrefKeys::Boost(static_cast<BoostType>(k)) == name) return static_cast<BoostType>(k);
     return std::nullopt;
-}
-
-const char* SwapDirName(SwapDir d) {
-    switch (d) {
-        case SwapDir::Left:
-            return "left";
-        case SwapDir::Right:
-            return "right";
-        case SwapDir::Up:
-            return "up";
-        case SwapDir::Down:
-            return "down";
-    }
-    return "?";
 }
 
 ScenarioParse ReadScenario(std::string_view text) {
@@ -117,7 +95,7 @@ ScenarioParse ReadScenario(std::string_view text) {
                             "SWAP needs a column, a row and a direction (left, right, up or down)");
             const auto col = ParseIndex(words[1]);
             const auto row = ParseIndex(words[2]);
-            const auto dir = ParseDir(words[3]);
+            const auto dir = SwapDirByName(words[3]);
             if (!col)
                 return Fail(lineNo,
                             "SWAP column \"" + std::string(words[1]) + "\" is not a column number");

@@ -16,6 +16,7 @@
 
 #include "board/BoardTypes.h"
 #include "board/PieceNotation.h"
+#include "match/SwapDir.h"
 
 namespace vo {
 
@@ -23,8 +24,6 @@ struct ScenarioRow {
     int line = 0;
     std::vector<Piece> tokens;  // in the board's piece notation
 };
-
-enum class SwapDir { Left, Right, Up, Down };
 
 // One step: a swap, or a boost when `boost` names a kind. Bomb and Random_color press the square,
 // Hand swaps it towards `dir`; ExtraMoves and ExtraTime use no square (col and row stay 0).
@@ -53,7 +52,6 @@ struct ScenarioParse {
     bool ok() const { return scenario.has_value(); }
 };
 
-const char* SwapDirName(SwapDir d);
 // The boost kind spelled exactly as its name ("Random_color"); none for anything else.
 std::optional<BoostType> BoostByName(std::string_view name);
 

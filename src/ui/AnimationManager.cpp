@@ -186,14 +186,13 @@ bool AnimationManager::IsTopWindow() const {
 
 void AnimationManager::Update() {
     // One press closes one window: the one on top, which is shown after the others.
-    static thread_local uint64_t closedOnFrame = UINT64_MAX;
     if (!Input::GetKeyUp(Key::Back)) return;
     const bool pause = Name() == "MenuPause";
     if (!pause && !ClosesOnBack(Name())) return;
     // The press that opened this window (the back key pauses a level) does not close it again.
     if (shownOnFrame_ == Time::frameCount()) return;
-    if (closedOnFrame == Time::frameCount() || !IsTopWindow()) return;
-    closedOnFrame = Time::frameCount();
+    if (closedOnFrame_ == Time::frameCount() || !IsTopWindow()) return;
+    closedOnFrame_ = Time::frameCount();
     // Back on the pause window goes back to the level, as its Resume button does.
     pause ? Play() : CloseMenu();
 }

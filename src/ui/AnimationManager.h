@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "board/BoardTypes.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Task.h"
 
@@ -31,6 +32,10 @@ class Animator;
 class GameObject;
 
 class AnimationManager : public Component {
+    struct ClassState {
+        uint64_t closedOnFrame = UINT64_MAX;  // the frame in which the back key closed a window
+    };
+
   public:
     bool PlayOnEnable = true;  // play the window swish when the window is shown
     bool clickedPlay = false;  // Play on "MenuPlay" while the game moves on from a won level
@@ -117,6 +122,8 @@ class AnimationManager : public Component {
     const WindowSteps* Steps() const { return StepsFor(Name()); }
 
     uint64_t shownOnFrame_ = 0;
+    // One press closes one window, whichever of the windows hears it first.
+    static constexpr ClassWide<&ClassState::closedOnFrame> closedOnFrame_{};
 
     const std::string& Name() const;
     GameObject* Child(std::string_view path) const;

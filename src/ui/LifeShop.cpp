@@ -9,11 +9,9 @@
 namespace vo {
 
 void LifeShop::OnEnable() {
-    if (GameObject* price = transform().Find("Image/BuyLife/Price"))
-        if (auto* label = price->GetComponentInChildren<Label>(true))
-            label->text = std::to_string(CostIfRefill);
+    if (Label* label = price.Get()) label->text = std::to_string(CostIfRefill);
     if (LevelManager* lm = LevelManager::THIS; lm && !lm->enableInApps)
-        if (GameObject* buy = transform().Find("Image/BuyLife")) buy->SetActive(false);
+        if (GameObject* button = buy.Get()) button->SetActive(false);
 }
 
 }  // namespace vo

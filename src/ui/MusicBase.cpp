@@ -8,11 +8,9 @@
 
 namespace vo {
 
-thread_local MusicBase* MusicBase::Instance = nullptr;
-
 void MusicBase::Awake() {
     World& w = world();
-    if (Instance && Instance != this && &Instance->world() == &w) {
+    if (Instance && Instance != this) {
         w.Destroy(gameObject());
         return;
     }

@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 
 namespace vo {
 
 class MusicBase : public Component {
+    struct ClassState {
+        MusicBase* Instance = nullptr;
+    };
+
   public:
-    static thread_local MusicBase* Instance;
+    static constexpr ClassWide<&ClassState::Instance> Instance{};
     std::vector<AudioClip> music;
 
     void Awake() override;

@@ -10,43 +10,44 @@ namespace vo {
 
 namespace {
 
-void Mark(Transform& t, int n, bool met) {
-    const std::string num = std::to_string(n);
-    if (GameObject* on = t.Find("Banner/Targets/TargetCheck" + num)) on->SetActive(met);
-    if (GameObject* off = t.Find("Banner/Targets/TargetUnCheck" + num)) off->SetActive(!met);
+void Show(const Ref<GameObject>& obj, bool shown) {
+    if (GameObject* o = obj.Get()) o->SetActive(shown);
 }
 
 }  // namespace
+
+void PreFailed::Mark(size_t goal, bool met) const {
+    Show(goalMet[goal], met);
+    Show(goalMissed[goal], !met);
+}
 
 void PreFailed::OnEnable() {
     const LevelManager* lm = LevelManager::THIS;
     if (!lm) return;
     FailedCost = lm->FailedCost;
-    if (GameObject* price = transform().Find("Buy/Price"))
-        if (auto* label = price->GetComponent<Label>()) label->text = std::to_string(FailedCost);
+    if (Label* label = price.Get()) label->text = std::to_string(FailedCost);
     const size_t kind = lm->limitType == LIMIT::MOVES ? 0 : 1;
     if (Image* image = buyButton.Get();
         image && kind < buyButtons.size() && buyButtons[kind].valid())
         image->sprite = buyButtons[kind];
-    if (!lm->enableInApps)
-        if (GameObject* buy = transform().Find("Buy")) buy->SetActive(false);
+    if (!lm->enableInApps) Show(buy, false);
     SetTargets();
 }
 
 void PreFailed::SetTargets() {
     const LevelManager* lm = LevelManager::THIS;
     if (!lm) return;
-    Mark(transform(), 2, LevelManager::Score >= lm->star1);
+    Mark(1, LevelManager::Score >= lm->star1);
     switch (lm->target) {
         case Target::BLOCKS:
-            Mark(transform(), 1, lm->TargetBlocks() < 1);
+            Mark(0, lm->TargetBlocks() < 1);
             break;
         case Target::INGREDIENT:
         case Target::COLLECT:
-            Mark(transform(), 1, lm->ingrCountTarget[0] < 1 && lm->ingrCountTarget[1] < 1);
+            Mark(0, lm->ingrCountTarget[0] < 1 && lm->ingrCountTarget[1] < 1);
             break;
         case Target::SCORE:
-            Mark(transform(), 1, LevelManager::Score >= lm->star1);
+            Mark(0, LevelManager::Score >= lm->star1);
             break;
     }
 }

@@ -32,9 +32,8 @@ void PrePlay::InitTargets() {
     Show(ingrObject, false);
     Show(blocksObject, false);
     Show(scoreTargetObject, false);
-    GameObject* panel = ingrObject.Get();
-    GameObject* icon1 = panel ? panel->transform.Find("Ingr1") : nullptr;
-    GameObject* icon2 = panel ? panel->transform.Find("Ingr2") : nullptr;
+    GameObject* icon1 = ingrIcons[0].Get();
+    GameObject* icon2 = ingrIcons[1].Get();
     if (icon1) {
         icon1->SetActive(true);
         icon1->transform.localPosition.x = -74.37f;

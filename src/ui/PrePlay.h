@@ -2,6 +2,8 @@
 // is shown, merging two slots that ask for the same fruit or ingredient into one.
 #pragma once
 
+#include <array>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -10,7 +12,8 @@ namespace vo {
 
 class PrePlay : public Component {
   public:
-    Ref<GameObject> ingrObject;  // the picture panel with "Ingr1" and "Ingr2"
+    Ref<GameObject> ingrObject;                // the picture panel of ingrIcons
+    std::array<Ref<GameObject>, 2> ingrIcons;  // "Ingr1" and "Ingr2"
     Ref<GameObject> blocksObject;
     Ref<GameObject> scoreTargetObject;
 

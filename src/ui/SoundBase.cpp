@@ -9,8 +9,6 @@
 
 namespace vo {
 
-thread_local SoundBase* SoundBase::Instance = nullptr;
-
 namespace {
 
 std::vector<AudioClip> FindList(const AudioSystem& audio, std::string_view name) {

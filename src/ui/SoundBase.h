@@ -12,14 +12,19 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/SoundCues.h"
 
 namespace vo {
 
 class SoundBase : public Component, public SoundCues {
+    struct ClassState {
+        SoundBase* Instance = nullptr;
+    };
+
   public:
-    static thread_local SoundBase* Instance;
+    static constexpr ClassWide<&ClassState::Instance> Instance{};
 
     AudioClip click;
     std::vector<AudioClip> swish;

@@ -78,7 +78,6 @@ class BoardFixture : public BoardWorld {
                           const std::vector<std::string>& squares = {}, uint64_t seed = 1,
                           int colors = 5)
         : BoardWorld(seed) {
-        LevelManager::Score = 0;
         World& w = hp.world;
         art::RegisterArt(w);
         RegisterLevelTemplates(w);

@@ -15,6 +15,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "common/LevelText.h"
+#include "common/Waits.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"

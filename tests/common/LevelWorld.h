@@ -58,8 +58,6 @@ class LevelWorld : public BoardWorld {
     explicit LevelWorld(uint64_t seed = 1, std::shared_ptr<MemoryPrefsBackend> store = nullptr,
                         bool losingLifeEveryGame = false)
         : BoardWorld(seed, std::move(store)) {
-        LevelManager::Score = 0;
-        LevelManager::fromLevelComplete = false;
         World& w = hp.world;
         w.resources.dataDir = VO_SOURCE_DIR "/data";
         art::RegisterArt(w);
@@ -206,7 +204,7 @@ inline bool StartLevelFromMap(HeadlessPlatform& hp, int number) {
     MapLevel* marker = LevelsMap::GetLevel(number);
     if (!marker) return false;
     hp.Tap(ScreenPointOf(marker));
-    hp.Advance(0.5);
+    hp.Advance(kWindowOpens);
     if (!hp.world.Find("CanvasGlobal/MenuPlay")) return false;
     return hp.TapButton("CanvasGlobal/MenuPlay/Image/Play");
 }

@@ -10,8 +10,8 @@
 
 #include "common/LevelText.h"
 #include "common/LevelWorld.h"
+#include "common/TempFolder.h"
 #include "dev/DevTools.h"
-#include "tools/TempFolder.h"
 
 namespace vo::test {
 
@@ -28,7 +28,6 @@ struct DevLevel {
     static constexpr int kLevel = 901;
 
     explicit DevLevel(bool tools = true, const std::string& level = kDevLevel) {
-        DevTools::Instance = nullptr;  // a world of an earlier test on this thread is gone
         if (tools) DevTools::Enable(w.hp.world, folder.path());
         w.AddLevel(kLevel, level);
         started = w.StartLevel(kLevel);

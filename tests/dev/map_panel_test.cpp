@@ -23,8 +23,6 @@ constexpr const char* kPanel = "LevelsMap/MapCanvas/DevPanel/Panel/";
 class MapPanelTest : public ::testing::Test {
   protected:
     void Open(bool tools) {
-        DevTools::Instance = nullptr;
-        LevelsMap::LevelSelected.Clear();
         hp.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
         art::RegisterArt(hp.world);
         screens::RegisterScreens(hp.world);

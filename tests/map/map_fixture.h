@@ -56,10 +56,6 @@ class MapDevice {
         : store(std::make_shared<MemoryPrefsBackend>()) {
         store->stored = std::move(stored);
         hp = std::make_unique<HeadlessPlatform>(1, store);
-        // Handlers of the class-wide map events live as long as the thread: start clean.
-        LevelsMap::LevelSelected.Clear();
-        LevelsMap::LevelReached.Clear();
-        LevelsMap::OverrideMapProgressManager(nullptr);
         World& w = hp->world;
         w.resources.dataDir = "/nonexistent-data-folder";
         for (int n = 1; n <= levels; ++n)

@@ -129,7 +129,7 @@ TEST(SpecialCreation, AMarkedPlainItemLeavesItsSpecialAfterTheExplosions) {
         for (Item* it : group)
             it->DestroyItem(true, "", false);
     EXPECT_EQ(b.ItemAt(3, 0), nullptr);
-    b.hp.Advance(0.2);
+    b.hp.Advance(kWhileExploding);
     EXPECT_EQ(b.ItemAt(3, 0), nullptr) << "made before the explosions ended";
     ASSERT_TRUE(b.Settle());
     b.hp.RunUntil([&] { return b.NothingFalling(); }, 2);
@@ -146,7 +146,7 @@ TEST(Destruction, FreesTheSquareAtOnceAndCountsAnItemOnce) {
     EXPECT_TRUE(it->destroying);
     EXPECT_EQ(b.ItemAt(0, 0), nullptr);
     EXPECT_EQ(LevelManager::Score, 10);
-    b.hp.Advance(0.2);
+    b.hp.Advance(kWhileExploding);
     EXPECT_FALSE(it->animationFinished) << "a plain item lasts as long as its explosion";
     ASSERT_TRUE(b.Settle(1));
     EXPECT_EQ(LevelManager::Score, 10);
@@ -183,7 +183,7 @@ TEST(Destruction, AReturnedExplosionPlaysAgain) {
     for (int c : {0, 1}) {
         const Ref<Item> it = b.ItemAt(c, 0);
         it->DestroyItem(true, "", false);
-        b.hp.Advance(0.2);
+        b.hp.Advance(kWhileExploding);
         ASSERT_TRUE(it);
         EXPECT_FALSE(it->animationFinished);
         b.hp.Advance(0.4);

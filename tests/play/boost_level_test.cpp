@@ -44,14 +44,14 @@ TEST(BoostLevel, ChosenStripesLandOnTheNewBoardAndReopeningClearsAChoice) {
     w.profile->BuyBoost(BoostType::Packages, 0, 2);
     w.AddLevel(901, SmallLevel());
     w.ChooseLevel(901);
-    w.hp.Advance(0.5);  // the window has opened
+    w.hp.Advance(kWindowOpens);  // the window has opened
 
     // A choice made, the window closed and opened again: the choice is gone.
     ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/MenuPlay/Image/Boost1"));
     EXPECT_EQ(w.lm->BoostPackage, 5);
     w.Window("MenuPlay")->SetActive(false);
     w.ChooseLevel(901);
-    w.hp.Advance(0.5);
+    w.hp.Advance(kWindowOpens);
     EXPECT_EQ(w.lm->BoostPackage, 0);
     EXPECT_FALSE(StartButton(w, "Boost1")->check);
 

@@ -55,7 +55,7 @@ void Reach(LevelWorld& w, GameState from) {
             w.hp.Advance(1);
             ASSERT_TRUE(w.hp.TapButton("CanvasGlobal/PreFailed/GiveUp"));
             ASSERT_TRUE(w.RunUntilState(GameState::GameOver, 3));
-            w.hp.Advance(0.5);
+            w.hp.Advance(kWindowOpens);
             return;
         case GameState::Win:
             // The last move is used up with the first star: the bonus runs, then the win.
@@ -63,7 +63,7 @@ void Reach(LevelWorld& w, GameState from) {
             w.lm->PopupScore(w.lm->star1 - LevelManager::Score, {}, 0);
             w.lm->CheckWinLose();
             ASSERT_TRUE(w.RunUntilState(GameState::Win, 30));
-            w.hp.Advance(0.5);
+            w.hp.Advance(kWindowOpens);
             return;
         default:
             return;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  GameState::Playing,
                                  [](LevelWorld& w) {
                                      w.hp.PressKey(Key::Back);
-                                     w.hp.Advance(0.5);
+                                     w.hp.Advance(kWindowOpens);
                                  },
                                  GameState::Pause,
                                  {"MenuPause"}},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  GameState::Playing,
                                  [](LevelWorld& w) {
                                      Tap(w, "Level/Canvas/Pause");
-                                     w.hp.Advance(0.5);
+                                     w.hp.Advance(kWindowOpens);
                                  },
                                  GameState::Pause,
                                  {"MenuPause"}},
@@ -237,7 +237,7 @@ TEST(States, AWinOpensTheNextLevelOnceAndPaysOnce) {
 
     // The won window shown again and closed again moves nothing on and pays nothing.
     w.lm->SetGameStatus(GameState::Win);
-    w.hp.Advance(0.5);
+    w.hp.Advance(kWindowOpens);
     Tap(w, "CanvasGlobal/MenuComplete/Image/Next");
     EXPECT_EQ(w.hp.world.prefs.GetInt(PrefKeys::OpenLevel), 8);
     EXPECT_EQ(InitScript::Coins, coins + 10);
@@ -264,7 +264,7 @@ TEST(States, ResumingKeepsAContinueOfferReachedWhileThePauseWindowOpened) {
     w.hp.PressKey(Key::Back);  // pressed during the last move's cascade ...
     w.lm->Limit = 0;
     w.lm->CheckWinLose();  // ... which ends before the window has opened
-    w.hp.Advance(0.5);
+    w.hp.Advance(kWindowOpens);
     ASSERT_EQ(w.lm->gameStatus(), GameState::PreFailed);
     Tap(w, "CanvasGlobal/MenuPause/Image/Play");
     EXPECT_EQ(w.lm->gameStatus(), GameState::PreFailed);
@@ -368,7 +368,7 @@ TEST(States, TheShippedLastLevelsWinStaysOnTheMap) {
         w.lm->PopupScore(w.lm->star1 - LevelManager::Score, {}, 0);
         w.lm->CheckWinLose();
         ASSERT_TRUE(w.RunUntilState(GameState::Win, 60)) << level;
-        w.hp.Advance(0.5);
+        w.hp.Advance(kWindowOpens);
         Tap(w, "CanvasGlobal/MenuComplete/Image/Next");
         w.hp.Advance(1.5);
         const bool lastOne = level == last;

@@ -20,27 +20,6 @@ namespace {
 
 constexpr Vec2 kLogical{720, 1280};
 
-class LetterboxTest : public ::testing::TestWithParam<std::tuple<Vec2, Vec2, Vec2>> {};
-
-TEST_P(LetterboxTest, WindowPointToLogical) {
-    const auto [window, point, expected] = GetParam();
-    const Vec2 got = SdlInput::WindowToLogical(point, window, kLogical);
-    EXPECT_NEAR(got.x, expected.x, 0.01f);
-    EXPECT_NEAR(got.y, expected.y, 0.01f);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LetterboxTest,
-    ::testing::Values(
-        std::make_tuple(Vec2{720, 1280}, Vec2{0, 0}, Vec2{0, 1280}),         // top-left corner
-        std::make_tuple(Vec2{720, 1280}, Vec2{100, 1180}, Vec2{100, 100}),   // y flips
-        std::make_tuple(Vec2{1440, 2560}, Vec2{720, 640}, Vec2{360, 960}),   // twice as big
-        std::make_tuple(Vec2{1000, 1000}, Vec2{500, 500}, Vec2{360, 640}),   // bars left and right
-        std::make_tuple(Vec2{1000, 1000}, Vec2{218.75f, 0}, Vec2{0, 1280}),  // edge of the picture
-        std::make_tuple(Vec2{1000, 1000}, Vec2{100, 500}, Vec2{-152, 640}),  // on a bar: outside
-        std::make_tuple(Vec2{720, 1600}, Vec2{360, 160},
-                        Vec2{360, 1280})));  // bars above and below
-
 TEST(SdlInputKeys, GameKeysAndNothingElse) {
     const std::tuple<SDL_Scancode, std::optional<Key>> cases[] = {
         {SDL_SCANCODE_ESCAPE, Key::Back},   {SDL_SCANCODE_AC_BACK, Key::Back},

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -12,6 +11,7 @@
 
 #include "common/LevelText.h"
 #include "common/RunProgram.h"
+#include "common/TempFolder.h"
 #include "platform/Text.h"
 #include "sim/Playthrough.h"
 #include "sim/SimCli.h"
@@ -47,31 +47,5 @@ inline sim::LevelSource ShippedLevel(int n) {
         std::string(VO_SOURCE_DIR) + "/data/Levels/" + std::to_string(n) + ".txt";
     return {n, ReadWholeFile(file).value_or(""), std::to_string(n)};
 }
-
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::random_device rd;
-        path_ =
-            std::filesystem::temp_directory_path() / ("velvet-sim-test-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-        return File(name);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace vo::test

@@ -24,7 +24,7 @@ namespace {
 const std::string kData = std::string(VO_SOURCE_DIR) + "/data";
 
 TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string level = dir.Write("level.txt", SmallLevelText());
     const std::string broken = dir.Write("broken.txt", "MODE 9\n");
     const std::string notJson = dir.Write("shard.json", "{ not json");
@@ -50,6 +50,9 @@ TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
         {"run", level, "--shard", "0/0"},
         {"run", level, "--step", "0.5"},
         {"run", level, "--step", "0"},
+        {"run", level, "--skill", "0.5"},
+        {"run", level, "--bot", "player", "--skill", "1.5"},
+        {"run", level, "--bot", "player", "--skill", "-0.1"},
         {"merge", notJson},
         {"merge", dir.File("absent.json")},
         {"check", "--bands", notJson, "--data", kData},
@@ -67,7 +70,7 @@ TEST(SimCommand, BadInputGetsOneLineAndExitTwo) {
 }
 
 TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string level = dir.Write("level.txt", SmallLevelText());
     const auto r =
         RunSim({"run", level, "1", "--data", kData, "--runs", "2", "--threads", "2", "--json",
@@ -89,6 +92,16 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
     EXPECT_EQ(svg->rfind("<svg", 0), 0u);
     EXPECT_NE(svg->find("</svg>"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.File("replays/level-1-run-1.replay")));
+    // The player model's skill is part of the result; the other bots' results have none.
+    EXPECT_LT(info.skill, 0);
+    ASSERT_EQ(RunSim({"run", level, "--runs", "1", "--bot", "player", "--skill", "0.25", "--json",
+                      dir.File("p.json")})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(ReadReport(ReadWholeFile(dir.File("p.json")).value_or(""), info, stats, error))
+        << error;
+    EXPECT_EQ(info.bot, "player");
+    EXPECT_DOUBLE_EQ(info.skill, 0.25);
     // The file's replays carry its name and a mark of its path.
     int ofFile = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.File("replays")))
@@ -103,7 +116,7 @@ int Finish(StartedProgram& p) {
 }
 
 TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string exe = std::string(VO_BINARY_DIR) + "/velvet-sim";
     const std::string moves = dir.Write("moves.txt", SmallLevelText());
     const std::string timed = dir.Write("timed.txt", SmallLevelText("LIMIT 1/6"));
@@ -150,7 +163,7 @@ TEST(SimCommand, FourShardProcessesMergeToTheUnshardedRun) {
 }
 
 TEST(SimCommand, CheckComparesFreshRunsWithTheBands) {
-    ScratchFolder dir;
+    TempFolder dir;
     // Level 1 is won by the greedy bot: a band at the top holds it, one at the bottom does not.
     const std::string good = dir.Write(
         "good.json", R"({"bot": "greedy", "levels": [{"level": 1, "winRate": [0.8, 1.0]}]})");

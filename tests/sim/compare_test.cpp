@@ -66,7 +66,7 @@ TEST(CompareCommand, AHalvedLimitIsHarderAndAnotherSeedIsNoChange) {
     // A numbered level in a data folder of its own: a level given as a file draws its runs' seeds
     // from its path, and a scratch folder's random name would make the two seeds read apart now
     // and then.
-    ScratchFolder dir;
+    TempFolder dir;
     std::filesystem::create_directories(dir.path() / "Levels");
     const std::string data = dir.path().string();
     dir.Write("Levels/901.txt", Collect(12));

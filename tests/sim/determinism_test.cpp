@@ -62,25 +62,28 @@ TEST(SimDeterminism, RecordsAreTheSameForAnyThreadsAndAnySharding) {
 }
 
 TEST(SimDeterminism, ARecordedRunPlaysBackToItsOutcome) {
-    for (const LevelSource& level : Levels()) {
-        const uint64_t seed = RunSeed(7, level, 0);
-        PlayOptions play;
-        std::vector<SimMove> moves;
-        std::vector<int> waits;
-        const RunOutcome played = PlayOne(level, seed, BotKind::Greedy, play, &moves, &waits);
-        ASSERT_FALSE(played.stuck) << level.label << " ended in " << played.state;
-        EXPECT_EQ(played.invariantFailures, 0) << played.firstFailure;
-        ASSERT_FALSE(moves.empty());
+    // The player model spends its think time as asks without a move: the replay keeps them.
+    for (const BotKind bot : {BotKind::Greedy, BotKind::Player})
+        for (const LevelSource& level : Levels()) {
+            SCOPED_TRACE(BotName(bot));
+            const uint64_t seed = RunSeed(7, level, 0);
+            PlayOptions play;
+            std::vector<SimMove> moves;
+            std::vector<int> waits;
+            const RunOutcome played = PlayOne(level, seed, bot, play, &moves, &waits);
+            ASSERT_FALSE(played.stuck) << level.label << " ended in " << played.state;
+            EXPECT_EQ(played.invariantFailures, 0) << played.firstFailure;
+            ASSERT_FALSE(moves.empty());
 
-        std::string error;
-        const std::optional<Replay> back =
-            ReadReplay(WriteReplay(MakeReplay(level, seed, play, moves, waits, played)), error);
-        ASSERT_TRUE(back) << error;
-        EXPECT_EQ(back->moves, moves);
-        const RunOutcome again = PlayReplay(*back, level);
-        EXPECT_EQ(ResultOf(again), ResultOf(played)) << level.label;
-        EXPECT_EQ(again.reshuffles, played.reshuffles);
-    }
+            std::string error;
+            const std::optional<Replay> back =
+                ReadReplay(WriteReplay(MakeReplay(level, seed, play, moves, waits, played)), error);
+            ASSERT_TRUE(back) << error;
+            EXPECT_EQ(back->moves, moves);
+            const RunOutcome again = PlayReplay(*back, level);
+            EXPECT_EQ(ResultOf(again), ResultOf(played)) << level.label;
+            EXPECT_EQ(again.reshuffles, played.reshuffles);
+        }
 }
 
 TEST(SimDeterminism, TheLookaheadPlaysLegallyAndAlwaysTheSameWay) {

@@ -65,7 +65,7 @@ TEST_P(FixtureRecords, AreTheFixturesRecords) {
     ASSERT_EQ(fixture.at("runsPerLevel"), 20);
     ASSERT_EQ(fixture.at("bot"), "greedy");
 
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string levels = std::to_string(part.first) + "-" + std::to_string(part.last);
     const std::vector<std::string> args = {"run",    levels, "--runs",    "20",
                                            "--seed", "2026", "--threads", "1",
@@ -127,7 +127,7 @@ TEST(FixtureReplays, PlayBackToTheirRecordedEnd) {
 // still landing) before it moves; a replay that lost those frames fed its moves early and ended
 // elsewhere. Recorded through the simulator's own --record, played back as velvet-levels does.
 TEST(RecordedReplays, PlayBackToTheEndTheyRecorded) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::vector<std::string> args = {
         "run",       "20", "25",     "--runs", "1",        "--seed",           "2026",
         "--threads", "2",  "--data", kData,    "--record", dir.File("replays")};

@@ -46,7 +46,7 @@ TEST(LegalMoves, AreTheSwapsTheGameLetsStand) {
         bool cageSeen = false;
         for (int c = 0; c < lm.maxCols; ++c)
             for (int r = 0; r < lm.maxRows; ++r)
-                for (MoveDir d : {MoveDir::Right, MoveDir::Down}) {
+                for (SwapDir d : {SwapDir::Right, SwapDir::Down}) {
                     const SimMove m{c, r, d};
                     const Square* a = lm.GetSquare(c, r, false);
                     const Square* b = lm.GetSquare(TargetCol(m), TargetRow(m), false);
@@ -78,7 +78,7 @@ TEST(LegalMoves, AMoveUpOrLeftIsTheSameSwapSeenFromTheOtherSquare) {
     ASSERT_FALSE(moves.empty());
     const SimMove m = moves.front().move;
     const SimMove back{TargetCol(m), TargetRow(m),
-                       m.dir == MoveDir::Right ? MoveDir::Left : MoveDir::Up};
+                       m.dir == SwapDir::Right ? SwapDir::Left : SwapDir::Up};
     EXPECT_EQ(MovesMadeBy(level, back), 1) << MoveText(back);
 }
 

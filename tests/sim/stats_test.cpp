@@ -59,7 +59,7 @@ TEST(ReplayText, ReadsBackWhatItWrote) {
     r.seed = 18446744073709551615ULL;
     r.step = 1.f / 60;
     r.think = 0.3f;
-    r.moves = {{3, 4, MoveDir::Right}, {0, 8, MoveDir::Up}};
+    r.moves = {{3, 4, SwapDir::Right}, {0, 8, SwapDir::Up}};
     r.waits = {0, 12};
     r.result = ReplayResult{true, 2, 4520, 21, 4};
     const std::string text = WriteReplay(r);

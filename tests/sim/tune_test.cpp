@@ -209,7 +209,7 @@ TEST(Tune, RefusesALevelItsLimitDoesNotDecide) {
 }
 
 TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string level = dir.Write("draft.txt", CollectLevel(30));
     const std::string out = dir.File("tuned");
     auto r = RunSim({"tune", level, "--target", "0.5", "--runs", "8", "--out", out});
@@ -227,7 +227,7 @@ TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
 }
 
 TEST(TuneCommand, RefusesWithOneLineAndExitTwo) {
-    ScratchFolder dir;
+    TempFolder dir;
     const std::string good = dir.Write("good.txt", CollectLevel(10));
     const std::string flat = dir.Write("flat.txt", CollectLevel(4, "6/0"));
     const std::string broken = dir.Write("broken.txt", "MODE 0\nSIZE 3/3\nLIMIT 0/x\n");

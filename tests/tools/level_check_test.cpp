@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "common/RunProgram.h"
+#include "common/TempFolder.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelFiles.h"
 #include "tools/LevelTool.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "board/LevelData.h"
 #include "common/RunProgram.h"
+#include "common/TempFolder.h"
 #include "platform/Text.h"
 #include "sim/LevelList.h"
 #include "tools/LevelCheck.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 #include "tools/LevelShow.h"
 
 namespace vo::test {

@@ -342,10 +342,11 @@ TEST(WindowShown, TheSoundAndMusicSwitchesGoBackAndForthAndAreStored) {
         const char* button;
         const char* marker;
         std::string_view key;
-        bool* flag;
+        bool (*flag)();  // the profile's switch in the world of the case
     };
-    for (const Case c : {Case{"Sound", "SoundOff", PrefKeys::Sound, &InitScript::sound},
-                         Case{"Music", "MusicOff", PrefKeys::Music, &InitScript::music}}) {
+    for (const Case c :
+         {Case{"Sound", "SoundOff", PrefKeys::Sound, [] { return bool{InitScript::sound}; }},
+          Case{"Music", "MusicOff", PrefKeys::Music, [] { return bool{InitScript::music}; }}}) {
         SCOPED_TRACE(c.button);
         LevelWorld w;
         Reach(w, GameState::Pause);
@@ -357,7 +358,7 @@ TEST(WindowShown, TheSoundAndMusicSwitchesGoBackAndForthAndAreStored) {
             ASSERT_TRUE(w.hp.TapButton(path));
             stored.push_back(w.hp.world.prefs.GetInt(c.key, -1));
             EXPECT_EQ(off->activeSelf(), press == 0);
-            EXPECT_EQ(*c.flag, press == 1);
+            EXPECT_EQ(c.flag(), press == 1);
         }
         EXPECT_EQ(stored, (std::vector<int>{0, 1}));
         // The pause window shown again shows the stored switch.

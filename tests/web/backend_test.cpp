@@ -1,11 +1,8 @@
-// The browser back end's own rules, on wasm32 under node: where a touch lands through the
-// letterbox, when a sprite is painted again, and how the text cache keeps its pictures.
+// The browser back end's own rules, on wasm32 under node: when a sprite is painted again, and how
+// the text cache keeps its pictures.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "platform/web/Surface.h"
-#include "platform/web/WebInput.h"
 #include "platform/web/WebText.h"
 #include "platform/web/WebTextures.h"
 
@@ -34,31 +31,6 @@ class CountingSurface : public Surface {
 constexpr const char* kFonts = "/usr/share/fonts/truetype/dejavu";
 
 }  // namespace
-
-// A point on the page (CSS pixels, y down) and the logical point it is, for a canvas size.
-class PageToLogicalTest : public testing::TestWithParam<std::tuple<Vec2, Vec2, Vec2>> {};
-
-TEST_P(PageToLogicalTest, GoesThroughTheLetterbox) {
-    const auto& [css, page, logical] = GetParam();
-    const Vec2 got = WebInput::PageToLogical(page, css, {720, 1280});
-    EXPECT_NEAR(got.x, logical.x, 0.01f);
-    EXPECT_NEAR(got.y, logical.y, 0.01f);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Canvases, PageToLogicalTest,
-    testing::Values(
-        // A phone, 390 x 844: the screen is 390 x 693.3 with bars of 75.3 above and below.
-        std::make_tuple(Vec2{390, 844}, Vec2{195, 422}, Vec2{360, 640}),
-        std::make_tuple(Vec2{390, 844}, Vec2{0, 844 / 2.f - 1280 * 390 / 720.f / 2}, Vec2{0, 1280}),
-        std::make_tuple(Vec2{390, 844}, Vec2{390, 844 / 2.f + 1280 * 390 / 720.f / 2},
-                        Vec2{720, 0}),
-        // A landscape desktop, 1280 x 720: the screen is 405 x 720 between bars of 437.5.
-        std::make_tuple(Vec2{1280, 720}, Vec2{437.5f, 0}, Vec2{0, 1280}),
-        std::make_tuple(Vec2{1280, 720}, Vec2{640, 720}, Vec2{360, 0}),
-        // On a bar: outside the logical screen, so nothing is hit.
-        std::make_tuple(Vec2{1280, 720}, Vec2{100, 360},
-                        Vec2{(100 - 437.5f) * 1280 / 720.f, 640})));
 
 TEST(WebTexturesTest, PaintsAtItsOwnSizeThenAtTheSizeItKeeps) {
     SpriteStore store;

@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlInput.h"
 
-#include <algorithm>
-
 namespace vo {
 
 std::optional<Key> SdlInput::KeyFor(SDL_Scancode code) {
@@ -38,14 +36,6 @@ std::optional<Key> SdlInput::KeyFor(SDL_Scancode code) {
     }
 }
 
-Vec2 SdlInput::WindowToLogical(Vec2 p, Vec2 window, Vec2 logical) {
-    if (window.x <= 0 || window.y <= 0) return {logical.x / 2, logical.y / 2};
-    const float scale = std::min(window.x / logical.x, window.y / logical.y);
-    const Vec2 bars{(window.x - logical.x * scale) / 2, (window.y - logical.y * scale) / 2};
-    const Vec2 down = (p - bars) / scale;
-    return {down.x, logical.y - down.y};
-}
-
 bool SdlInput::Handle(const SDL_Event& e, InputState& input, Vec2 window, Vec2 logical) {
     switch (e.type) {
         // With a logical size set, SDL's renderer has already mapped mouse positions through the
@@ -76,8 +66,8 @@ bool SdlInput::Handle(const SDL_Event& e, InputState& input, Vec2 window, Vec2 l
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || mouseDown_) return false;
-            const Vec2 p =
-                WindowToLogical({e.tfinger.x * window.x, e.tfinger.y * window.y}, window, logical);
+            const Vec2 p = LetterboxToLogical({e.tfinger.x * window.x, e.tfinger.y * window.y},
+                                              window, logical);
             if (e.type == SDL_FINGERDOWN) {
                 if (fingerDown_) return true;  // a second finger is not a second pointer
                 fingerDown_ = true;

@@ -21,9 +21,6 @@ class SdlInput {
     void Release(InputState& input);
 
     static std::optional<Key> KeyFor(SDL_Scancode code);
-    // A window point (y down) to the logical screen (y up) through the letterbox that fits
-    // `logical` into `window` with its aspect kept. Points on the bars fall outside 0..logical.
-    static Vec2 WindowToLogical(Vec2 point, Vec2 window, Vec2 logical);
 
   private:
     bool mouseDown_ = false;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "platform/AtomicFile.h"
@@ -429,11 +428,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
 }
 
 DateTime SdlPlatform::Now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return DateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                               tm.tm_sec);
+    return DateTime::LocalNow();
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

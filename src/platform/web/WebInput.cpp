@@ -2,7 +2,6 @@
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <optional>
 
 namespace vo {
@@ -93,14 +92,6 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
 
 }  // namespace
 
-Vec2 WebInput::PageToLogical(Vec2 p, Vec2 css, Vec2 logical) {
-    if (css.x <= 0 || css.y <= 0) return {logical.x / 2, logical.y / 2};
-    const float scale = std::min(css.x / logical.x, css.y / logical.y);
-    const Vec2 bars{(css.x - logical.x * scale) / 2, (css.y - logical.y * scale) / 2};
-    const Vec2 down = (p - bars) / scale;
-    return {down.x, logical.y - down.y};
-}
-
 void WebInput::Attach(const char* canvasSelector, InputState& state) {
     canvas = canvasSelector;
     input = &state;
@@ -118,17 +109,17 @@ void WebInput::Attach(const char* canvasSelector, InputState& state) {
 }
 
 void WebInput::Press(Vec2 css) {
-    last_ = PageToLogical(css, CanvasCss(canvas), {720, 1280});
+    last_ = LetterboxToLogical(css, CanvasCss(canvas), {720, 1280});
     input->Queue({InputEvent::PointerDown, last_});
 }
 
 void WebInput::Move(Vec2 css) {
-    last_ = PageToLogical(css, CanvasCss(canvas), {720, 1280});
+    last_ = LetterboxToLogical(css, CanvasCss(canvas), {720, 1280});
     input->Queue({InputEvent::PointerMove, last_});
 }
 
 void WebInput::Lift(Vec2 css) {
-    last_ = PageToLogical(css, CanvasCss(canvas), {720, 1280});
+    last_ = LetterboxToLogical(css, CanvasCss(canvas), {720, 1280});
     input->Queue({InputEvent::PointerUp, last_});
 }
 

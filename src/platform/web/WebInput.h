@@ -14,9 +14,6 @@ class WebInput {
     void Attach(const char* canvas, InputState& input);
     // A press cut short (the page was hidden while a finger was down) is released.
     void Release();
-    // Maps a point in CSS pixels of the canvas (y down) through the letterbox of the logical
-    // screen in a canvas of `css` size. Points on the bars fall outside 0..logical.
-    static Vec2 PageToLogical(Vec2 point, Vec2 css, Vec2 logical);
 
     // Used by the event handlers.
     void Press(Vec2 cssPoint);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "platform/FilePrefsBackend.h"
 #include "platform/web/WebAudio.h"
@@ -242,11 +241,7 @@ void WebPlatform::Quit() {
 }
 
 DateTime WebPlatform::Now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return DateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                               tm.tm_sec);
+    return DateTime::LocalNow();
 }
 
 void WebPlatform::OpenUrl(const std::string& url) {

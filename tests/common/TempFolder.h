@@ -7,12 +7,13 @@
 #include <random>
 #include <string>
 
+namespace vo::test {
+
 class TempFolder {
   public:
     TempFolder() {
         std::random_device rd;
-        path_ =
-            std::filesystem::temp_directory_path() / ("velvet-levels-test-" + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() / ("velvet-test-" + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
@@ -23,12 +24,16 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // The path of `name` in the folder; nothing is made.
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // Writes `text` as the file `name` and returns its path.
     std::string Write(const std::string& name, const std::string& text) const {
-        const auto p = path_ / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p.string();
+        std::ofstream(path_ / name, std::ios::binary) << text;
+        return File(name);
     }
 
   private:
     std::filesystem::path path_;
 };
+
+}  // namespace vo::test
