@@ -6,12 +6,12 @@
 #include <string>
 
 #include "art/Art.h"
-#include "board/BoardTemplates.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/CombineManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "play/LevelTemplates.h"
 
 using namespace vo;
 
@@ -23,7 +23,7 @@ struct Board {
     explicit Board(F colour) : hp(7) {
         World& w = hp.world;
         art::RegisterArt(w);
-        RegisterBoardTemplates(w);
+        RegisterLevelTemplates(w);
         GameObject* field = w.CreateObject("GameField");
         lm = w.CreateObject("LevelManager")->AddComponent<LevelManager>();
         lm->GameField = field;

@@ -10,22 +10,29 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-# What each layer may include besides itself. The seven rules folders (board match play profile
-# map ui ads) are one layer and one library: the level controller LevelManager::THIS and the
-# class-wide controllers make them use each other by the game's design.
-layers='
+# What each layer may include besides itself. The rules are five layers, one library each:
+# board (board/), meta (profile/ ads/ map/: the account, the ad mediation, the level map), match
+# (match/), play (play/: the level controller) and menus (ui/). What a lower one asks of a higher
+# one goes through an interface the higher one answers (BoardRules, ItemSteps, CascadeRules,
+# PlayedLevel, SoundCues), a message, or a hook the screens hand over.
+rules='menus play match meta board'
+layers="
 platform:
 headless: platform
 sdl:      platform
 web:      platform
 art:      platform
-rules:    art platform
-screens:  rules art platform
-dev:      screens rules art platform
-sim:      screens rules art platform headless
-tools:    sim screens rules art platform headless
-app:      sim dev screens rules art platform headless sdl web
-'
+board:    art platform
+meta:     board art platform
+match:    meta board art platform
+play:     match meta board art platform
+menus:    play match meta board art platform
+screens:  $rules art platform
+dev:      screens $rules art platform
+sim:      screens $rules art platform headless
+tools:    sim screens $rules art platform headless
+app:      sim dev screens $rules art platform headless sdl web
+"
 
 check() {
   local root=$1 exceptions=$2
@@ -39,7 +46,9 @@ check() {
         if (p ~ /^platform\//) return "platform"  # with platform/ads, the simulated networks
         if (p !~ /\//) return ""  # <map> is the standard header, map/Level.h the game folder
         d = p; sub(/\/.*/, "", d)
-        if (d ~ /^(board|match|play|profile|map|ui|ads)$/) return "rules"
+        if (d ~ /^(profile|ads|map)$/) return "meta"
+        if (d == "ui") return "menus"
+        if (d ~ /^(board|match|play)$/) return d
         if (d ~ /^(art|screens|dev|sim|tools|app)$/) return d
         return ""
       }
@@ -99,9 +108,16 @@ self_test() {
   local tmp
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/src/{platform/sdl,play,art,board,screens,sim,ui,newfolder}
+  mkdir -p "$tmp"/src/{platform/sdl,board,match,play,profile,ads,map,ui,art,screens,sim,newfolder}
   echo '#include "platform/World.h"' >"$tmp"/src/play/Fine.cpp
-  echo '#include "board/Item.h"' >"$tmp"/src/play/Rules.cpp  # the rules use each other
+  # Each rules layer may include the ones below it and its own folders.
+  echo '#include "board/Item.h"' >"$tmp"/src/play/Rules.cpp
+  echo '#include "match/Cascade.h"' >"$tmp"/src/play/Level.cpp
+  echo '#include "profile/PlayerOptions.h"' >"$tmp"/src/match/Options.cpp
+  echo '#include "board/BoardTypes.h"' >"$tmp"/src/profile/Keys.cpp
+  echo '#include "map/LevelsMap.h"' >"$tmp"/src/profile/Clicks.cpp
+  echo '#include "profile/InitScript.h"' >"$tmp"/src/ads/Rewards.cpp
+  echo '#include "play/LevelManager.h"' >"$tmp"/src/ui/Hud.cpp
   echo '#include <SDL2/SDL.h>' >"$tmp"/src/platform/sdl/Window.cpp
   echo '#include "screens/Screens.h"' >"$tmp"/src/sim/Sim.cpp
   : >"$tmp"/exceptions.txt
@@ -110,6 +126,15 @@ self_test() {
     'src/platform/Time.cpp:#include "play/LevelManager.h"'
     'src/art/Fruit.cpp:#include "board/Item.h"'
     'src/board/Square.cpp:#include "screens/Screens.h"'
+    'src/board/Item.cpp:#include "play/LevelManager.h"'
+    'src/board/Board.cpp:#include "match/Cascade.h"'
+    'src/board/Colors.cpp:#include "profile/PlayerOptions.h"'
+    'src/match/Gravity.cpp:#include "play/LevelManager.h"'
+    'src/match/Swipe.cpp:#include "ui/SoundBase.h"'
+    'src/profile/Start.cpp:#include "match/AI.h"'
+    'src/ads/Codes.cpp:#include "play/LevelManager.h"'
+    'src/map/Markers.cpp:#include "ui/AnimationManager.h"'
+    'src/play/Input.cpp:#include "ui/AnimationManager.h"'
     'src/screens/Main.cpp:#include <SDL2/SDL.h>'
     'src/play/Sound.cpp:#include "SDL_mixer.h"'
     'src/art/Page.cpp:#include <emscripten/html5.h>'

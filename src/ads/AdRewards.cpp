@@ -6,8 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 #include "profile/InitScript.h"
+#include "profile/PlayedLevel.h"
 
 namespace vo {
 
@@ -45,10 +45,10 @@ void AdRewards::ShowVidAd() {
         Debug::Log("No Network Avaialable");
         return;
     }
-    LevelManager* lm = LevelManager::THIS;
+    PlayedLevel* lm = PlayedLevel::Current();
     if (!lm || lm->gameStatus() != GameState::Win) return;
     // One video a win: a second press, or a press once the video has paid, asks for nothing.
-    if (lm->isWatchVideo || gc->rewards.pending_ != VideoPurpose::None) {
+    if (lm->VideoWatched() || gc->rewards.pending_ != VideoPurpose::None) {
         Debug::Log("The video of this win has already been asked for");
         return;
     }
@@ -98,13 +98,13 @@ void AdRewards::Payout(std::string_view network) {
     pending_ = VideoPurpose::None;
     takenBy_.clear();
     if (purpose == VideoPurpose::DoubleCoins) {
-        LevelManager* lm = LevelManager::THIS;
+        PlayedLevel* lm = PlayedLevel::Current();
         if (!lm) return;
-        if (lm->isWatchVideo || lm->gameStatus() != GameState::Win) {
+        if (lm->VideoWatched() || lm->gameStatus() != GameState::Win) {
             Debug::Log("The coins of this win are already settled");
             return;
         }
-        lm->isWatchVideo = true;
+        lm->SetVideoWatched(true);
         lm->saveEarnedDoubleCoins();
         return;
     }
@@ -127,9 +127,9 @@ void AdRewards::GiveUp(VideoPurpose purpose) {
     if (purpose != VideoPurpose::GoOn) return;
     // The continue offer closed for the video; without the reward it comes back, so the
     // player can still buy the continue or give up.
-    LevelManager* lm = LevelManager::THIS;
+    PlayedLevel* lm = PlayedLevel::Current();
     if (!lm || lm->gameStatus() != GameState::PreFailed) return;
-    if (GameObject* root = lm->world().Find("CanvasGlobal"))
+    if (GameObject* root = lm->LevelWorld().Find("CanvasGlobal"))
         if (GameObject* offer = root->transform.Find("PreFailed")) {
             offer->SetActive(true);
             lm->OfferVideoToContinue();  // another network may still have one

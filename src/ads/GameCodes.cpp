@@ -9,7 +9,7 @@
 #include "platform/ChartboostClient.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
+#include "profile/PlayedLevel.h"
 
 namespace vo {
 
@@ -169,15 +169,15 @@ void GameCodes::ShowRewardVideo() {
 
 void GameCodes::InterstitialCallback() {
     Debug::Log("Ad is Completed");
-    if (LevelManager* lm = LevelManager::THIS) lm->ShowNextLevelButton();
+    if (PlayedLevel* lm = PlayedLevel::Current()) lm->ShowNextLevelButton();
 }
 
 void GameCodes::OnApplicationQuit() {
     // The win paid its coins as it was saved; whatever of them is still owed (none today) is
     // paid before the game goes rather than lost with the window.
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm || lm->gameStatus() != GameState::Win || lm->isWatchVideo) return;
-    if (lm->earnedCoinsPerlevel - lm->paidCoinsPerlevel <= 0) return;
+    PlayedLevel* lm = PlayedLevel::Current();
+    if (!lm || lm->gameStatus() != GameState::Win || lm->VideoWatched()) return;
+    if (lm->OwedCoins() <= 0) return;
     Debug::Log("The game closes on the win window: its coins are paid now");
     lm->saveEarnedCoins();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/Curve.h"
@@ -11,21 +12,20 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
 namespace {
 
-SquareBlocks CellAt(const LevelManager& lm, int col, int row) {
+SquareBlocks CellAt(const Board& lm, int col, int row) {
     const size_t i =
         static_cast<size_t>(row) * static_cast<size_t>(lm.maxCols) + static_cast<size_t>(col);
     return i < lm.levelSquaresFile.size() ? lm.levelSquaresFile[i] : SquareBlocks{};
 }
 
 // A cover layer on the square. The obstacle code finds layers by the name "Block(Clone)".
-void AddLayer(LevelManager& lm, Square& square, bool second) {
-    GameObject* layer = lm.world().Instantiate("Prefabs/Layer", square.gameObject());
+void AddLayer(Board& lm, Square& square, bool second) {
+    GameObject* layer = square.world().Instantiate("Prefabs/Layer", square.gameObject());
     if (!layer) return;
     layer->name = "Block(Clone)";
     layer->transform.localPosition = {0, 0, -0.01f};
@@ -61,7 +61,7 @@ const ObstacleKind* KindOf(SquareTypes t) {
 
 }  // namespace
 
-void LevelManager::FindBoardSprites() {
+void Board::FindBoardSprites() {
     const SpriteStore& s = world().sprites;
     const auto find = [&](Sprite& field, const char* name) {
         if (!field.valid()) field = s.Find(name);
@@ -74,20 +74,7 @@ void LevelManager::FindBoardSprites() {
     find(outline3, "outline_outer_corner");
 }
 
-void LevelManager::InitLevel() {
-    GenerateLevel();
-    GenerateOutline();
-    ReGenLevel();
-    if (limitType == LIMIT::TIME) RestartLevelTimer();
-    InitTargets();
-    if (GameObject* field = GameField.Get()) field->SetActive(true);
-    earnedCoinsPerlevel = 0;
-    paidCoinsPerlevel = 0;
-    isWatchVideo = false;
-    PrepareLevelAdsHook();
-}
-
-void LevelManager::GenerateLevel() {
+void Board::GenerateLevel() {
     if (!GameField) {
         Debug::Log("GenerateLevel: the board object GameField is not set; no board built");
         return;
@@ -120,7 +107,7 @@ void LevelManager::GenerateLevel() {
     AnimateField({-static_cast<float>(maxCols) / 2.75f, static_cast<float>(maxRows) / 2.75f, 0});
 }
 
-void LevelManager::CreateSquare(int col, int row, bool chessColor) {
+void Board::CreateSquare(int col, int row, bool chessColor) {
     GameObject* field = GameField.Get();
     const size_t index =
         static_cast<size_t>(row) * static_cast<size_t>(maxCols) + static_cast<size_t>(col);
@@ -167,7 +154,7 @@ void LevelManager::CreateSquare(int col, int row, bool chessColor) {
     CreateObstacles(col, row, square, SquareTypes::NONE);
 }
 
-void LevelManager::CreateObstacles(int col, int row, Square* square, SquareTypes type) {
+void Board::CreateObstacles(int col, int row, Square* square, SquareTypes type) {
     if (!square) return;
     const SquareTypes kind = type != SquareTypes::NONE ? type : CellAt(*this, col, row).obstacle;
     const ObstacleKind* k = KindOf(kind);
@@ -188,16 +175,17 @@ void LevelManager::CreateObstacles(int col, int row, Square* square, SquareTypes
     }
 }
 
-void LevelManager::AnimateField(Vec3 pos) {
+void Board::AnimateField(Vec3 pos) {
     GameObject* field = GameField.Get();
     if (!field) return;
-    const float y = pos.y + (target == Target::INGREDIENT ? 0.3f : 0.f);
+    const bool ingredients = rules && rules->GoalTarget() == Target::INGREDIENT;
+    const float y = pos.y + (ingredients ? 0.3f : 0.f);
     field->transform.localPosition = {pos.x + 15, y, pos.z};
     fieldSlide_.Stop();  // a new slide replaces one still running
     fieldSlide_ = SlideField(pos, y);
 }
 
-Task LevelManager::SlideField(Vec3 pos, float y) {
+Task Board::SlideField(Vec3 pos, float y) {
     const AnimationCurve x{{0.f, pos.x + 15}, {0.7f, pos.x - 0.2f}, {0.8f, pos.x}};
     float t = 0;
     while (t < 1) {
@@ -207,22 +195,10 @@ Task LevelManager::SlideField(Vec3 pos, float y) {
         if (!field) co_return;  // the board went away before the slide ended
         field->transform.localPosition = {x.Evaluate(t), y, pos.z};
     }
-    EndAnimGamField();
+    if (rules) rules->EndAnimGamField();
 }
 
-void LevelManager::EndAnimGamField() {
-    SetGameStatus(GameState::Playing);
-}
-
-void LevelManager::ReGenLevel() {
-    itemsHided = false;
-    SetDragBlocked(true);
-    if (GameStatus != GameState::Playing) DestroyItems(GameStatus == GameState::RegenLevel);
-    OnLevelLoaded.Invoke();
-    RegenMatches(false);
-}
-
-void LevelManager::ClearBoard() {
+void Board::ClearBoard() {
     if (GameObject* field = GameField.Get()) {
         const std::vector<GameObject*> children =
             field->children();  // Destroy is deferred; copy anyway

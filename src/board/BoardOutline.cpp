@@ -1,14 +1,14 @@
 // The decorative outline around the playable part of the board: straight edges and outer corners
 // on the playing squares at the rim and around holes, inner corners drawn on the holes themselves.
+#include "board/Board.h"
 #include "board/Square.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
-void LevelManager::GenerateOutline() {
+void Board::GenerateOutline() {
     for (int r = 0; r < maxRows; ++r)
         SetOutline(0, r, 0);
     for (int c = 0; c < maxCols; ++c)
@@ -22,7 +22,7 @@ void LevelManager::GenerateOutline() {
             SetOutline(c, r, 0);
 }
 
-GameObject* LevelManager::CreateOutline(Square* square) {
+GameObject* Board::CreateOutline(Square* square) {
     if (!square) return nullptr;
     GameObject* piece = world().CreateObject("outline", square->gameObject());
     piece->AddComponent<SpriteRenderer>()->sprite = outline1;
@@ -30,7 +30,7 @@ GameObject* LevelManager::CreateOutline(Square* square) {
     return piece;
 }
 
-void LevelManager::SetOutline(int col, int row, float zRot) {
+void Board::SetOutline(int col, int row, float zRot) {
     Square* s = GetSquare(col, row, true);
     if (!s) return;
     // Neighbours are clamped: past the rim a neighbour is the square itself.

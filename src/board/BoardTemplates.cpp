@@ -5,8 +5,6 @@
 
 #include "art/Animations.h"
 #include "board/BoardTypes.h"
-#include "board/BoostTemplates.h"
-#include "board/EffectTemplates.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/Animator.h"
@@ -63,9 +61,6 @@ GameObject* MakeObstacle(World& w, GameObject* parent, std::string name, std::st
 }  // namespace
 
 void RegisterBoardTemplates(World& world) {
-    // The pooled explosion lives with the other destruction effects.
-    RegisterEffectTemplates(world);
-    RegisterBoostTemplates(world);
     ResourceStore& r = world.resources;
     r.RegisterTemplate("Prefabs/Square", [](World& w, GameObject* parent) {
         GameObject* obj = Picture(w, parent, "Square(Clone)", "square_light", board_order::kSquare);

@@ -1,6 +1,7 @@
 // The templates of the board: squares, items, cover layers, obstacles, the ingredient exit arrow
-// and the time-bonus badge, registered under their "Prefabs/..." paths, together with the
-// destruction effects (the pooled explosion among them) and the boost effects.
+// and the time-bonus badge, registered under their "Prefabs/..." paths. The destruction effects
+// (match/EffectTemplates.h) and the boost effects (play/BoostTemplates.h) come with them in
+// RegisterLevelTemplates (play/LevelTemplates.h).
 #pragma once
 
 namespace vo {

@@ -1,10 +1,10 @@
-// The level controller's pool of explosion effects: twenty made once, lent out for a second each.
+// The board's pool of explosion effects: twenty made once, lent out for a second each.
 // When all are out the caller simply shows no explosion.
+#include "board/Board.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
@@ -16,9 +16,9 @@ SpriteRenderer* PictureOf(GameObject* effect) {
 }
 }  // namespace
 
-void LevelManager::FillExplosionPool() {
+void Board::FillExplosionPool() {
     itemExplPool.clear();
-    const Vec3 at = transform().position();
+    const Vec3 at = owner_.transform().position();  // where the level controller stands
     for (int i = 0; i < kPoolSize; ++i) {
         GameObject* effect = world().Instantiate("Prefabs/Effects/ItemExpl");
         if (!effect) break;  // no template: one log line is enough
@@ -28,7 +28,7 @@ void LevelManager::FillExplosionPool() {
     }
 }
 
-GameObject* LevelManager::GetExplFromPool() {
+GameObject* Board::GetExplFromPool() {
     for (const Ref<GameObject>& ref : itemExplPool) {
         GameObject* effect = ref.Get();
         SpriteRenderer* pic = PictureOf(effect);
@@ -40,7 +40,7 @@ GameObject* LevelManager::GetExplFromPool() {
     return nullptr;
 }
 
-Task LevelManager::HideExplosionLater(Ref<GameObject> effect) {
+Task Board::HideExplosionLater(Ref<GameObject> effect) {
     co_await WaitForSeconds{1};
     GameObject* e = effect.Get();
     if (!e) co_return;

@@ -1,20 +1,31 @@
 #include "board/Item.h"
 
+#include "board/Board.h"
+#include "board/ItemSteps.h"
 #include "board/Square.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
+namespace {
+
+ItemSteps* Steps() {
+    Board* board = Board::Current();
+    return board ? board->itemSteps : nullptr;
+}
+
+}  // namespace
+
 void Item::Update() {
     COLORView = COLOR;
+    ItemSteps* steps = Steps();
     // A kind requested by hand (debugType) is taken on; an item on its way out keeps its kind, or
     // a package cleared for its last blast would come back.
     if (currentType != ItemsTypes::INGREDIENT && currentType != debugType && !destroying &&
         nextType != debugType) {
         nextType = debugType;
-        ChangeType();
+        if (steps) steps->ChangeType(*this);
     }
-    DragStep();
+    if (steps) steps->DragStep(*this);
 }
 
 bool Item::OnMessage(std::string_view name) {
@@ -23,7 +34,10 @@ bool Item::OnMessage(std::string_view name) {
         return true;
     }
     if (name == "SetAnimationDestroyingFinished") {
-        SetAnimationDestroyingFinished();
+        if (ItemSteps* steps = Steps())
+            steps->SetAnimationDestroyingFinished(*this);
+        else
+            animationFinished = true;  // no level: nothing waits for the rest of a destruction
         return true;
     }
     return false;

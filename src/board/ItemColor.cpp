@@ -3,13 +3,13 @@
 // levels; and the slow idle squash-and-stretch once it has appeared.
 #include <vector>
 
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
@@ -71,14 +71,15 @@ void Item::Start() {
     falling = true;
     GenColor(-1, false);
     inStartUp_ = false;
-    LevelManager* lm = LevelManager::THIS;
+    Board* board = Board::Current();
+    const BoardRules* level = board ? board->rules : nullptr;
     if (nextType != ItemsTypes::NONE) {
         // The creator asked for a special item: it appears in place, in the colour it was given.
         currentType = debugType = nextType;
         nextType = ItemsTypes::NONE;
         if (Square* s = square.Get()) transform().SetPosition(s->ItemRestPosition());
         falling = false;
-    } else if (lm && lm->limitType == LIMIT::TIME && Random::Range(0, 28) == 1) {
+    } else if (level && level->GoalLimitType() == LIMIT::TIME && Random::Range(0, 28) == 1) {
         if (GameObject* bonus = world().Instantiate("Prefabs/5sec", gameObject())) {
             bonus->name = "5sec";
             bonus->transform.localPosition = Vec3::Zero();
@@ -129,29 +130,30 @@ Task Item::AnimIdleStart() {
 
 void Item::GenColor(int exceptColor, bool onlyNONEType) {
     Square* sq = square.Get();
-    LevelManager* lm = LevelManager::THIS;
-    if (!sq || !lm) return;
+    Board* board = Board::Current();
+    if (!sq || !board) return;
+    const BoardRules* level = board->rules;
     const int col = sq->col;
     const int row = sq->row;
 
     // Neighbours whose colour this item should not repeat. The square above is never consulted:
     // it is usually still empty while the board fills from the bottom.
-    Square* left = col >= 2 ? lm->GetSquare(col - 1, row) : nullptr;
+    Square* left = col >= 2 ? board->GetSquare(col - 1, row) : nullptr;
     if (left && !left->CanGoInto()) left = nullptr;
-    Square* right = col < lm->maxCols - 1 ? lm->GetSquare(col + 1, row) : nullptr;
+    Square* right = col < board->maxCols - 1 ? board->GetSquare(col + 1, row) : nullptr;
     if (right && !right->CanGoOut()) right = nullptr;
-    Square* below = lm->GetSquare(col, row + 1);
+    Square* below = board->GetSquare(col, row + 1);
     if (below && !below->CanGoOut()) below = nullptr;
 
     std::vector<int> candidates;
-    for (int c = 0; c < lm->colorLimit; ++c)
+    for (int c = 0; c < board->colorLimit; ++c)
         if (c != exceptColor && !HoldsColour(left, c) && !HoldsColour(right, c) &&
             !HoldsColour(below, c))
             candidates.push_back(c);
-    const int color = candidates.empty() ? Random::Range(0, lm->colorLimit)
+    const int color = candidates.empty() ? Random::Range(0, board->colorLimit)
                                          : candidates[static_cast<size_t>(Random::Range(
                                                0, static_cast<int>(candidates.size())))];
-    lm->lastRandColor = color;
+    board->lastRandColor = color;
     Show(*this, At(items, color));
     coloured_ = true;
 
@@ -170,12 +172,14 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
     // Ingredients join the falling stream more often as the moves or seconds run out. The first
     // slot that qualifies decides; the second is only tried when the first does not.
     for (size_t slot = 0; slot < 2; ++slot) {
-        const Ingredients wanted = lm->ingrTarget[slot];
-        const bool qualifies = lm->target == Target::INGREDIENT && IsIngredient(wanted) &&
-                               Random::Range(0, lm->Limit) == 0 && row != lm->maxRows - 1 &&
-                               !onlyNONEType &&
-                               static_cast<int>(lm->GetIngredients(static_cast<int>(slot)).size()) <
-                                   lm->ingrCountTarget[slot];
+        if (!level) break;
+        const Ingredients wanted = level->GoalIngredient(slot);
+        const bool qualifies =
+            level->GoalTarget() == Target::INGREDIENT && IsIngredient(wanted) &&
+            Random::Range(0, level->GoalLimit()) == 0 && row != board->maxRows - 1 &&
+            !onlyNONEType &&
+            static_cast<int>(level->GetIngredients(static_cast<int>(slot)).size()) <
+                level->GoalIngredientCount(slot);
         if (!qualifies) continue;
         StartFallIntoSquare();
         currentType = ItemsTypes::INGREDIENT;

@@ -1,5 +1,6 @@
 // One hit on a square: it peels the top cover layer, removes a cage or breaks a solid or thriving
 // block, and a hit on an open square also breaks the solid and thriving blocks next to it.
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/Animator.h"
@@ -8,7 +9,6 @@
 #include "platform/Random.h"
 #include "platform/SoundCues.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
@@ -45,9 +45,10 @@ void ThrowOff(GameObject& piece) {
 
 void Square::DestroyBlock() {
     if (type == SquareTypes::UNDESTROYABLE) return;
-    LevelManager* lm = LevelManager::THIS;
+    Board* board = Board::Current();
+    BoardRules* rules = board ? board->rules : nullptr;  // the level: score and goals
     // One level deep: the neighbour's own hit does not pass on, because it is breakable itself.
-    if (lm && !IsBreakable(type))
+    if (rules && !IsBreakable(type))
         for (Square* n : GetAllNeghbors())
             if (IsBreakable(n->type)) n->DestroyBlock();
 
@@ -59,23 +60,23 @@ void Square::DestroyBlock() {
     const Vec3 at = transform().position();
     switch (type) {
         case SquareTypes::BLOCK:
-            if (lm) {
-                lm->CheckCollectedTarget(top);
-                lm->PopupScore(lm->scoreForBlock, at, 0);
-                lm->SetTargetBlocks(lm->TargetBlocks() - 1);
+            if (rules) {
+                rules->CheckCollectedTarget(top);
+                rules->PopupScore(rules->ScoreForBlock(SquareTypes::BLOCK), at, 0);
+                rules->SetTargetBlocks(rules->TargetBlocks() - 1);
             }
             top->SetActive(false);
             break;
         case SquareTypes::WIREBLOCK:
-            if (lm) lm->PopupScore(lm->scoreForWireBlock, at, 0);
+            if (rules) rules->PopupScore(rules->ScoreForBlock(SquareTypes::WIREBLOCK), at, 0);
             break;
         case SquareTypes::SOLIDBLOCK:
-            if (lm) lm->PopupScore(lm->scoreForSolidBlock, at, 0);
+            if (rules) rules->PopupScore(rules->ScoreForBlock(SquareTypes::SOLIDBLOCK), at, 0);
             break;
         case SquareTypes::THRIVING:
-            if (lm) {
-                lm->PopupScore(lm->scoreForThrivingBlock, at, 0);
-                lm->thrivingBlockDestroyed = true;
+            if (rules) {
+                rules->PopupScore(rules->ScoreForBlock(SquareTypes::THRIVING), at, 0);
+                board->thrivingBlockDestroyed = true;
             }
             break;
         default:

@@ -1,26 +1,26 @@
 #include "board/Square.h"
 
+#include "board/Board.h"
 #include "board/Item.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
-static LevelManager* LM() {
-    return LevelManager::THIS;
+static Board* TheBoard() {
+    return Board::Current();
 }
 
 Square* Square::GetNeighborLeft(bool safe) const {
-    return LM()->GetSquare(col - 1, row, safe);
+    return TheBoard()->GetSquare(col - 1, row, safe);
 }
 Square* Square::GetNeighborRight(bool safe) const {
-    return LM()->GetSquare(col + 1, row, safe);
+    return TheBoard()->GetSquare(col + 1, row, safe);
 }
 Square* Square::GetNeighborTop(bool safe) const {
-    return LM()->GetSquare(col, row - 1, safe);
+    return TheBoard()->GetSquare(col, row - 1, safe);
 }
 Square* Square::GetNeighborBottom(bool safe) const {
-    return LM()->GetSquare(col, row + 1, safe);
+    return TheBoard()->GetSquare(col, row + 1, safe);
 }
 
 std::vector<Square*> Square::GetAllNeghbors() const {
@@ -38,7 +38,7 @@ bool Square::CanGoInto() const {
 
 bool Square::IsHaveSolidAbove() const {
     for (int r = row; r >= 0; --r) {
-        Square* s = LM()->GetSquare(col, r, false);
+        Square* s = TheBoard()->GetSquare(col, r, false);
         if (s && (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::UNDESTROYABLE ||
                   s->type == SquareTypes::THRIVING))
             return true;
@@ -78,12 +78,13 @@ Item* Square::GenItem(bool falling) {
 
 void Square::Start() {
     // The last row of an ingredient level marks where ingredients leave the board, holes included.
-    const LevelManager* lm = LM();
-    if (!lm || row != lm->maxRows - 1 || lm->target != Target::INGREDIENT) return;
+    const Board* board = TheBoard();
+    const BoardRules* level = board ? board->rules : nullptr;
+    if (!level || row != board->maxRows - 1 || level->GoalTarget() != Target::INGREDIENT) return;
     const auto wanted = [](Ingredients i) {
         return i == Ingredients::Ingredient1 || i == Ingredients::Ingredient2;
     };
-    if (!wanted(lm->ingrTarget[0]) && !wanted(lm->ingrTarget[1])) return;
+    if (!wanted(level->GoalIngredient(0)) && !wanted(level->GoalIngredient(1))) return;
     if (GameObject* arrow = world().Instantiate("Prefabs/arrow_ingredients", gameObject()))
         arrow->transform.localPosition = {0, -0.8f, 0};
 }

@@ -1,13 +1,13 @@
 // The spread of thriving blocks on a quiet board: at most one block grows per cascade, and none
 // after a move that broke one.
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/Random.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
-void LevelManager::GrowThriving() {
+void Board::GrowThriving() {
     if (!thrivingBlockDestroyed) {
         bool grown = false;
         for (int col = 0; col < maxCols && !grown; ++col)

@@ -65,7 +65,7 @@ void BoardShortcuts::OnKeys(LevelManager& lm) {
 Item* BoardShortcuts::PieceUnderPointer(const LevelManager& lm) {
     const Camera* camera = Camera::main();
     if (!camera) return nullptr;
-    return ItemOnSquareAt(lm, camera->ScreenToWorldPoint(Input::mousePosition()).xy());
+    return ItemOnSquareAt(lm.board, camera->ScreenToWorldPoint(Input::mousePosition()).xy());
 }
 
 void BoardShortcuts::WinNow(LevelManager& lm) {

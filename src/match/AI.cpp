@@ -4,10 +4,10 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/Animator.h"
 #include "platform/RunningCount.h"
-#include "play/LevelManager.h"
-#include "ui/WindowStack.h"
+#include "platform/WindowState.h"
 
 namespace vo {
 
@@ -60,9 +60,9 @@ void AI::OnDestroy() {
 }
 
 Square* AI::GetSquare(int row, int col) const {
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm || row >= maxRow || col >= maxCol) return nullptr;
-    return lm->GetSquare(col, row, false);
+    Board* board = Board::Current();
+    if (!board || row >= maxRow || col >= maxCol) return nullptr;
+    return board->GetSquare(col, row, false);
 }
 
 void AI::CheckSquare(Square* square, int COLOR, bool moveThis) {
@@ -132,14 +132,14 @@ bool AI::TryGapPattern(int r, int c, int k) {
 }
 
 bool AI::FindPossibleMove() {
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm) return false;
-    maxRow = lm->maxRows;
-    maxCol = lm->maxCols;
+    Board* board = Board::Current();
+    if (!board) return false;
+    maxRow = board->maxRows;
+    maxCol = board->maxCols;
     nextMoveItems.clear();
     // As many colours as there are plain pictures; the level's colour count where none are set.
-    int colours = lm->colorLimit;
-    for (Item* it : lm->GetItems())
+    int colours = board->colorLimit;
+    for (Item* it : board->GetItems())
         if (it) {
             colours = std::max(colours, static_cast<int>(it->items.size()));
             break;
@@ -161,22 +161,24 @@ bool AI::FindPossibleMove() {
 Task AI::CheckPossibleCombines() {
     co_await WaitForSeconds{1};
     allowShowTip = true;
-    if (LevelManager* lm = LevelManager::THIS) {
-        maxRow = lm->maxRows;
-        maxCol = lm->maxCols;
+    if (Board* board = Board::Current()) {
+        maxRow = board->maxRows;
+        maxCol = board->maxCols;
     }
     gotTip = false;
-    while (!LevelManager::THIS || LevelManager::THIS->gameStatus() != GameState::Playing)
+    // The level's cascade, read again after every wait: the level may have gone meanwhile.
+    const auto level = [] { return Cascade::Current(); };
+    while (!level() || level()->rules->gameStatus() != GameState::Playing)
         co_await WaitForEndOfFrame{};
-    if (!LevelManager::THIS->DragBlocked()) {
+    if (!level()->rules->DragBlocked()) {
         if (FindPossibleMove()) {
             showTip(nextMoveItems);
             co_return;
         }
-        if (!LevelManager::THIS->DragBlocked() && !gotTip) LevelManager::THIS->NoMatches();
+        if (!level()->rules->DragBlocked() && !gotTip) level()->NoMatches();
     }
     co_await WaitForEndOfFrame{};
-    if (LevelManager::THIS && !LevelManager::THIS->DragBlocked()) CheckPossibleCombines();
+    if (level() && !level()->rules->DragBlocked()) CheckPossibleCombines();
 }
 
 void AI::showTip(const std::vector<Ref<Item>>& items) {
@@ -188,18 +190,19 @@ Task AI::showTipCor(std::vector<Ref<Item>> items) {
     gotTip = true;
     RunningCount counted(this, &AI::corCount);  // honest however the hint task ends
     if (corCount > 1) co_return;                // another hint task is running
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm || (lm->DragBlocked() && !allowShowTip)) co_return;
-    tipID = lm->moveID;
+    const CascadeRules* level = Cascade::Current() ? Cascade::Current()->rules : nullptr;
+    if (!level || (level->DragBlocked() && !allowShowTip)) co_return;
+    tipID = level->MoveCount();
     co_await WaitForSeconds{1};
-    lm = LevelManager::THIS;
-    if (!lm) co_return;
-    if (lm->DragBlocked() && !allowShowTip && tipID != lm->moveID) co_return;  // the player moved
+    level = Cascade::Current() ? Cascade::Current()->rules : nullptr;
+    if (!level) co_return;
+    if (level->DragBlocked() && !allowShowTip && tipID != level->MoveCount())
+        co_return;  // the player moved
     for (const Ref<Item>& it : items)
         if (!it) co_return;
     // A hint under a window over the level (a shop, the help) would wiggle unseen: the next
     // round of the search offers it again.
-    if (!WindowStack::LevelHeld(world())) {
+    if (!WindowState::LevelHeld(world())) {
         for (const Ref<Item>& it : items)
             if (Animator* a = it->anim.Get()) a->SetTrigger("tip");
         ++tipsShown;

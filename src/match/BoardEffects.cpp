@@ -1,4 +1,4 @@
-// Board-wide effects of the level controller: turning one colour into specials, the sweep of two
+// Board-wide effects of the cascade: turning one colour into specials, the sweep of two
 // colour bombs, the line-clear picture, removing the plain items for a rebuild, and the random
 // pick of plain items.
 #include <algorithm>
@@ -6,10 +6,10 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "match/EffectSpawn.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
@@ -36,9 +36,9 @@ bool IsStripe(ItemsTypes t) {
 
 }  // namespace
 
-void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
+void Cascade::SetTypeByColor(int p, ItemsTypes nextType) {
     std::vector<Ref<Item>> targets;
-    for (Item* it : GetItems())
+    for (Item* it : board.GetItems())
         if (it && it->COLOR == p) targets.emplace_back(it);
     for (const Ref<Item>& r : targets) {
         Item* it = r.Get();
@@ -53,43 +53,43 @@ void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
     }
 }
 
-void LevelManager::DestroyDoubleBomb(int col) {
+void Cascade::DestroyDoubleBomb(int col) {
     DestroyDoubleBombForward(col);
     DestroyDoubleBombBackward(col);
 }
 
-Task LevelManager::DestroyDoubleBombForward(int col) {
-    const Ref<Square> board = AnySquare(squaresArray);
-    for (int c = std::max(col, 0); c < maxCols; ++c) {
-        for (const Ref<Item>& r : HoldItems(GetColumn(c)))
+Task Cascade::DestroyDoubleBombForward(int col) {
+    const Ref<Square> first = AnySquare(board.squaresArray);
+    for (int c = std::max(col, 0); c < board.maxCols; ++c) {
+        for (const Ref<Item>& r : HoldItems(board.GetColumn(c)))
             if (Item* it = r.Get()) it->DestroyItem(true, "", true);
         co_await WaitForSeconds{0.3f};
-        if (!board) co_return;
+        if (!first) co_return;
     }
     // The longer of the two sweeps hands over to the cascade.
-    if (maxCols - col - 1 >= col) FallingDown();
+    if (board.maxCols - col - 1 >= col) FallingDown();
 }
 
-Task LevelManager::DestroyDoubleBombBackward(int col) {
-    const Ref<Square> board = AnySquare(squaresArray);
-    for (int c = std::min(col - 1, maxCols - 1); c >= 0; --c) {
-        for (const Ref<Item>& r : HoldItems(GetColumn(c)))
+Task Cascade::DestroyDoubleBombBackward(int col) {
+    const Ref<Square> first = AnySquare(board.squaresArray);
+    for (int c = std::min(col - 1, board.maxCols - 1); c >= 0; --c) {
+        for (const Ref<Item>& r : HoldItems(board.GetColumn(c)))
             if (Item* it = r.Get()) it->DestroyItem(true, "", true);
         co_await WaitForSeconds{0.3f};
-        if (!board) co_return;
+        if (!first) co_return;
     }
-    if (maxCols - col - 1 < col) FallingDown();
+    if (board.maxCols - col - 1 < col) FallingDown();
 }
 
-void LevelManager::StrippedShow(GameObject* obj, bool horrizontal) {
+void Cascade::StrippedShow(GameObject* obj, bool horrizontal) {
     if (!obj) return;
     if (GameObject* fx = PlaceEffect(stripesEffect, obj->transform.position(), 1.f);
         fx && !horrizontal)
         fx->transform.localRotation += 90;
 }
 
-void LevelManager::DestroyItems(bool withoutEffects) {
-    for (const Ref<Item>& r : HoldItems(GetItems())) {
+void Cascade::DestroyItems(bool withoutEffects) {
+    for (const Ref<Item>& r : HoldItems(board.GetItems())) {
         Item* it = r.Get();
         if (!it || it->currentType != ItemsTypes::NONE) continue;
         if (withoutEffects)
@@ -99,9 +99,9 @@ void LevelManager::DestroyItems(bool withoutEffects) {
     }
 }
 
-std::vector<Item*> LevelManager::GetRandomItems(int count) const {
+std::vector<Item*> Cascade::GetRandomItems(int count) const {
     std::vector<Item*> eligible;
-    for (Item* it : GetItems())
+    for (Item* it : board.GetItems())
         if (it && it->currentType == ItemsTypes::NONE && it->nextType == ItemsTypes::NONE &&
             !it->destroying)
             eligible.push_back(it);

@@ -5,8 +5,8 @@
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/GameObject.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
@@ -54,17 +54,17 @@ int LineColor(const Item* it) {
     return it->COLOR;
 }
 
-void FindLines(const LevelManager& lm, std::vector<std::string>& out) {
+void FindLines(const Board& board, std::vector<std::string>& out) {
     auto scan = [&](bool horizontal) {
-        const int outer = horizontal ? lm.maxRows : lm.maxCols;
-        const int inner = horizontal ? lm.maxCols : lm.maxRows;
+        const int outer = horizontal ? board.maxRows : board.maxCols;
+        const int inner = horizontal ? board.maxCols : board.maxRows;
         for (int a = 0; a < outer; ++a) {
             int runStart = 0, runColor = -1;
             for (int b = 0; b <= inner; ++b) {
                 int color = -1;
                 if (b < inner) {
                     const Square* s =
-                        horizontal ? lm.GetSquare(b, a, false) : lm.GetSquare(a, b, false);
+                        horizontal ? board.GetSquare(b, a, false) : board.GetSquare(a, b, false);
                     color = LineColor(s ? s->item.Get() : nullptr);
                 }
                 if (b < inner && color >= 0 && color == runColor) continue;
@@ -85,15 +85,15 @@ void FindLines(const LevelManager& lm, std::vector<std::string>& out) {
 }
 
 // Why an empty square that items can stand on should not be empty, or "" when it may be.
-std::string WhyShouldBeFilled(const LevelManager& lm, const Square& s, const InvariantOptions& o) {
+std::string WhyShouldBeFilled(const Board& board, const Square& s, const InvariantOptions& o) {
     if (o.refill && !s.IsHaveSolidAbove()) return "new items can reach it from the top";
-    const Square* above = lm.GetSquare(s.col, s.row - 1, false);
+    const Square* above = board.GetSquare(s.col, s.row - 1, false);
     for (int r = s.row - 2; above && above->IsNone(); --r)
-        above = lm.GetSquare(s.col, r, false);
+        above = board.GetSquare(s.col, r, false);
     if (above && LiveItem(above))
         return "the item above it at " + At(above) + " should have fallen";
     for (int dc : {-1, +1})
-        if (const Square* d = lm.GetSquare(s.col + dc, s.row - 1, false); d && LiveItem(d))
+        if (const Square* d = board.GetSquare(s.col + dc, s.row - 1, false); d && LiveItem(d))
             return "the item at " + At(d) + " should have slid into it";
     return "";
 }
@@ -109,12 +109,12 @@ std::string SquareCode(const Square* s) {
     return std::string{base, top};
 }
 
-std::vector<std::string> BoardRows(const LevelManager& lm) {
+std::vector<std::string> BoardRows(const Board& board) {
     std::vector<std::string> rows;
-    for (int r = 0; r < lm.maxRows; ++r) {
+    for (int r = 0; r < board.maxRows; ++r) {
         std::string line;
-        for (int c = 0; c < lm.maxCols; ++c) {
-            const Square* s = lm.GetSquare(c, r, false);
+        for (int c = 0; c < board.maxCols; ++c) {
+            const Square* s = board.GetSquare(c, r, false);
             Item* it = LiveItem(s);
             std::string tok = !it && (!s || !s->CanGoInto()) ? "-" : ItemToken(it);
             if (c) line += ' ';
@@ -125,11 +125,11 @@ std::vector<std::string> BoardRows(const LevelManager& lm) {
     return rows;
 }
 
-std::string DrawBoard(const LevelManager& lm) {
+std::string DrawBoard(const Board& board) {
     std::string out;
-    for (int r = 0; r < lm.maxRows; ++r) {
-        for (int c = 0; c < lm.maxCols; ++c) {
-            const Square* s = lm.GetSquare(c, r, false);
+    for (int r = 0; r < board.maxRows; ++r) {
+        for (int c = 0; c < board.maxCols; ++c) {
+            const Square* s = board.GetSquare(c, r, false);
             Item* it = LiveItem(s);
             std::string tok = !it && (!s || !s->CanGoInto()) ? "-" : ItemToken(it);
             tok.resize(3, ' ');
@@ -142,13 +142,14 @@ std::string DrawBoard(const LevelManager& lm) {
     return out;
 }
 
-std::vector<std::string> FindBoardViolations(const LevelManager& lm,
+std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                                              const InvariantOptions& options) {
+    const Board& board = cascade.board;
     std::vector<std::string> out;
     std::map<const Item*, const Square*> holder;
-    for (int r = 0; r < lm.maxRows; ++r)
-        for (int c = 0; c < lm.maxCols; ++c) {
-            const Square* s = lm.GetSquare(c, r, false);
+    for (int r = 0; r < board.maxRows; ++r)
+        for (int c = 0; c < board.maxCols; ++c) {
+            const Square* s = board.GetSquare(c, r, false);
             if (!s) {
                 out.push_back("square " + At(c, r) + " is missing");
                 continue;
@@ -158,7 +159,7 @@ std::vector<std::string> FindBoardViolations(const LevelManager& lm,
                 out.push_back("item " + ItemToken(it) + " stands on " + At(s) +
                               ", where no item can be");
             if (!it && s->CanGoInto()) {
-                if (std::string why = WhyShouldBeFilled(lm, *s, options); !why.empty())
+                if (std::string why = WhyShouldBeFilled(board, *s, options); !why.empty())
                     out.push_back("square " + At(s) + " is empty but " + why);
             }
             if (!it) continue;
@@ -174,15 +175,15 @@ std::vector<std::string> FindBoardViolations(const LevelManager& lm,
             if (it->falling)
                 out.push_back("item " + ItemToken(it) + " on " + At(s) + " is still falling");
             if (const std::string kind = ColouredKind(it->currentType);
-                !kind.empty() && (it->COLOR < 0 || it->COLOR >= lm.colorLimit))
+                !kind.empty() && (it->COLOR < 0 || it->COLOR >= board.colorLimit))
                 out.push_back("item " + ItemToken(it) + " on " + At(s) + " is a " + kind +
                               " of colour " + std::to_string(it->COLOR) +
                               ", not one of the level's colours 0 to " +
-                              std::to_string(lm.colorLimit - 1));
+                              std::to_string(board.colorLimit - 1));
         }
 
-    if (GameObject* board = lm.GameField.Get())
-        for (GameObject* obj : board->children()) {
+    if (GameObject* field = board.GameField.Get())
+        for (GameObject* obj : field->children()) {
             Item* it = obj->GetComponent<Item>();
             if (!it || obj->isDestroying()) continue;
             if (it->destroying && !it->animationFinished)
@@ -194,20 +195,20 @@ std::vector<std::string> FindBoardViolations(const LevelManager& lm,
                               At(it->square.Get()) + ")");
         }
 
-    FindLines(lm, out);
-    if (lm.cascadesRunning > 0) out.push_back("a cascade is still running");
-    if (lm.regensRunning > 0) out.push_back("a recolouring of new items is still running");
-    if (lm.DragBlocked()) out.push_back("the input is still locked");
+    FindLines(board, out);
+    if (cascade.cascadesRunning > 0) out.push_back("a cascade is still running");
+    if (cascade.regensRunning > 0) out.push_back("a recolouring of new items is still running");
+    if (cascade.rules && cascade.rules->DragBlocked()) out.push_back("the input is still locked");
     return out;
 }
 
-std::string CheckQuietBoard(const LevelManager& lm, const InvariantOptions& options) {
-    const std::vector<std::string> broken = FindBoardViolations(lm, options);
+std::string CheckQuietBoard(const Cascade& cascade, const InvariantOptions& options) {
+    const std::vector<std::string> broken = FindBoardViolations(cascade, options);
     if (broken.empty()) return "";
     std::string out = "Board invariants broken:\n";
     for (const std::string& line : broken)
         out += "  - " + line + "\n";
-    out += DrawBoard(lm);
+    out += DrawBoard(cascade.board);
     return out;
 }
 

@@ -4,7 +4,7 @@
 // nothing of a cascade is still running and the input is free.
 // Used by tests, the board lab and the simulator.
 //
-//   if (std::string broken = CheckQuietBoard(*LevelManager::THIS); !broken.empty()) report(broken);
+//   if (std::string broken = CheckQuietBoard(*Cascade::Current()); !broken.empty()) report(broken);
 #pragma once
 
 #include <string>
@@ -12,7 +12,8 @@
 
 namespace vo {
 
-class LevelManager;
+class Board;
+class Cascade;
 class Square;
 
 struct InvariantOptions {
@@ -25,15 +26,15 @@ struct InvariantOptions {
 // 5 two; 0 a hole), obstacle digit from what stands on it.
 std::string SquareCode(const Square* square);
 // One line per row of item tokens (board/PieceNotation.h), "-" where no item can be.
-std::vector<std::string> BoardRows(const LevelManager& lm);
+std::vector<std::string> BoardRows(const Board& board);
 // The board as text, one row a line, tokens aligned.
-std::string DrawBoard(const LevelManager& lm);
+std::string DrawBoard(const Board& board);
 
 // Each broken rule as one readable line; empty when the board is sound.
-[[nodiscard]] std::vector<std::string> FindBoardViolations(const LevelManager& lm,
+[[nodiscard]] std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                                                            const InvariantOptions& options = {});
 // The violations followed by the board drawn as text; empty when the board is sound.
-[[nodiscard]] std::string CheckQuietBoard(const LevelManager& lm,
+[[nodiscard]] std::string CheckQuietBoard(const Cascade& cascade,
                                           const InvariantOptions& options = {});
 
 }  // namespace vo

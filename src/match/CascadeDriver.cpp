@@ -7,11 +7,12 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "match/AI.h"
+#include "match/Cascade.h"
 #include "match/CombineManager.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/RunningCount.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
@@ -20,16 +21,16 @@ namespace {
 // Every square that exists and is not a hole, column by column from the left, each column from
 // the bottom row up: the order of every board walk of the cascade.
 template <class F>
-void ForEachSquareBottomUp(const LevelManager& lm, F&& f) {
-    for (int col = 0; col < lm.maxCols; ++col)
-        for (int row = lm.maxRows - 1; row >= 0; --row)
-            if (Square* s = lm.GetSquare(col, row, false); s && !s->IsNone()) f(*s);
+void ForEachSquareBottomUp(const Board& board, F&& f) {
+    for (int col = 0; col < board.maxCols; ++col)
+        for (int row = board.maxRows - 1; row >= 0; --row)
+            if (Square* s = board.GetSquare(col, row, false); s && !s->IsNone()) f(*s);
 }
 
 }  // namespace
 
-Task LevelManager::FallingDown() {
-    RunningCount running(this, &LevelManager::cascadesRunning);
+Task Cascade::FallingDown() {
+    RunningCount running(this, &Cascade::cascadesRunning);
     int combo = 0;
     bool nearEmptySquareDetected = false;
     if (AI::THIS) AI::THIS->allowShowTip = false;
@@ -67,12 +68,12 @@ Task LevelManager::FallingDown() {
 
         // Twenty sweeps close a gap of up to twenty squares: each moves an item one step.
         for (int sweep = 0; sweep < 20; ++sweep)
-            ForEachSquareBottomUp(*this, [](Square& s) { s.FallOut(); });
+            ForEachSquareBottomUp(board, [](Square& s) { s.FallOut(); });
 
         if (!nearEmptySquareDetected) co_await WaitForSeconds{0.2f};
 
         CheckIngredient();
-        ForEachSquareBottomUp(*this, [](Square& s) {
+        ForEachSquareBottomUp(board, [](Square& s) {
             if (Item* it = s.item.Get()) it->StartFalling();
         });
         co_await WaitForSeconds{0.2f};
@@ -85,7 +86,7 @@ Task LevelManager::FallingDown() {
             co_await WaitForSeconds{0.1f};
 
         nearEmptySquareDetected = false;
-        ForEachSquareBottomUp(*this, [&](Square& s) {
+        ForEachSquareBottomUp(board, [&](Square& s) {
             if (Item* it = s.item.Get(); it && it->GetNearEmptySquares())
                 nearEmptySquareDetected = true;
         });
@@ -105,43 +106,45 @@ Task LevelManager::FallingDown() {
 
     // Quiet board. An item that a square holds but that believes it stands on another square is
     // the left-over of a broken move: it goes, and says so (the soak test watches for the line).
-    for (Item* it : GetItems()) {
+    for (Item* it : board.GetItems()) {
         if (!it) continue;
         Square* own = it->square.Get();
         if (own && own->item == it) continue;
         Debug::Log("Removed a stray item at (" + std::to_string(own ? own->col : -1) + ", " +
                    std::to_string(own ? own->row : -1) + ")");
-        for (const Ref<Square>& s : squaresArray)
+        for (const Ref<Square>& s : board.squaresArray)
             if (s && s->item == it) s->item = nullptr;
         world().Destroy(it->gameObject());
     }
-    if (!thrivingBlockDestroyed) GrowThriving();
-    thrivingBlockDestroyed = false;
-    if (GameStatus == GameState::Playing && !ingredientFly) CheckWinLose();
-    if (combo > 2 && GameStatus == GameState::Playing && !gratzWords.empty()) {
+    if (!board.thrivingBlockDestroyed) board.GrowThriving();
+    board.thrivingBlockDestroyed = false;
+    if (rules->gameStatus() == GameState::Playing && !rules->IngredientFlying())
+        rules->CheckWinLose();
+    const std::vector<Ref<GameObject>>& gratzWords = rules->PraiseWords();
+    if (combo > 2 && rules->gameStatus() == GameState::Playing && !gratzWords.empty()) {
         const int i = Random::Range(0, static_cast<int>(gratzWords.size()));
         if (GameObject* word = gratzWords[static_cast<size_t>(i)].Get()) word->SetActive(true);
         combo = 0;
     }
     latstMatchColor = -1;
     CheckItemsPositions();
-    dragBlocked = false;
-    if (GameStatus == GameState::Playing && AI::THIS) AI::THIS->CheckPossibleCombines();
+    rules->SetDragBlocked(false);
+    if (rules->gameStatus() == GameState::Playing && AI::THIS) AI::THIS->CheckPossibleCombines();
 }
 
-Task LevelManager::FindMatchDelay() {
+Task Cascade::FindMatchDelay() {
     co_await WaitForSeconds{0.2f};
     FallingDown();
 }
 
-void LevelManager::FindMatches() {
+void Cascade::FindMatches() {
     FallingDown();
 }
 
-bool LevelManager::IsAllDestoyFinished() const {
-    GameObject* board = GameField.Get();
-    if (!board) return true;
-    for (GameObject* obj : board->children()) {
+bool Cascade::IsAllDestoyFinished() const {
+    GameObject* field = board.GameField.Get();
+    if (!field) return true;
+    for (GameObject* obj : field->children()) {
         Item* it = obj->GetComponent<Item>();
         if (!it) {
             if (obj->tag == "Item" && !obj->isDestroying()) return false;
@@ -152,8 +155,8 @@ bool LevelManager::IsAllDestoyFinished() const {
     return true;
 }
 
-void LevelManager::CheckIngredient() {
-    for (Square* s : GetBottomRow()) {
+void Cascade::CheckIngredient() {
+    for (Square* s : board.GetBottomRow()) {
         Item* it = s->item.Get();
         if (!it || it->currentType != ItemsTypes::INGREDIENT) continue;
         bool listed = false;
@@ -163,9 +166,9 @@ void LevelManager::CheckIngredient() {
     }
 }
 
-bool LevelManager::IsIngredientFalling() const {
-    if (GameStatus == GameState::PreWinAnimations) return true;
-    for (Item* it : GetItems())
+bool Cascade::IsIngredientFalling() const {
+    if (rules->gameStatus() == GameState::PreWinAnimations) return true;
+    for (Item* it : board.GetItems())
         if (it && it->currentType == ItemsTypes::INGREDIENT && it->falling) return true;
     return false;
 }

@@ -5,8 +5,8 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/Random.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
@@ -108,8 +108,8 @@ ItemsTypes CombineManager::SetNextItemType(Combine* combine) {
     if (h >= 3 && v >= 3) return ItemsTypes::PACKAGE;
     const int n = h >= 3 ? h : v;
     if (n != 4) return ItemsTypes::NONE;
-    LevelManager* lm = LevelManager::THIS;
-    if (Item* dragged = lm ? lm->lastDraggedItem.Get() : nullptr) {
+    Cascade* cascade = Cascade::Current();
+    if (Item* dragged = cascade ? cascade->lastDraggedItem.Get() : nullptr) {
         // The stripe follows the axis of the player's swap; a tie reads as vertical.
         const Vec2 d = dragged->moveDirection;
         return std::fabs(d.x) > std::fabs(d.y) ? ItemsTypes::HORIZONTAL_STRIPPED
@@ -125,22 +125,23 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
     tempCombines.clear();
     dic.clear();
     pool_.clear();  // the groups of the previous scan go here, with every pointer into them
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm) return result;
-    maxCols = lm->maxCols;
-    maxRows = lm->maxRows;
+    Cascade* cascade = Cascade::Current();
+    if (!cascade) return result;
+    const Board& board = cascade->board;
+    maxCols = board.maxCols;
+    maxRows = board.maxRows;
 
     vChecking = false;
     for (int row = 0; row < maxRows; ++row)
         for (int col = 0; col < maxCols; ++col)
-            if (Square* s = lm->GetSquare(col, row, false); IsSquareNotNull(s)) {
+            if (Square* s = board.GetSquare(col, row, false); IsSquareNotNull(s)) {
                 Item* item = s->item.Get();
                 AddItemToCombine(FindCombine(item), item);
             }
     vChecking = true;
     for (int col = 0; col < maxCols; ++col)
         for (int row = 0; row < maxRows; ++row)
-            if (Square* s = lm->GetSquare(col, row, false); IsSquareNotNull(s)) {
+            if (Square* s = board.GetSquare(col, row, false); IsSquareNotNull(s)) {
                 Item* item = s->item.Get();
                 AddItemToCombine(FindCombine(item), item);
             }
@@ -151,9 +152,9 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
         if (g->nextType != ItemsTypes::NONE && !g->items.empty()) {
             Item* chosen =
                 g->items[static_cast<size_t>(Random::Range(0, static_cast<int>(g->items.size())))];
-            if (Item* d = lm->lastDraggedItem.Get()) {
+            if (Item* d = cascade->lastDraggedItem.Get()) {
                 // The dragged item only counts when it has the group's colour; else the other one.
-                if (d->COLOR != chosen->COLOR) d = lm->lastSwitchedItem.Get();
+                if (d->COLOR != chosen->COLOR) d = cascade->lastSwitchedItem.Get();
                 if (d && Holds(g->items, d)) chosen = d;
             }
             chosen->nextType = g->nextType;

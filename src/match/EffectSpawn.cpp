@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "board/Board.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Particles.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 #include "profile/PlayerOptions.h"
 
 namespace vo {
@@ -28,8 +28,8 @@ void Calm(GameObject& fx) {
 GameObject* PlaceEffect(std::string_view templatePath, Vec3 worldPosition, float lifetime) {
     World* w = World::CurrentOrNull();
     if (!w) return nullptr;
-    LevelManager* lm = LevelManager::THIS;
-    GameObject* parent = lm ? lm->GameField.Get() : nullptr;
+    Board* board = Board::Current();
+    GameObject* parent = board ? board->GameField.Get() : nullptr;
     GameObject* fx = w->Instantiate(templatePath, parent);
     if (!fx) return nullptr;
     fx->transform.SetPosition(worldPosition);

@@ -3,20 +3,21 @@
 // items dropping in. The board's logical state always changes first and at once.
 #include <string>
 
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/GameObject.h"
+#include "platform/SoundCues.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
 namespace {
 
-LevelManager* LM() {
-    return LevelManager::THIS;
+Board* TheBoard() {
+    return Board::Current();
 }
 
 bool CanReceiveFall(SquareTypes t) {
@@ -34,13 +35,13 @@ void MoveTo(Item& item, Square& target) {
 }  // namespace
 
 void Square::FallOut() {
-    LevelManager* lm = LM();
-    if (!lm || !item) return;
+    Board* board = TheBoard();
+    if (!board || !item) return;
     Square* below = GetNeighborBottom(false);
     if (!below) return;
     // Items fall through holes to the first real square under them.
     for (int r = row + 2; below && below->IsNone(); ++r)
-        below = lm->GetSquare(col, r, false);
+        below = board->GetSquare(col, r, false);
     if (!below) return;
     if (CanReceiveFall(below->type) && !below->item) item->CheckNeedToFall(below);
 }
@@ -50,57 +51,13 @@ void Item::CheckNeedToFall(Square* target) {
     MoveTo(*this, *target);
 }
 
-void Item::StartFalling() {
-    if (falling) return;
-    FallingCor(square, true);
-}
-
-Task Item::FallingCor(Ref<Square> _square, bool animate) {
-    // A newer fall of this item (a second diagonal step, say) replaces this one's target.
-    const int generation = ++fallGeneration;
-    falling = true;
-    const float startTime = Time::time();
-    const Vec3 startPos = transform().position();
-    float speed = 10;
-    Square* dest = _square.Get();
-    if (!dest) {
-        falling = false;
-        co_return;
-    }
-    const float distance = Distance(startPos, dest->ItemRestPosition());
-    float fracJourney = 0;
-    if (distance > 0.5f) {
-        while (fracJourney < 1) {
-            co_await WaitForFixedUpdate{};
-            if (generation != fallGeneration) co_return;
-            dest = _square.Get();
-            if (!dest) {
-                falling = false;
-                co_return;
-            }
-            speed += 0.2f;
-            const float distCovered = (Time::time() - startTime) * speed;
-            fracJourney = distCovered / distance;
-            transform().SetPosition(Lerp(startPos, dest->ItemRestPosition(), fracJourney));
-        }
-    }
-    transform().SetPosition(dest->ItemRestPosition());
-    if (distance > 0.5f && animate) {
-        if (Animator* a = anim.Get()) a->SetTrigger("stop");
-        SoundBase::PlayRandom(&SoundBase::drop);
-    }
-    falling = false;
-    justCreatedItem = false;
-    transform().SetPosition(dest->ItemRestPosition());
-}
-
 bool Item::GetNearEmptySquares() {
-    LevelManager* lm = LM();
+    Board* board = TheBoard();
     Square* here = square.Get();
-    if (!lm || !here) return false;
+    if (!board || !here) return false;
     bool result = false;
-    if (here->row < lm->maxRows - 1 && here->col < lm->maxCols - 1) {
-        Square* t = lm->GetSquare(here->col + 1, here->row + 1, false);
+    if (here->row < board->maxRows - 1 && here->col < board->maxCols - 1) {
+        Square* t = board->GetSquare(here->col + 1, here->row + 1, false);
         if (t && t->CanGoInto() && !t->item) {
             MoveTo(*this, *t);
             FallingCor(t, true);
@@ -109,8 +66,8 @@ bool Item::GetNearEmptySquares() {
     }
     // Tested again from where the item stands now, so it can make two diagonal steps.
     here = square.Get();
-    if (here && here->row < lm->maxRows - 1 && here->col >= 1) {
-        Square* l = lm->GetSquare(here->col - 1, here->row + 1, false);
+    if (here && here->row < board->maxRows - 1 && here->col >= 1) {
+        Square* l = board->GetSquare(here->col - 1, here->row + 1, false);
         if (l && l->CanGoInto() && !l->item) {
             MoveTo(*this, *l);
             FallingCor(l, true);
@@ -120,25 +77,25 @@ bool Item::GetNearEmptySquares() {
     return result;
 }
 
-void LevelManager::GenerateNewItems(bool falling) {
+void Cascade::GenerateNewItems(bool falling) {
     if (falling && noRefill) return;
-    for (int col = 0; col < maxCols; ++col)
-        for (int row = maxRows - 1; row >= 0; --row) {
-            Square* s = GetSquare(col, row, false);
+    for (int col = 0; col < board.maxCols; ++col)
+        for (int row = board.maxRows - 1; row >= 0; --row) {
+            Square* s = board.GetSquare(col, row, false);
             if (!s || s->IsNone() || !s->CanGoInto() || s->item) continue;
             if (!falling || !s->IsHaveSolidAbove()) s->GenItem(falling);
         }
 }
 
-void LevelManager::CheckItemsPositions() {
-    for (Item* it : GetItems())
+void Cascade::CheckItemsPositions() {
+    for (Item* it : board.GetItems())
         if (it)
             if (Square* s = it->square.Get()) it->transform().SetPosition(s->ItemRestPosition());
 }
 
-bool LevelManager::IsAllItemsFallDown() const {
-    if (GameStatus == GameState::PreWinAnimations) return true;
-    for (Item* it : GetItems())
+bool Cascade::IsAllItemsFallDown() const {
+    if (rules->gameStatus() == GameState::PreWinAnimations) return true;
+    for (Item* it : board.GetItems())
         if (it && it->falling) return false;
     return true;
 }

@@ -2,23 +2,24 @@
 
 #include <cmath>
 
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
-#include "play/LevelManager.h"
 
 namespace vo {
 
-float SquareSpacing(const LevelManager& lm) {
-    const Square* first = lm.GetSquare(0, 0, false);
-    const Square* next = lm.GetSquare(lm.maxCols > 1 ? 1 : 0, lm.maxCols > 1 ? 0 : 1, false);
+float SquareSpacing(const Board& board) {
+    const Square* first = board.GetSquare(0, 0, false);
+    const Square* next =
+        board.GetSquare(board.maxCols > 1 ? 1 : 0, board.maxCols > 1 ? 0 : 1, false);
     if (first && next && first != next)
         return Distance(first->transform().position().xy(), next->transform().position().xy());
-    return lm.squareWidth;
+    return board.squareWidth;
 }
 
-Item* ItemOnSquareAt(const LevelManager& lm, Vec2 point) {
-    const float cell = SquareSpacing(lm);
-    for (const Ref<Square>& ref : lm.squaresArray) {
+Item* ItemOnSquareAt(const Board& board, Vec2 point) {
+    const float cell = SquareSpacing(board);
+    for (const Ref<Square>& ref : board.squaresArray) {
         const Square* s = ref.Get();
         if (!s || !s->item || s->item->destroying) continue;
         const Vec2 d = s->transform().position().xy() - point;

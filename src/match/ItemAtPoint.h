@@ -6,14 +6,14 @@
 
 namespace vo {
 
+class Board;
 class Item;
-class LevelManager;
 
 // The distance between the centres of two neighbouring squares in world units: the board is
 // scaled to fit, so it is measured, and the level's square width stands in on a board of one.
-float SquareSpacing(const LevelManager& lm);
+float SquareSpacing(const Board& board);
 // The item standing on the square whose cell holds `point` (world units), or null: at rest every
 // item stands on its square.
-Item* ItemOnSquareAt(const LevelManager& lm, Vec2 point);
+Item* ItemOnSquareAt(const Board& board, Vec2 point);
 
 }  // namespace vo

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "art/FruitColors.h"
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "match/EffectSpawn.h"
 #include "match/ItemAnimEvents.h"
 #include "platform/Animator.h"
@@ -15,9 +17,8 @@
 #include "platform/Log.h"
 #include "platform/Particles.h"
 #include "platform/Random.h"
+#include "platform/SoundCues.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -113,14 +114,14 @@ Task Item::DestroyCor(bool showScore, bool explEffect) {
             break;
         case ItemsTypes::NONE:
             PlayDestroyAnimation("destroy");
-            if (LevelManager* lm = LevelManager::THIS)
-                if (GameObject* e = lm->GetExplFromPool()) {
+            if (Board* board = Board::Current())
+                if (GameObject* e = board->GetExplFromPool()) {
                     explosion = e;
                     if (auto* ev = e->GetComponent<ItemAnimEvents>()) ev->item = this;
                     e->transform.localScale = {0.5f, 0.5f, 1};
                     e->transform.SetPosition(transform().position());
                     if (auto* a = e->GetComponent<Animator>()) a->SetInteger("color", COLOR);
-                    SoundBase::PlayRandom(&SoundBase::destroy);
+                    SoundCues::PlayVariant("destroy");
                     if (explEffect)
                         if (GameObject* fx =
                                 PlaceEffect("Prefabs/Effects/Replace", transform().position(), 1.f))
@@ -131,16 +132,17 @@ Task Item::DestroyCor(bool showScore, bool explEffect) {
             break;
     }
 
-    LevelManager* lm = LevelManager::THIS;
-    if (lm && lm->limitType == LIMIT::TIME)
+    Cascade* cascade = Cascade::Current();
+    CascadeRules* level = cascade ? cascade->rules : nullptr;
+    if (level && level->GoalLimitType() == LIMIT::TIME)
         if (GameObject* bonus = transform().Find("5sec")) {
             bonus->SetParent(gameObject()->parent(), true);
             if (auto* a = bonus->GetComponent<Animator>()) a->Play("5secfly");
             world().Destroy(bonus, 1.f);
-            if (lm->gameStatus() == GameState::Playing) lm->Limit += 5;
+            if (level->gameStatus() == GameState::Playing) level->AddSeconds(5);
         }
-    if (lm && showScore) lm->PopupScore(lm->scoreForItem, transform().position(), COLOR);
-    if (lm) lm->CheckCollectedTarget(gameObject());
+    if (level && showScore) level->PopupScore(level->ScoreForItem(), transform().position(), COLOR);
+    if (level) level->CheckCollectedTarget(gameObject());
 
     if (startType != ItemsTypes::NONE || animationFinished) {
         FinishDestroy();
@@ -174,7 +176,7 @@ void Item::SetAnimationDestroyingFinished() {
 }
 
 void Item::FinishDestroy() {
-    LevelManager* lm = LevelManager::THIS;
+    Cascade* cascade = Cascade::Current();
     if (Square* s = square.Get()) s->DestroyBlock();
 
     switch (currentType) {
@@ -189,8 +191,8 @@ void Item::FinishDestroy() {
             break;
         case ItemsTypes::BOMB:
             // After a win the leftover colour bombs go off with the colour of a random plain item.
-            if (lm && lm->gameStatus() == GameState::PreWinAnimations) {
-                std::vector<Item*> picked = lm->GetRandomItems(1);
+            if (cascade && cascade->rules->gameStatus() == GameState::PreWinAnimations) {
+                std::vector<Item*> picked = cascade->GetRandomItems(1);
                 if (!picked.empty()) CheckChocoBomb(this, picked.front());
             }
             break;
@@ -206,7 +208,7 @@ void Item::FinishDestroy() {
                 // A line of colour bombs is a line too, but a stripe or a package made from it
                 // needs a colour of the level to clear and to match with: it draws one.
                 int colour = COLOR;
-                const int colours = lm ? lm->colorLimit : 0;
+                const int colours = cascade ? cascade->board.colorLimit : 0;
                 if (nextType != ItemsTypes::BOMB && colours > 0 &&
                     (colour < 0 || colour >= colours))
                     colour = Random::Range(0, colours);
@@ -244,15 +246,15 @@ Task Item::ChangeTypeCor() {
         case ItemsTypes::VERTICAL_STRIPPED:
         case ItemsTypes::HORIZONTAL_STRIPPED:
             if (Animator* a = AnimOf(*this)) a->SetTrigger("appear");
-            SoundBase::Play(&SoundBase::appearStipedColorBomb);
+            SoundCues::Play("appearStipedColorBomb");
             break;
         case ItemsTypes::PACKAGE:
             if (Animator* a = AnimOf(*this)) a->SetTrigger("appear");
-            SoundBase::Play(&SoundBase::appearPackage);
+            SoundCues::Play("appearPackage");
             break;
         case ItemsTypes::BOMB:
             if (Animator* a = AnimOf(*this)) a->SetTrigger("appear");
-            SoundBase::Play(&SoundBase::appearStipedColorBomb);
+            SoundCues::Play("appearStipedColorBomb");
             COLOR = kBombColor;
             break;
         default:

@@ -5,9 +5,9 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/Ref.h"
-#include "play/LevelManager.h"
-#include "ui/SoundBase.h"
+#include "platform/SoundCues.h"
 
 namespace vo {
 
@@ -40,51 +40,51 @@ void HitObstacles(const std::vector<Square*>& squares) {
 }  // namespace
 
 void Item::DestroyHorizontal() {
-    LevelManager* lm = LevelManager::THIS;
+    Cascade* cascade = Cascade::Current();
     Square* s = square.Get();
-    if (!lm || !s) return;
+    if (!cascade || !s) return;
     const int row = s->row;
-    SoundBase::Play(&SoundBase::strippedExplosion);
-    lm->StrippedShow(gameObject(), true);
-    DestroyHit(Hold(lm->GetRow(row)));
-    HitObstacles(lm->GetRowSquaresObstacles(row));
+    SoundCues::Play("strippedExplosion");
+    cascade->StrippedShow(gameObject(), true);
+    DestroyHit(Hold(cascade->board.GetRow(row)));
+    HitObstacles(cascade->board.GetRowSquaresObstacles(row));
 }
 
 void Item::DestroyVertical() {
-    LevelManager* lm = LevelManager::THIS;
+    Cascade* cascade = Cascade::Current();
     Square* s = square.Get();
-    if (!lm || !s) return;
+    if (!cascade || !s) return;
     const int col = s->col;
-    SoundBase::Play(&SoundBase::strippedExplosion);
-    lm->StrippedShow(gameObject(), false);
-    DestroyHit(Hold(lm->GetColumn(col)));
-    HitObstacles(lm->GetColumnSquaresObstacles(col));
+    SoundCues::Play("strippedExplosion");
+    cascade->StrippedShow(gameObject(), false);
+    DestroyHit(Hold(cascade->board.GetColumn(col)));
+    HitObstacles(cascade->board.GetColumnSquaresObstacles(col));
 }
 
 void Item::DestroyPackage() {
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm) return;
-    SoundBase::Play(&SoundBase::destroyPackage);
-    DestroyHit(Hold(lm->GetItemsAround(square.Get())));
-    SoundBase::Play(&SoundBase::explosion);
+    Cascade* cascade = Cascade::Current();
+    if (!cascade) return;
+    SoundCues::Play("destroyPackage");
+    DestroyHit(Hold(cascade->GetItemsAround(square.Get())));
+    SoundCues::Play("explosion");
     currentType = ItemsTypes::NONE;
     DestroyItem(true, "", false);  // nothing more when it is already on its way out
 }
 
 void Item::DestroyColor(int p) {
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm) return;
-    SoundBase::Play(&SoundBase::colorBombExpl);
+    Cascade* cascade = Cascade::Current();
+    if (!cascade) return;
+    SoundCues::Play("colorBombExpl");
     std::vector<Ref<Item>> targets;
-    for (Item* it : lm->GetItems())
+    for (Item* it : cascade->board.GetItems())
         if (it && it->COLOR == p) targets.emplace_back(it);
     for (const Ref<Item>& r : targets)
         if (Item* it = r.Get()) it->DestroyItem(true, "", true);
 }
 
 void Item::CheckChocoBomb(Item* item1, Item* item2) {
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm || !item1 || !item2) return;
+    Cascade* cascade = Cascade::Current();
+    if (!cascade || !item1 || !item2) return;
     if (item1->currentType == ItemsTypes::INGREDIENT ||
         item2->currentType == ItemsTypes::INGREDIENT)
         return;
@@ -96,13 +96,13 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
             break;
         case ItemsTypes::VERTICAL_STRIPPED:
         case ItemsTypes::HORIZONTAL_STRIPPED:
-            lm->SetTypeByColor(item2->COLOR, ItemsTypes::HORIZONTAL_STRIPPED);
+            cascade->SetTypeByColor(item2->COLOR, ItemsTypes::HORIZONTAL_STRIPPED);
             break;
         case ItemsTypes::PACKAGE:
-            lm->SetTypeByColor(item2->COLOR, ItemsTypes::PACKAGE);
+            cascade->SetTypeByColor(item2->COLOR, ItemsTypes::PACKAGE);
             break;
         case ItemsTypes::BOMB:
-            if (Square* s = square.Get()) lm->DestroyDoubleBomb(s->col);
+            if (Square* s = square.Get()) cascade->DestroyDoubleBomb(s->col);
             break;
         default:
             break;
@@ -111,13 +111,13 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
 }
 
 void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm || !item1 || !item2) return;
+    Cascade* cascade = Cascade::Current();
+    if (!cascade || !item1 || !item2) return;
     if (!item1->IsStriped() || item2->currentType != ItemsTypes::PACKAGE) return;
     // Every piece of the block turns striped, alternating column and row, and the package then
     // blows the block up, so each of them fires its line.
     int i = 0;
-    for (Item* it : lm->GetItemsAround(item2->square.Get())) {
+    for (Item* it : cascade->GetItemsAround(item2->square.Get())) {
         if (!it || SparedByAreaEffects(*it)) continue;
         it->currentType =
             i % 2 == 0 ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
@@ -128,15 +128,15 @@ void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
 }
 
 void Item::CheckPackageAndPackage(Item* item1, Item* item2) {
-    LevelManager* lm = LevelManager::THIS;
-    if (!lm || !item1 || !item2) return;
+    Cascade* cascade = Cascade::Current();
+    if (!cascade || !item1 || !item2) return;
     if (item1->currentType != ItemsTypes::PACKAGE || item2->currentType != ItemsTypes::PACKAGE)
         return;
     const Ref<Item> first(item1), second(item2);
     std::vector<Ref<Item>> area;
-    for (Item* around : lm->GetItemsAround(item2->square.Get()))
+    for (Item* around : cascade->GetItemsAround(item2->square.Get()))
         if (around)
-            for (Item* it : lm->GetItemsAround(around->square.Get()))
+            for (Item* it : cascade->GetItemsAround(around->square.Get()))
                 if (it) area.emplace_back(it);
     for (const Ref<Item>& r : area)
         if (Item* it = r.Get(); it && it->currentType != ItemsTypes::BOMB)

@@ -5,7 +5,7 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
-#include "play/LevelManager.h"
+#include "match/Cascade.h"
 
 namespace vo {
 
@@ -26,10 +26,10 @@ std::vector<Item*>& Square::FindMoreMatches(int spr_COLOR, std::vector<Item*>& c
                                             std::vector<Item*>* /*countedSquaresGlobal*/) {
     ++ccc;
     Item* it = item.Get();
-    LevelManager* lm = LevelManager::THIS;
+    const Cascade* cascade = Cascade::Current();
     if (!it || it->destroying || it->COLOR != spr_COLOR || Holds(countedSquares, it) ||
         it->currentType == ItemsTypes::INGREDIENT ||
-        (lm && lm->onlyFalling && !it->justCreatedItem))
+        (cascade && cascade->onlyFalling && !it->justCreatedItem))
         return countedSquares;
     countedSquares.push_back(it);
     if (separating == FindSeparating::HORIZONTAL) {
@@ -51,30 +51,30 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
     std::vector<Item*> run;
     Item* own = item.Get();
     if (!own) return {};
-    LevelManager* lm = LevelManager::THIS;
+    Cascade* cascade = Cascade::Current();
     const int color = own->COLOR;
     const auto tooShort = [&] { return static_cast<int>(run.size()) < matches; };
 
     if (separating != FindSeparating::HORIZONTAL)
         FindMoreMatches(color, run, FindSeparating::VERTICAL, countedSquaresGlobal);
-    if (lm) AppendAll(lm->countedSquares, run);
+    if (cascade) AppendAll(cascade->countedSquares, run);
     if (tooShort()) run.clear();
 
     // With the vertical run still held, this square's own item is in it, so the walk stops at once:
     // a square reports its column line or its row line, never both.
     if (separating != FindSeparating::VERTICAL)
         FindMoreMatches(color, run, FindSeparating::HORIZONTAL, countedSquaresGlobal);
-    if (lm) AppendAll(lm->countedSquares, run);
+    if (cascade) AppendAll(cascade->countedSquares, run);
     if (tooShort()) run.clear();
     return run;
 }
 
-std::vector<std::vector<Item*>>& LevelManager::GetMatches(FindSeparating separating, int matches) {
+std::vector<std::vector<Item*>>& Cascade::GetMatches(FindSeparating separating, int matches) {
     newCombines.clear();
     countedSquares.clear();
-    for (int col = 0; col < maxCols; ++col)
-        for (int row = 0; row < maxRows; ++row) {
-            Square* s = GetSquare(col, row, false);
+    for (int col = 0; col < board.maxCols; ++col)
+        for (int row = 0; row < board.maxRows; ++row) {
+            Square* s = board.GetSquare(col, row, false);
             if (!s) continue;
             if (Item* it = s->item.Get(); it && Holds(countedSquares, it)) continue;
             std::vector<Item*> line = s->FindMatchesAround(separating, matches, &countedSquares);
@@ -83,13 +83,13 @@ std::vector<std::vector<Item*>>& LevelManager::GetMatches(FindSeparating separat
     return newCombines;
 }
 
-std::vector<Item*> LevelManager::GetItemsAround(Square* square) const {
+std::vector<Item*> Cascade::GetItemsAround(Square* square) const {
     std::vector<Item*> out;
     out.reserve(9);
     if (!square) return std::vector<Item*>(9, nullptr);
     for (int row = square->row - 1; row <= square->row + 1; ++row)
         for (int col = square->col - 1; col <= square->col + 1; ++col) {
-            Square* s = GetSquare(col, row, true);
+            Square* s = board.GetSquare(col, row, true);
             out.push_back(s ? s->item.Get() : nullptr);
         }
     return out;

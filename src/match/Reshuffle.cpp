@@ -5,32 +5,32 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/GameObject.h"
 #include "platform/RunningCount.h"
+#include "platform/SoundCues.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
-void LevelManager::NoMatches() {
+void Cascade::NoMatches() {
     NoMatchesCor();
 }
 
-Task LevelManager::NoMatchesCor() {
-    if (GameStatus != GameState::Playing) co_return;
-    SoundBase::Play(&SoundBase::noMatch);  // through the holder, so the sound switch applies
+Task Cascade::NoMatchesCor() {
+    if (rules->gameStatus() != GameState::Playing) co_return;
+    SoundCues::Play("noMatch");  // through the holder, so the sound switch applies
     // The notice is a window of its own; a board without it still reshuffles.
     if (GameObject* canvas = world().Find("Canvas"))
         if (GameObject* notice = canvas->transform.Find("NoMoreMatches")) notice->SetActive(true);
-    SetGameStatus(GameState::RegenLevel);
+    rules->SetGameStatus(GameState::RegenLevel);
     co_await WaitForSeconds{1};
-    ReGenLevel();
+    rules->ReGenLevel();
 }
 
-Task LevelManager::RegenMatches(bool onlyFalling_) {
-    RunningCount running(this, &LevelManager::regensRunning);
-    if (GameStatus == GameState::RegenLevel) co_await WaitForSeconds{0.5f};
+Task Cascade::RegenMatches(bool onlyFalling_) {
+    RunningCount running(this, &Cascade::regensRunning);
+    if (rules->gameStatus() == GameState::RegenLevel) co_await WaitForSeconds{0.5f};
     if (onlyFalling_)
         onlyFalling = true;
     else
@@ -55,10 +55,10 @@ Task LevelManager::RegenMatches(bool onlyFalling_) {
     }
     co_await WaitForFixedUpdate{};
 
-    SetPreBoosts();
-    if (!onlyFalling_) dragBlocked = false;
+    rules->SetPreBoosts();
+    if (!onlyFalling_) rules->SetDragBlocked(false);
     onlyFalling = false;
-    if (GameStatus == GameState::RegenLevel) SetGameStatus(GameState::Playing);
+    if (rules->gameStatus() == GameState::RegenLevel) rules->SetGameStatus(GameState::Playing);
 }
 
 }  // namespace vo

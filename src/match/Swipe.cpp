@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "match/ItemAtPoint.h"
+#include "match/Swipe.h"
 #include "match/TapSwap.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
+#include "platform/SoundCues.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "play/BoostAnimation.h"
-#include "play/LevelManager.h"
-#include "ui/AnimationManager.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -34,14 +34,15 @@ Vec3 PointerOnBoard() {
     return OnBoard(Input::mousePosition());
 }
 
-// The item under the pointer. First the item colliders that take the point, nearest centre first
-// and none more than a square away (items never overlap, and a collider shrunk to nothing by an
-// animation can claim the whole plane); then, when none does, the item of the square under the
-// point, since at rest every item stands on its square.
-Item* ItemUnderPointer(World& world, const LevelManager& lm, Vec3 screen) {
+}  // namespace
+
+// First the item colliders that take the point, nearest centre first and none more than a square
+// away (items never overlap, and a collider shrunk to nothing by an animation can claim the whole
+// plane); then, when none does, the item of the square under the point.
+Item* ItemUnderPointer(World& world, const Board& board, Vec3 screen) {
     const Vec2 p = OnBoard(screen).xy();
     Item* best = nullptr;
-    float bestDistance = SquareSpacing(lm);
+    float bestDistance = SquareSpacing(board);
     for (Collider2D* c : world.colliders) {
         if (!c->isActiveAndEnabled() || c->gameObject()->isDestroying() || !c->OverlapPoint(p))
             continue;
@@ -56,111 +57,15 @@ Item* ItemUnderPointer(World& world, const LevelManager& lm, Vec3 screen) {
             bestDistance = d;
         }
     }
-    return best ? best : ItemOnSquareAt(lm, p);
-}
-
-// A window of "CanvasGlobal" with a window controller is shown.
-bool MenuWindowShown(const World& world) {
-    const GameObject* root = world.Find("CanvasGlobal");
-    if (!root) return false;
-    for (const GameObject* w : root->children())
-        if (w->activeSelf() && w->GetComponent<AnimationManager>()) return true;
-    return false;
+    return best ? best : ItemOnSquareAt(board, p);
 }
 
 bool IsCage(const Square* s) {
     return s && s->type == SquareTypes::WIREBLOCK;
 }
 
-}  // namespace
-
-// ---- the level controller's input step ----
-
-void LevelManager::UpdateInput() {
-    // A menu window that is open takes the back key itself: it closes, and only it.
-    if (Input::GetKeyUp(Key::Back) && !MenuWindowShown(world())) {
-        if (GameStatus == GameState::Playing) {
-            if (GameObject* canvas = world().Find("CanvasGlobal"))
-                if (GameObject* pause = canvas->transform.Find("MenuPause")) pause->SetActive(true);
-        } else if (GameStatus == GameState::Map || GameStatus == GameState::PrePlayNextLevel) {
-            GoHome();
-        }
-    }
-    OnDeveloperKeys.Invoke();
-    if (GameStatus != GameState::Playing) return;
-
-    // A press on a window over the board is the window's: the fruit behind it stay put.
-    if (Input::GetMouseButtonDown(0) && !MenuWindowShown(world())) PressOnBoard();
-    // Not an else: a flick presses and releases within one frame, and its release must still
-    // end the drag it began.
-    if (Input::GetMouseButtonUp(0) && GameStatus == GameState::Playing) {
-        Item* item = ItemUnderPointer(world(), *this, Input::mousePosition());
-        TapSwap::Of(*this)->OnRelease(item);  // before the drag state below is reset
-        // The drag ends for whichever item the press took, wherever the pointer went since.
-        for (Item* it : GetItems())
-            if (it) it->dragThis = false;
-        if (item) {
-            item->dragThis = false;
-            item->switchDirection = Vec3::Zero();
-        }
-    }
-}
-
-void LevelManager::PressOnBoard() {
-    {
-        OnStartPlay.Invoke();
-        Item* item = ItemUnderPointer(world(), *this, Input::pressPosition());
-        if (!item) {
-            TapSwap::Of(*this)->Clear();  // a press beside the board lets a chosen fruit go
-            return;
-        }
-        if (DragBlocked() || GameStatus != GameState::Playing) return;
-        const bool bomb = item->currentType == ItemsTypes::BOMB;
-        const bool ingredient = item->currentType == ItemsTypes::INGREDIENT;
-        const char* effect = nullptr;
-        AudioClip SoundBase::*clip = nullptr;
-        const BoostType armed = ActivatedBoost()->type;
-        if (armed == BoostType::Bomb && !bomb && !ingredient) {
-            effect = "Prefabs/Effects/bomb";
-            clip = &SoundBase::boostBomb;
-        } else if (armed == BoostType::Random_color && !bomb) {
-            effect = "Prefabs/Effects/random_color_item";
-            clip = &SoundBase::boostColorReplace;
-        }
-        if (effect) {
-            // Only the effect ends the boost and frees the board: without one that can run, the
-            // boost stays armed and the board unlocked.
-            GameObject* fx = world().resources.HasTemplate(effect)
-                                 ? world().Instantiate(effect, GameField.Get())
-                                 : nullptr;
-            auto* boost = fx ? fx->GetComponent<BoostAnimation>() : nullptr;
-            if (!boost) {
-                if (fx) world().Destroy(fx);
-                Debug::Log(std::string("Boost effect \"") + effect +
-                           "\" is not available; the press does nothing");
-                return;
-            }
-            SoundBase::Play(clip);
-            SetDragBlocked(true);
-            fx->sortingOrder = 4;
-            fx->transform.SetPosition(item->transform().position());
-            boost->square = item->square;
-            SetActivatedBoost(nullptr);
-            return;
-        }
-        if (TapSwap::Of(*this)->OnPress(item)) return;
-        if (IsCage(item->square.Get())) return;
-        item->dragThis = true;
-        item->mousePos = OnBoard(Input::pressPosition());
-        item->deltaPos = Vec3::Zero();
-        // Released already: the whole drag is known, so it is read now, before the release.
-        if (Input::GetMouseButtonUp(0)) item->DragStep();
-    }
-}
-
-Task LevelManager::GoHome() {
-    co_await NextFrame{};
-    world().LoadScreen("main");
+Vec3 ScreenToBoard(Vec3 screen) {
+    return OnBoard(screen);
 }
 
 // ---- the item's side ----
@@ -227,12 +132,12 @@ Task Item::Switching() {
     const Ref<Square> nRef = neighborSquare;
     const Ref<Item> oRef = switchItem;
     const Ref<Square> sRef = square;
-    LevelManager* lm = LevelManager::THIS;
-    if (switchDirection == Vec3::Zero() || !nRef || !oRef || !sRef || !lm) {
+    Cascade* cascade = Cascade::Current();
+    if (switchDirection == Vec3::Zero() || !nRef || !oRef || !sRef || !cascade) {
         ResetDrag();
         co_return;
     }
-    lm->SetDragBlocked(true);
+    cascade->rules->SetDragBlocked(true);
 
     // Swap the squares' contents to test for lines; the items' own squares follow only if the
     // swap stands.
@@ -261,12 +166,12 @@ Task Item::Switching() {
     float distCovered = 0;
     while (distCovered < 1) {
         co_await WaitForFixedUpdate{};
-        if (!nRef || !sRef || !oRef || !LevelManager::THIS) {
+        if (!nRef || !sRef || !oRef || !Cascade::Current()) {
             // The board went away under the swap (a level being left): put back what is left.
             if (sRef) sRef->item = this;
             if (nRef && nRef->item == this) nRef->item = oRef;
             transform().SetPosition(startPos);
-            if (LevelManager::THIS) LevelManager::THIS->SetDragBlocked(false);
+            if (Cascade* c = Cascade::Current()) c->rules->SetDragBlocked(false);
             ResetDrag();
             co_return;
         }
@@ -275,51 +180,50 @@ Task Item::Switching() {
         transform().SetPosition(Lerp(startPos, targetPos, distCovered) + lift);
         oRef->transform().SetPosition(Lerp(targetPos, startPos, distCovered));
     }
-    lm = LevelManager::THIS;
+    cascade = Cascade::Current();
     Item* other = oRef.Get();
     Square* n = nRef.Get();
     Square* s = sRef.Get();
 
-    const bool handArmed = lm->ActivatedBoost()->type == BoostType::Hand;
+    const bool handArmed = cascade->rules->ArmedBoost() == BoostType::Hand;
     const bool undone = (matchesHere == 0 && !handArmed) ||
                         ((thisIngredient || otherIngredient) && matchesHere + c2 < 3);
     if (undone) {
         n->item = other;
         s->item = this;
-        SoundBase::Play(&SoundBase::wrongMatch);
+        SoundCues::Play("wrongMatch");
         startTime = Time::time();
         distCovered = 0;
         while (distCovered < 1) {
             co_await WaitForFixedUpdate{};
-            if (!oRef || !LevelManager::THIS) break;
+            if (!oRef || !Cascade::Current()) break;
             distCovered = (Time::time() - startTime) * speed;
             const Vec3 lift = distCovered < 1 ? kInFront : Vec3::Zero();
             transform().SetPosition(Lerp(targetPos, startPos, distCovered) + lift);
             oRef->transform().SetPosition(Lerp(startPos, targetPos, distCovered));
         }
-        if (LevelManager::THIS) LevelManager::THIS->SetDragBlocked(false);
+        if (Cascade* c = Cascade::Current()) c->rules->SetDragBlocked(false);
         ResetDrag();
         co_return;
     }
 
     // The swap stands.
     if (!handArmed) {
-        if (lm->limitType == LIMIT::MOVES) lm->Limit -= 1;
-        lm->moveID += 1;
+        cascade->rules->CountMove();
     }
-    if (handArmed) lm->SetActivatedBoost(nullptr);
+    if (handArmed) cascade->rules->SpendArmedBoost();
     other->square = s;
     square = n;
-    lm->lastDraggedItem = this;
-    lm->lastSwitchedItem = other;
+    cascade->lastDraggedItem = this;
+    cascade->lastSwitchedItem = other;
 
     if (c1 == 4 || c2 == 4) {
         const Vec3 d = startPos - targetPos;  // along the axis of the swap
         if (thisItemHaveMatch) {
             SetStrippedExtra(d);
         } else {
-            lm->lastDraggedItem = other;
-            lm->lastSwitchedItem = this;
+            cascade->lastDraggedItem = other;
+            cascade->lastSwitchedItem = this;
             other->SetStrippedExtra(d);
             if (c1 == 4) SetStrippedExtra(d);
         }
@@ -328,8 +232,8 @@ Task Item::Switching() {
         if (thisItemHaveMatch) {
             if (c1 >= 5) nextType = ItemsTypes::BOMB;
         } else if (c2 >= 5) {
-            lm->lastDraggedItem = other;
-            lm->lastSwitchedItem = this;
+            cascade->lastDraggedItem = other;
+            cascade->lastSwitchedItem = this;
             other->nextType = ItemsTypes::BOMB;
             if (c1 >= 5) nextType = ItemsTypes::BOMB;
         }
@@ -353,7 +257,7 @@ Task Item::Switching() {
     CheckPackageAndStripped(other, this);
     CheckPackageAndPackage(this, other);
     CheckPackageAndPackage(other, this);
-    if (!bothBombs) lm->FallingDown();
+    if (!bothBombs) cascade->FallingDown();
     ResetDrag();
 }
 

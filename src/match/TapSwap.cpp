@@ -2,10 +2,10 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
+#include "match/Cascade.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 #include "profile/PlayerOptions.h"
 
 namespace vo {
@@ -34,9 +34,9 @@ bool Caged(const Item* item) {
 
 }  // namespace
 
-TapSwap* TapSwap::Of(LevelManager& lm) {
-    if (auto* t = lm.gameObject()->GetComponent<TapSwap>()) return t;
-    return lm.gameObject()->AddComponent<TapSwap>();
+TapSwap* TapSwap::Of(Component& levelController) {
+    if (auto* t = levelController.gameObject()->GetComponent<TapSwap>()) return t;
+    return levelController.gameObject()->AddComponent<TapSwap>();
 }
 
 bool TapSwap::OnPress(Item* item) {
@@ -64,8 +64,9 @@ void TapSwap::OnRelease(Item* item) {
     pressed_ = nullptr;
     if (!pressed || pressed != item || !PlayerOptions::TapToSwap()) return;
     // A press that became a drag swap is no tap.
-    const LevelManager* lm = LevelManager::THIS;
-    if (!lm || lm->DragBlocked() || pressed->switchDirection != Vec3::Zero()) return;
+    const Cascade* cascade = Cascade::Current();
+    if (!cascade || cascade->rules->DragBlocked() || pressed->switchDirection != Vec3::Zero())
+        return;
     if (chosen_.Get() == pressed)
         Clear();
     else
@@ -90,9 +91,10 @@ void TapSwap::Clear() {
 void TapSwap::LateUpdate() {
     const Item* chosen = chosen_.Get();
     if (!chosen && !ring_) return;
-    const LevelManager* lm = LevelManager::THIS;
-    if (!chosen || chosen->destroying || !lm || lm->gameStatus() != GameState::Playing ||
-        lm->DragBlocked() || !PlayerOptions::TapToSwap())
+    const Cascade* cascade = Cascade::Current();
+    if (!chosen || chosen->destroying || !cascade ||
+        cascade->rules->gameStatus() != GameState::Playing || cascade->rules->DragBlocked() ||
+        !PlayerOptions::TapToSwap())
         Clear();
 }
 

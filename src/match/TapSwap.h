@@ -12,12 +12,11 @@ namespace vo {
 
 class GameObject;
 class Item;
-class LevelManager;
 
 class TapSwap : public Component {
   public:
     // The one on the level controller's object, added on first use.
-    static TapSwap* Of(LevelManager& lm);
+    static TapSwap* Of(Component& levelController);
 
     // A press on `item` that may start a drag. True when it was the second tap and the swap has
     // started, so the press must start nothing else.

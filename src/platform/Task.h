@@ -1,7 +1,9 @@
 // Timed tasks: C++20 coroutines that start eagerly (the body runs inside the call up to its first
 // wait) and then resume at a fixed point of the frame. A task started from a member function of a
 // component belongs to that component: it is destroyed with it and stopped when its object is
-// deactivated. Any other task belongs to the task that was running when it started, or to the
+// deactivated. So does one started from a member function of a part a component owns, when the
+// part names its owner with `Component* TaskOwner() const` (the level controller's board and
+// cascade). Any other task belongs to the task that was running when it started, or to the
 // world. After every wait a task must re-check the Refs it holds.
 //
 //   Task Item::FallingCor(Ref<Square> target) {
@@ -52,6 +54,8 @@ class Task {
         explicit promise_type(First& first, Rest&...) {
             if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<First>>)
                 Init(static_cast<Component*>(&first));
+            else if constexpr (requires { first.TaskOwner(); })
+                Init(first.TaskOwner());  // a part of a component lends its tasks to it
             else
                 Init(nullptr);
         }

@@ -8,10 +8,10 @@
 #include "match/EffectSpawn.h"
 #include "platform/GameObject.h"
 #include "platform/Particles.h"
+#include "platform/SoundCues.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/ProfileKeys.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -85,7 +85,7 @@ void BoostAnimation::OnFinished(BoostType boostType) {
         }
         lm->FindMatchDelay();
     }
-    SoundBase::Play(&SoundBase::explosion);
+    SoundCues::Play("explosion");
     world().Destroy(gameObject());
 }
 

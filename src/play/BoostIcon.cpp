@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/SoundCues.h"
 #include "platform/Text.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/ProfileKeys.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -141,7 +141,7 @@ void BoostIcon::ShowPlus(bool show) {
 }
 
 void BoostIcon::OpenBoostShop(BoostType boostType) {
-    SoundBase::Play(&SoundBase::click);
+    SoundCues::Play("click");
     if (!gameObject()) return;
     GameObject* canvas = world().Find("CanvasGlobal");
     GameObject* shop = canvas ? canvas->transform.Find("BoostShop") : nullptr;

@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SoundCues.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
@@ -19,7 +20,6 @@
 #include "profile/InitScript.h"
 #include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -116,7 +116,7 @@ void LevelManager::EnterState(GameState s) {
             break;
         case GameState::Win:
             ShowWindow("CanvasGlobal", "MenuComplete");
-            SoundBase::PlayEntry(&SoundBase::complete, 1);
+            SoundCues::PlayEntry("complete", 1);
             showFullScreenHook();
             break;
         case GameState::WaitForPopup:

@@ -6,11 +6,11 @@
 #include "ads/GameCodes.h"
 #include "platform/Log.h"
 #include "platform/Ui.h"
+#include "platform/WindowState.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
-#include "ui/WindowStack.h"
 
 namespace vo {
 
@@ -85,7 +85,7 @@ void LevelManager::showFullScreen() {
 Task LevelManager::FullScreenWhenFree() {
     // The ad is the game's own doing: it never covers a window the player has just asked for
     // (the pause window the level was quit from closes in the same frame as the level ends).
-    while (WindowStack::PlayerWindowShown(world()))
+    while (WindowState::PlayerWindowShown(world()))
         co_await NextFrame{};
     if (GameCodes* gc = GameCodes::instance; gc && gc->isNetworkAvailable()) gc->ShowFullScreenAd();
 }

@@ -12,10 +12,10 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Ui.h"
+#include "platform/WindowState.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/PlayerOptions.h"
-#include "ui/WindowStack.h"
 
 namespace vo {
 
@@ -227,7 +227,7 @@ Task LevelManager::TimeTick() {
         // The clock stands while a window is up over the board (a shop, the first-meeting hint),
         // so the level cannot run out, and its continue offer open, behind it.
         if (GameStatus == GameState::Playing && limitType == LIMIT::TIME &&
-            !WindowStack::LevelHeld(world())) {
+            !WindowState::LevelHeld(world())) {
             Limit -= 1;
             if (IsAllItemsFallDown()) CheckWinLose();
         }

@@ -9,7 +9,7 @@
 
 namespace vo {
 
-LevelManager::LevelManager() : levelSquaresFile(81) {}
+LevelManager::LevelManager() = default;
 
 LevelManager::~LevelManager() = default;
 
@@ -18,8 +18,13 @@ void LevelManager::Awake() {
     FacebookEnable = false;
     combineManager = std::make_unique<CombineManager>();
     THIS = this;
-    FindBoardSprites();
-    FillExplosionPool();
+    board.rules = this;
+    board.MakeCurrent();
+    cascade.rules = this;
+    cascade.MakeCurrent();
+    MakeCurrentPlayedLevel();
+    board.FindBoardSprites();
+    board.FillExplosionPool();
     passLevelCounter = 0;
 }
 
@@ -31,87 +36,27 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     if (THIS == this) THIS = nullptr;
+    board.ReleaseCurrent();
+    cascade.ReleaseCurrent();
+    ReleaseCurrentPlayedLevel();
 }
 
-Square* LevelManager::GetSquare(int col, int row, bool safe) const {
-    if (maxCols <= 0 || maxRows <= 0) return nullptr;
-    if (safe) {
-        row = std::clamp(row, 0, maxRows - 1);
-        col = std::clamp(col, 0, maxCols - 1);
-    } else if (row < 0 || row >= maxRows || col < 0 || col >= maxCols) {
-        return nullptr;
+void LevelManager::CountMove() {
+    if (limitType == LIMIT::MOVES) Limit -= 1;
+    moveID += 1;
+}
+
+int LevelManager::ScoreForBlock(SquareTypes kind) const {
+    switch (kind) {
+        case SquareTypes::WIREBLOCK:
+            return scoreForWireBlock;
+        case SquareTypes::SOLIDBLOCK:
+            return scoreForSolidBlock;
+        case SquareTypes::THRIVING:
+            return scoreForThrivingBlock;
+        default:
+            return scoreForBlock;
     }
-    const size_t i =
-        static_cast<size_t>(row) * static_cast<size_t>(maxCols) + static_cast<size_t>(col);
-    return i < squaresArray.size() ? squaresArray[i].Get() : nullptr;
-}
-
-Vec2 LevelManager::GetPosition(const Square* s) const {
-    return s ? Vec2(static_cast<float>(s->col), static_cast<float>(s->row)) : Vec2{};
-}
-
-Vec2 LevelManager::GetPosition(const Item* i) const {
-    return i ? GetPosition(i->square.Get()) : Vec2{};
-}
-
-std::vector<Item*> LevelManager::GetRow(int row) const {
-    std::vector<Item*> out;
-    out.reserve(static_cast<size_t>(maxCols));
-    for (int c = 0; c < maxCols; ++c) {
-        Square* s = GetSquare(c, row, true);
-        out.push_back(s ? s->item.Get() : nullptr);
-    }
-    return out;
-}
-
-std::vector<Item*> LevelManager::GetColumn(int col) const {
-    std::vector<Item*> out;
-    out.reserve(static_cast<size_t>(maxRows));
-    for (int r = 0; r < maxRows; ++r) {
-        Square* s = GetSquare(col, r, true);
-        out.push_back(s ? s->item.Get() : nullptr);
-    }
-    return out;
-}
-
-std::vector<Square*> LevelManager::GetRowSquaresObstacles(int row) const {
-    std::vector<Square*> out;
-    for (int c = 0; c < maxCols; ++c)
-        if (Square* s = GetSquare(c, row, true); s && s->IsHaveDestroybleObstacle())
-            out.push_back(s);
-    return out;
-}
-
-std::vector<Square*> LevelManager::GetColumnSquaresObstacles(int col) const {
-    std::vector<Square*> out;
-    for (int r = 0; r < maxRows; ++r)
-        if (Square* s = GetSquare(col, r, true); s && s->IsHaveDestroybleObstacle())
-            out.push_back(s);
-    return out;
-}
-
-std::vector<Item*> LevelManager::GetItems() const {
-    std::vector<Item*> out;
-    out.reserve(squaresArray.size());
-    for (int r = 0; r < maxRows; ++r)
-        for (int c = 0; c < maxCols; ++c) {
-            Square* s = GetSquare(c, r, false);
-            out.push_back(s ? s->item.Get() : nullptr);
-        }
-    return out;
-}
-
-std::vector<Square*> LevelManager::GetBottomRow() const {
-    std::vector<Square*> out;
-    for (int c = 0; c < maxCols; ++c)
-        for (int r = maxRows - 1; r >= 0; --r) {
-            Square* s = GetSquare(c, r, false);
-            if (s && !s->IsNone()) {
-                out.push_back(s);
-                break;
-            }
-        }
-    return out;
 }
 
 std::vector<Item*> LevelManager::GetIngredients(int i) const {
@@ -122,11 +67,6 @@ std::vector<Item*> LevelManager::GetIngredients(int i) const {
         if (it && it->currentType == ItemsTypes::INGREDIENT && it->COLOR == color)
             out.push_back(it);
     return out;
-}
-
-Vec3 LevelManager::SquareLocalPosition(int col, int row) const {
-    return {firstSquarePosition.x + static_cast<float>(col) * squareWidth,
-            firstSquarePosition.y - static_cast<float>(row) * squareHeight, 0};
 }
 
 void LevelManager::Update() {

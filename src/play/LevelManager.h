@@ -1,6 +1,8 @@
-// The level controller: owns the board of the current level (its squares and items), the level's
-// settings read from the level file, and the game state. One per level screen, reachable
-// class-wide as THIS (one per world).
+// The level controller: owns the board of the current level (a Board, with its squares and
+// items) and the match engine's cascade on it (a Cascade), the level's settings read from the
+// level file, the goals, limits, score, boosts and the game state. It answers what its parts and
+// the profile ask of the level (BoardRules, CascadeRules, PlayedLevel). One per level screen,
+// reachable class-wide as THIS (one per world).
 #pragma once
 
 #include <array>
@@ -9,7 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Board.h"
+#include "board/BoardRules.h"
 #include "board/BoardTypes.h"
+#include "match/Cascade.h"
+#include "match/CascadeRules.h"
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -19,7 +25,9 @@
 #include "platform/Ref.h"
 #include "platform/Task.h"
 #include "play/BoostIcon.h"
+#include "play/LevelScreenRefs.h"
 #include "profile/GemProduct.h"
+#include "profile/PlayedLevel.h"
 
 namespace vo {
 
@@ -28,7 +36,7 @@ class Label;
 class Square;
 class CombineManager;
 
-class LevelManager : public Component {
+class LevelManager : public Component, public CascadeRules, public PlayedLevel {
     struct ClassState {
         LevelManager* THIS = nullptr;
         int Score = 0;
@@ -57,13 +65,49 @@ class LevelManager : public Component {
     // player's run.
     static constexpr ClassWide<&ClassState::OnDeveloperKeys> OnDeveloperKeys{};
 
+    // The board of the level: its squares, geometry and queries (board/Board.h). The names
+    // below forward to it, so the level's code reads as the game's design names it.
+    Board board{*this};
+    int& maxRows = board.maxRows;
+    int& maxCols = board.maxCols;
+    float& squareWidth = board.squareWidth;
+    float& squareHeight = board.squareHeight;
+    Vec2& firstSquarePosition = board.firstSquarePosition;
+    std::vector<Ref<Square>>& squaresArray = board.squaresArray;
+    std::vector<SquareBlocks>& levelSquaresFile = board.levelSquaresFile;
+    Ref<GameObject>& GameField = board.GameField;
+    std::vector<Ref<GameObject>>& itemExplPool = board.itemExplPool;
+    int& colorLimit = board.colorLimit;
+    int& lastRandColor = board.lastRandColor;
+    bool& thrivingBlockDestroyed = board.thrivingBlockDestroyed;
+    Sprite& squareSprite = board.squareSprite;
+    Sprite& squareSprite1 = board.squareSprite1;
+    Sprite& doubleBlock = board.doubleBlock;
+    Sprite& outline1 = board.outline1;
+    Sprite& outline2 = board.outline2;
+    Sprite& outline3 = board.outline3;
+
+    // The match engine's state and its cascade loop (match/Cascade.h), forwarded the same way.
+    Cascade cascade{*this, board};
+    std::unique_ptr<CombineManager>& combineManager = cascade.combineManager;
+    std::vector<Item*>& countedSquares = cascade.countedSquares;
+    std::vector<std::vector<Item*>>& newCombines = cascade.newCombines;
+    std::vector<std::vector<Ref<Item>>>& combinedItems = cascade.combinedItems;
+    std::vector<Ref<Item>>& destroyAnyway = cascade.destroyAnyway;
+    bool& onlyFalling = cascade.onlyFalling;
+    Ref<Item>& lastDraggedItem = cascade.lastDraggedItem;
+    Ref<Item>& lastSwitchedItem = cascade.lastSwitchedItem;
+    int& latstMatchColor = cascade.latstMatchColor;
+    bool& itemsHided = cascade.itemsHided;
+    std::string& stripesEffect = cascade.stripesEffect;
+    int& cascadesRunning = cascade.cascadesRunning;
+    int& regensRunning = cascade.regensRunning;
+    int& maxCascadePasses = cascade.maxCascadePasses;
+    int& maxRecolourRounds = cascade.maxRecolourRounds;
+    bool& noRefill = cascade.noRefill;
+
     // ---- settings and defaults ----
     int oneStarCoin = 10, twoStarCoin = 10, threeStarCoin = 10;
-    int maxRows = 9;
-    int maxCols = 9;
-    float squareWidth = 1.2f;
-    float squareHeight = 1.2f;
-    Vec2 firstSquarePosition;
     int scoreForItem = 10;
     int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100,
         scoreForThrivingBlock = 100;
@@ -78,15 +122,9 @@ class LevelManager : public Component {
     int paidCoinsPerlevel = 0;  // of earnedCoinsPerlevel, what the profile holds already
     bool isWatchVideo = false;
 
-    // ---- board pictures (found by name when the controller starts) ----
-    Sprite squareSprite, squareSprite1;   // the two chessboard colours
-    Sprite doubleBlock;                   // the second cover layer
-    Sprite outline1, outline2, outline3;  // straight edge, inner corner, outer corner
-
     // ---- level file ----
     Target target = Target::SCORE;
     LIMIT limitType = LIMIT::MOVES;
-    int colorLimit = 5;
     int star1 = 0, star2 = 0, star3 = 0;
     std::array<int, 2> ingrCountTarget{0, 0};
     std::array<CollectItems, 2> collectItems{CollectItems::None, CollectItems::None};
@@ -97,28 +135,9 @@ class LevelManager : public Component {
     std::string loadError;
     int loadErrorLine = 0;
 
-    // ---- board ----
-    std::vector<Ref<Square>> squaresArray;       // maxRows x maxCols, row by row
-    std::vector<SquareBlocks> levelSquaresFile;  // the cell codes of the level file, same indexing
-    Ref<GameObject> GameField;                   // the board object: parent of squares and items
-    std::vector<Ref<GameObject>> itemExplPool;   // 20 explosion effects
-    std::string stripesEffect = "Prefabs/Effects/Stripes";  // template of the line-clear effect
-
-    // ---- match engine state ----
-    std::unique_ptr<CombineManager> combineManager;
-    std::vector<Item*> countedSquares;
-    std::vector<std::vector<Item*>> newCombines;
-    std::vector<std::vector<Ref<Item>>> combinedItems;
-    std::vector<Ref<Item>> destroyAnyway;
-    bool onlyFalling = false;
-    Ref<Item> lastDraggedItem;
-    Ref<Item> lastSwitchedItem;
+    // ---- moves and goals in play ----
     int moveID = 0;
-    int lastRandColor = 0;
-    int latstMatchColor = -1;
-    bool thrivingBlockDestroyed = false;
     bool ingredientFly = false;
-    bool itemsHided = false;
     int targetBlocks = 0;
     // ---- boosts (play/LevelBoosts.cpp) ----
     // Pre-level boosts chosen on the start window: how many specials each places once the new
@@ -141,25 +160,30 @@ class LevelManager : public Component {
     void LockBoosts();
     void UnLockBoosts();
     // Places the chosen pre-level specials; clears each choice, so only the first fill does.
-    void SetPreBoosts();
-    std::vector<Ref<GameObject>> gratzWords;  // praise words shown after a long chain
+    void SetPreBoosts() override;
 
-    // ---- level play: the objects of the level screen, given by its layout ----
-    Ref<GameObject> LevelsMap;  // the map root, shown while the map is on
-    Ref<GameObject> Level;      // the level root with its "Canvas", shown while a level is on
-    Ref<GameObject> blocksObject, ingrObject, scoreTargetObject;  // the three goal panels
-    std::array<Ref<GameObject>, 2> ingrIcons;                     // the two pictures of ingrObject
-    Ref<GameObject> scoreCanvas;                      // where score popups go; none: no popups
-    Ref<GameObject> star1Anim, star2Anim, star3Anim;  // the star marks
-    Ref<GameObject> NextButton;                       // the win window's next-level button
-    // The win window's rewarded-video button, its highlight, and the picture shown in its place
-    // when no video is offered.
-    Ref<GameObject> VideoAdButton, wheel, staticAdButton;
+    // ---- level play: the objects of the level screen, handed over by its layout ----
+    LevelScreenRefs screen;
+    Ref<GameObject>& LevelsMap = screen.LevelsMap;
+    Ref<GameObject>& Level = screen.Level;
+    Ref<GameObject>& blocksObject = screen.blocksObject;
+    Ref<GameObject>& ingrObject = screen.ingrObject;
+    Ref<GameObject>& scoreTargetObject = screen.scoreTargetObject;
+    std::array<Ref<GameObject>, 2>& ingrIcons = screen.ingrIcons;
+    Ref<GameObject>& scoreCanvas = screen.scoreCanvas;
+    Ref<GameObject>& star1Anim = screen.star1Anim;
+    Ref<GameObject>& star2Anim = screen.star2Anim;
+    Ref<GameObject>& star3Anim = screen.star3Anim;
+    Ref<GameObject>& NextButton = screen.NextButton;
+    Ref<GameObject>& VideoAdButton = screen.VideoAdButton;
+    Ref<GameObject>& wheel = screen.wheel;
+    Ref<GameObject>& staticAdButton = screen.staticAdButton;
+    Ref<Label>& cointext = screen.cointext;
+    std::vector<Ref<GameObject>>& gratzWords = screen.gratzWords;
     // Goal pictures: entry k for ingredient k, entry k + 2 for collect fruit k.
     std::vector<Sprite> ingrediendSprites;
     // Goal texts for a score level ("%n" stands for the first star), layers, ingredients, fruit.
     std::array<std::string, 4> targetDiscriptions;
-    Ref<Label> cointext;  // the coins of a win, on the win window
     bool showPopupScores = false;
     std::string popupScore = "Prefabs/PopupScore";         // template of a score popup
     std::vector<Color> scoresColors, scoresColorsOutline;  // popup text and outline per colour
@@ -173,18 +197,6 @@ class LevelManager : public Component {
     // The sorting layer of pieces flying to a goal panel: in front of the board.
     static constexpr int kUiLayer = 1;
 
-    // ---- cascade bookkeeping ----
-    // Running cascade loops and refill recolourings; a quiet board has none.
-    int cascadesRunning = 0;
-    int regensRunning = 0;
-    // A cascade that still finds lines after this many passes stops and frees the board, so a
-    // level that can never settle (one colour, say) does not lock the game.
-    int maxCascadePasses = 50;
-    // The recolouring of lines gives up after this many rounds for the same reason.
-    int maxRecolourRounds = 100;
-    // Tools only: nothing new drops in from the top, so a move's outcome is fully determined.
-    bool noRefill = false;
-
     LevelManager();
     ~LevelManager() override;
     void Awake() override;
@@ -192,87 +204,96 @@ class LevelManager : public Component {
     void OnDestroy() override;
 
     // ---- state ----
-    GameState gameStatus() const { return GameStatus; }
-    void SetGameStatus(GameState s);
-    bool DragBlocked() const { return dragBlocked; }
-    void SetDragBlocked(bool b) { dragBlocked = b; }
-    int TargetBlocks() const { return targetBlocks; }
-    void SetTargetBlocks(int v) { targetBlocks = v; }
+    GameState gameStatus() const override { return GameStatus; }
+    void SetGameStatus(GameState s) override;
+    bool DragBlocked() const override { return dragBlocked; }
+    void SetDragBlocked(bool b) override { dragBlocked = b; }
+    int TargetBlocks() const override { return targetBlocks; }
+    void SetTargetBlocks(int v) override { targetBlocks = v; }
 
-    // ---- board queries ----
-    Square* GetSquare(int col, int row, bool safe = false) const;
-    Vec2 GetPosition(const Square* s) const;
-    Vec2 GetPosition(const Item* i) const;
-    std::vector<Item*> GetRow(int row) const;
-    std::vector<Item*> GetColumn(int col) const;
-    std::vector<Square*> GetRowSquaresObstacles(int row) const;
-    std::vector<Square*> GetColumnSquaresObstacles(int col) const;
-    std::vector<Item*> GetItems() const;
-    std::vector<Square*> GetBottomRow() const;
-    std::vector<Item*> GetIngredients(int i) const;
-    // Centre of a grid position in the board's frame.
-    Vec3 SquareLocalPosition(int col, int row) const;
+    // ---- board queries (the board's own) ----
+    Square* GetSquare(int col, int row, bool safe = false) const {
+        return board.GetSquare(col, row, safe);
+    }
+    Vec2 GetPosition(const Square* s) const { return board.GetPosition(s); }
+    Vec2 GetPosition(const Item* i) const { return board.GetPosition(i); }
+    std::vector<Item*> GetRow(int row) const { return board.GetRow(row); }
+    std::vector<Item*> GetColumn(int col) const { return board.GetColumn(col); }
+    std::vector<Square*> GetRowSquaresObstacles(int row) const {
+        return board.GetRowSquaresObstacles(row);
+    }
+    std::vector<Square*> GetColumnSquaresObstacles(int col) const {
+        return board.GetColumnSquaresObstacles(col);
+    }
+    std::vector<Item*> GetItems() const { return board.GetItems(); }
+    std::vector<Square*> GetBottomRow() const { return board.GetBottomRow(); }
+    Vec3 SquareLocalPosition(int col, int row) const { return board.SquareLocalPosition(col, row); }
+    std::vector<Item*> GetIngredients(int i) const override;
 
     // ---- level file ----
-    void LoadLevel();
+    void LoadLevel() override;
     bool LoadDataFromLocal(int level);
     bool ProcessGameDataFromString(std::string_view mapText);
 
-    // ---- board construction ----
+    // ---- board construction (the board's own, but InitLevel and ReGenLevel) ----
     void InitLevel();
-    void GenerateLevel();
-    void CreateSquare(int col, int row, bool chessColor);
-    void CreateObstacles(int col, int row, Square* square, SquareTypes type);
-    void GenerateOutline();
-    void SetOutline(int col, int row, float zRot);
-    GameObject* CreateOutline(Square* square);
-    void AnimateField(Vec3 pos);
-    void EndAnimGamField();
-    void ReGenLevel();
-    GameObject* GetExplFromPool();
-    void ClearBoard();
+    void GenerateLevel() { board.GenerateLevel(); }
+    void CreateSquare(int col, int row, bool chessColor) {
+        board.CreateSquare(col, row, chessColor);
+    }
+    void CreateObstacles(int col, int row, Square* square, SquareTypes type) {
+        board.CreateObstacles(col, row, square, type);
+    }
+    void GenerateOutline() { board.GenerateOutline(); }
+    void SetOutline(int col, int row, float zRot) { board.SetOutline(col, row, zRot); }
+    GameObject* CreateOutline(Square* square) { return board.CreateOutline(square); }
+    void AnimateField(Vec3 pos) { board.AnimateField(pos); }
+    void EndAnimGamField() override;
+    void ReGenLevel() override;
+    GameObject* GetExplFromPool() { return board.GetExplFromPool(); }
+    void ClearBoard() { board.ClearBoard(); }
 
-    // ---- match engine ----
+    // ---- match engine (the cascade's own) ----
     std::vector<std::vector<Item*>>& GetMatches(FindSeparating separating = FindSeparating::NONE,
-                                                int matches = 3);
-    std::vector<Item*> GetItemsAround(Square* square) const;
-    Task FallingDown();
-    Task FindMatchDelay();
-    void FindMatches();
-    bool IsAllDestoyFinished() const;
-    bool IsAllItemsFallDown() const;
-    bool IsIngredientFalling() const;
-    void CheckIngredient();
-    void GenerateNewItems(bool falling = true);
-    void CheckItemsPositions();
-    Task RegenMatches(bool onlyFalling = false);
-    void NoMatches();
-    Task NoMatchesCor();
-    void SetTypeByColor(int p, ItemsTypes nextType);
-    void DestroyDoubleBomb(int col);
-    // The two sweeps of two swapped colour bombs, outwards from their column.
-    Task DestroyDoubleBombForward(int col);
-    Task DestroyDoubleBombBackward(int col);
-    void StrippedShow(GameObject* obj, bool horrizontal);
-    void DestroyItems(bool withoutEffects = false);
-    // Distinct random plain items that are neither marked nor being destroyed, in the order drawn.
-    std::vector<Item*> GetRandomItems(int count) const;
-    // End of a cascade: unless a thriving block was destroyed in this move, one may spread; the
-    // flag is cleared either way.
-    void GrowThriving();
+                                                int matches = 3) {
+        return cascade.GetMatches(separating, matches);
+    }
+    std::vector<Item*> GetItemsAround(Square* square) const {
+        return cascade.GetItemsAround(square);
+    }
+    Task FallingDown() { return cascade.FallingDown(); }
+    Task FindMatchDelay() { return cascade.FindMatchDelay(); }
+    void FindMatches() { cascade.FindMatches(); }
+    bool IsAllDestoyFinished() const { return cascade.IsAllDestoyFinished(); }
+    bool IsAllItemsFallDown() const { return cascade.IsAllItemsFallDown(); }
+    bool IsIngredientFalling() const { return cascade.IsIngredientFalling(); }
+    void CheckIngredient() { cascade.CheckIngredient(); }
+    void GenerateNewItems(bool falling = true) { cascade.GenerateNewItems(falling); }
+    void CheckItemsPositions() { cascade.CheckItemsPositions(); }
+    Task RegenMatches(bool onlyFalling = false) { return cascade.RegenMatches(onlyFalling); }
+    void NoMatches() { cascade.NoMatches(); }
+    Task NoMatchesCor() { return cascade.NoMatchesCor(); }
+    void SetTypeByColor(int p, ItemsTypes nextType) { cascade.SetTypeByColor(p, nextType); }
+    void DestroyDoubleBomb(int col) { cascade.DestroyDoubleBomb(col); }
+    Task DestroyDoubleBombForward(int col) { return cascade.DestroyDoubleBombForward(col); }
+    Task DestroyDoubleBombBackward(int col) { return cascade.DestroyDoubleBombBackward(col); }
+    void StrippedShow(GameObject* obj, bool horrizontal) { cascade.StrippedShow(obj, horrizontal); }
+    void DestroyItems(bool withoutEffects = false) { cascade.DestroyItems(withoutEffects); }
+    std::vector<Item*> GetRandomItems(int count) const { return cascade.GetRandomItems(count); }
+    void GrowThriving() { board.GrowThriving(); }
 
     // ---- game state ----
     void PrepareGame();
     void EnableMap(bool enable);
     Task ShowNextLevelPopup();
-    void ShowNextLevelButton();
+    void ShowNextLevelButton() override;
     void HideNextLevelButton();
 
     // ---- goals and limits ----
     void InitTargets();
-    void CheckCollectedTarget(GameObject* obj);
+    void CheckCollectedTarget(GameObject* obj) override;
     Task StartAnimateIngredient(Ref<GameObject> copy, int i);
-    void CheckWinLose();
+    void CheckWinLose() override;
     Task TimeTick();
     // Starts the level timer, stopping one still running: at most one ticks.
     void RestartLevelTimer();
@@ -283,22 +304,22 @@ class LevelManager : public Component {
     int FlightsUnderWay() const { return flights_; }
 
     // ---- score and stars ----
-    void PopupScore(int value, Vec3 pos, int color);
+    void PopupScore(int value, Vec3 pos, int color) override;
     void UpdateBar();
     void CheckStars();
     // The coins of this win that are not paid yet (the win pays them as it is saved; this
     // settles what is left when its window closes).
-    void saveEarnedCoins();
+    void saveEarnedCoins() override;
     // ---- ads (play/LevelAds.cpp) ----
     // A video level or an interstitial level, by "interstitialTime"; the banner.
     void PrepareLevelAds();
     // The end of a level: the interstitial of an interstitial level, the banner removed.
     void showFullScreen();
     // A video watched on the win window: the level's coins doubled and paid.
-    void saveEarnedDoubleCoins();
-    void DisableVideoAdButton();
+    void saveEarnedDoubleCoins() override;
+    void DisableVideoAdButton() override;
     // The continue offer's video button, shown when a video can pay for the continue.
-    void OfferVideoToContinue();
+    void OfferVideoToContinue() override;
 
     // ---- the bonus after a win ----
     Task PreWinAnimationsCor();
@@ -311,14 +332,31 @@ class LevelManager : public Component {
     // Leaves the level screen for the start screen one frame later.
     Task GoHome();
 
-  private:
-    // Board construction helpers.
-    void FindBoardSprites();
-    void FillExplosionPool();
-    Task SlideField(Vec3 pos, float y);
-    Task HideExplosionLater(Ref<GameObject> effect);
-    Task fieldSlide_;
+    // ---- what the board asks of the level (BoardRules) ----
+    Target GoalTarget() const override { return target; }
+    Ingredients GoalIngredient(size_t slot) const override { return ingrTarget[slot]; }
+    int GoalIngredientCount(size_t slot) const override { return ingrCountTarget[slot]; }
+    LIMIT GoalLimitType() const override { return limitType; }
+    int GoalLimit() const override { return Limit; }
+    int ScoreForBlock(SquareTypes kind) const override;
 
+    // ---- what the cascade and the swap ask of the level (CascadeRules) ----
+    BoostType ArmedBoost() const override { return ActivatedBoost()->type; }
+    void SpendArmedBoost() override { SetActivatedBoost(nullptr); }
+    void CountMove() override;
+    int MoveCount() const override { return moveID; }
+    void AddSeconds(int seconds) override { Limit += seconds; }
+    int ScoreForItem() const override { return scoreForItem; }
+    bool IngredientFlying() const override { return ingredientFly; }
+    const std::vector<Ref<GameObject>>& PraiseWords() const override { return gratzWords; }
+
+    // ---- what the profile and the ads ask of the level (PlayedLevel) ----
+    World& LevelWorld() const override { return world(); }
+    int OwedCoins() const override { return earnedCoinsPerlevel - paidCoinsPerlevel; }
+    bool VideoWatched() const override { return isWatchVideo; }
+    void SetVideoWatched(bool watched) override { isWatchVideo = watched; }
+
+  private:
     // Steps of the ad code (play/LevelAds.cpp) and the boost code.
     void PrepareLevelAdsHook();            // interstitial or rewarded video, ad buttons
     void CheckAdsEventsHook(GameState s);  // the ad triggers counting state changes

@@ -6,12 +6,12 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SoundCues.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "play/ProgressBarScript.h"
 #include "profile/InitScript.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -72,7 +72,7 @@ void LevelManager::CheckStars() {
     for (const auto& [threshold, mark] : marks) {
         GameObject* m = mark->Get();
         if (!m || Score < threshold) continue;
-        if (!m->activeSelf()) SoundBase::Play(&SoundBase::getStarIngr);
+        if (!m->activeSelf()) SoundCues::Play("getStarIngr");
         m->SetActive(true);
     }
 }

@@ -11,12 +11,12 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SoundCues.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
-#include "ui/SoundBase.h"
 
 namespace vo {
 
@@ -98,7 +98,7 @@ Task LevelManager::PreWinAnimationsCor() {
     }
 
     ShowWindow("Canvas", "CompleteLabel", false);
-    SoundBase::PlayEntry(&SoundBase::complete, 0);
+    SoundCues::PlayEntry("complete", 0);
     ShowWindow("Canvas", "PreCompleteBanner");
     co_await WaitForSeconds{3};
     ShowWindow("Canvas", "PreCompleteBanner", false);

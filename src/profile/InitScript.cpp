@@ -9,12 +9,12 @@
 #include "map/LevelsMap.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "platform/WindowState.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 #include "profile/AudioPlayers.h"
+#include "profile/PlayedLevel.h"
 #include "profile/PlayerOptions.h"
 #include "profile/ProfileKeys.h"
-#include "ui/WindowStack.h"
 
 namespace vo {
 
@@ -178,7 +178,7 @@ void InitScript::OnLevelClicked(Object* /*sender*/, const LevelReachedEventArgs&
     PreferenceStore& p = prefs();
     p.SetInt(PrefKeys::OpenLevel, args.Number);
     p.Save();
-    if (LevelManager::THIS) LevelManager::THIS->LoadLevel();
+    if (PlayedLevel* level = PlayedLevel::Current()) level->LoadLevel();
     openLevel = args.Number;
     p.DeleteKey(PrefKeys::LastUnlock);
     p.SetInt(PrefKeys::LastUnlock, openLevel);
@@ -367,9 +367,9 @@ void InitScript::ShowRate() {
 }
 
 Task InitScript::ShowRateWhenFree() {
-    while (WindowStack::AnyWindowShown(world()))
+    while (WindowState::AnyWindowShown(world()))
         co_await NextFrame{};
-    if (const LevelManager* lm = LevelManager::THIS;
+    if (const PlayedLevel* lm = PlayedLevel::Current();
         lm && lm->gameStatus() != GameState::Map && lm->gameStatus() != GameState::PrePlayNextLevel)
         co_return;  // a level has started meanwhile: the question waits for the next time
     if (GameObject* r = rate.Get()) r->SetActive(true);

@@ -8,8 +8,6 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "profile/InitScript.h"
-#include "ui/AnimationManager.h"
-#include "ui/RewardIcon.h"
 
 namespace vo {
 
@@ -18,6 +16,16 @@ namespace {
 GameObject* MenuWindow(World& world, std::string_view name) {
     GameObject* root = world.Find("CanvasGlobal");
     return root ? root->transform.Find(name) : nullptr;
+}
+
+// The window's parts are the menus' own, above the profile: it asks them by message. The first
+// object at or under `root` (hidden ones too) that takes the message.
+bool SendToFirst(GameObject* root, std::string_view message) {
+    if (!root) return false;
+    if (root->SendMessage(message)) return true;
+    for (GameObject* child : root->children())
+        if (SendToFirst(child, message)) return true;
+    return false;
 }
 
 }  // namespace
@@ -52,21 +60,16 @@ bool InitScript::GetRewardedVideoAdsReady() const {
 
 void InitScript::CheckRewardedAds() {
     GameObject* rewardWindow = MenuWindow(world(), "Reward");
-    RewardIcon* reward =
-        rewardWindow ? rewardWindow->GetComponentInChildren<RewardIcon>(true) : nullptr;
+    // The prize picture (RewardIcon) answers "SetIconSprite:0" (coins) and ":1" (lives).
     auto showIcon = [&](int i) {
-        if (!reward) return;
-        reward->SetIconSprite(i);
+        if (!SendToFirst(rewardWindow, i == 0 ? "SetIconSprite:0" : "SetIconSprite:1")) return;
         rewardWindow->SetActive(true);
     };
+    // A window with a window controller closes through it; any other is hidden.
     auto close = [&](std::string_view window) {
         GameObject* w = MenuWindow(world(), window);
         if (!w || !w->activeSelf()) return;
-        if (auto* am = w->GetComponent<AnimationManager>()) {
-            am->CloseMenu();
-        } else {
-            w->SetActive(false);
-        }
+        if (!w->SendMessage("CloseMenu")) w->SetActive(false);
     };
     switch (currentReward) {
         case RewardedAdsType::GetLifes:
@@ -80,8 +83,7 @@ void InitScript::CheckRewardedAds() {
             close("GemsShop");
             break;
         case RewardedAdsType::GetGoOn:
-            if (GameObject* w = MenuWindow(world(), "PreFailed"))
-                if (auto* am = w->GetComponent<AnimationManager>()) am->GoOnFailed();
+            if (GameObject* w = MenuWindow(world(), "PreFailed")) w->SendMessage("GoOnFailed");
             break;
     }
 }

@@ -36,7 +36,7 @@ void GameScreen::Build(World& world) {
     // map, which is shown then and places its camera for the map's view, or the level that
     // "OpenLevelTest" names.
     map->gameObject()->SetActive(false);
-    lm->LevelsMap = map->gameObject();
+    lm->screen.LevelsMap = map->gameObject();
 }
 
 }  // namespace vo::screens

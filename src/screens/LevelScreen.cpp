@@ -3,12 +3,12 @@
 #include <string>
 
 #include "art/Art.h"
-#include "board/BoardTemplates.h"
 #include "match/AI.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "play/LevelTemplates.h"
 #include "play/ProgressBarScript.h"
 #include "profile/AppLinks.h"
 #include "screens/BoostButtons.h"
@@ -19,6 +19,7 @@
 #include "screens/LevelWindows.h"
 #include "screens/SettingsWindow.h"
 #include "screens/ShopWindows.h"
+#include "ui/AnimationManager.h"
 #include "ui/BannerClearance.h"
 #include "ui/MovesLabel.h"
 #include "ui/WindowStack.h"
@@ -68,7 +69,7 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     GameObject* bar = fill->gameObject();
     bar->SetActive(false);  // the bar takes its markers when it is shown
     auto* script = bar->AddComponent<ProgressBarScript>();
-    Ref<GameObject>* marks[] = {&lm.star1Anim, &lm.star2Anim, &lm.star3Anim};
+    Ref<GameObject>* marks[] = {&lm.screen.star1Anim, &lm.screen.star2Anim, &lm.screen.star3Anim};
     for (int i = 0; i < 3; ++i) {
         // An empty star on the bar, with the lit star as its only child.
         GameObject* marker = Picture(bar, "Star" + std::to_string(i + 1), "icon_star_empty",
@@ -83,10 +84,10 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
     const GoalPanelRefs goals = GoalPanels(Node(canvas, "Goals", {262, 555}), {});
     for (const Ref<GameObject>& panel : {goals.ingr, goals.blocks, goals.score})
         panel->SetActive(false);
-    lm.ingrObject = goals.ingr;
-    lm.blocksObject = goals.blocks;
-    lm.scoreTargetObject = goals.score;
-    lm.ingrIcons = goals.ingrIcons;
+    lm.screen.ingrObject = goals.ingr;
+    lm.screen.blocksObject = goals.blocks;
+    lm.screen.scoreTargetObject = goals.score;
+    lm.screen.ingrIcons = goals.ingrIcons;
 
     PressButton(canvas, "Pause", "icon_pause", {90, 90}, {-300, -585}, "", [&world] {
         LevelManager* level = LevelManager::THIS;
@@ -99,7 +100,7 @@ void BuildHud(GameObject* canvas, LevelManager& lm) {
 }  // namespace
 
 LevelManager* BuildLevelScreen(World& world) {
-    RegisterBoardTemplates(world);
+    RegisterLevelTemplates(world);
     RegisterPopupTemplate(world);
 
     GameObject* field = world.CreateObject("GameField");
@@ -117,9 +118,10 @@ LevelManager* BuildLevelScreen(World& world) {
 
     GameObject* controller = world.CreateObject("LevelManager");
     auto* lm = controller->AddComponent<LevelManager>();
-    lm->GameField = field;
-    lm->Level = level;
-    lm->scoreCanvas = scores;
+    lm->board.GameField = field;
+    lm->screen.Level = level;
+    lm->screen.scoreCanvas = scores;
+    lm->screen.menuWindowShown = [&world] { return AnimationManager::AnyWindowShown(world); };
     Settings(world, *lm);
     world.CreateObject("AI")->AddComponent<AI>();
 

@@ -51,26 +51,26 @@ void BuildMenuComplete(GameObject* root, LevelManager& lm) {
     Text(w.panel, "CoinsCaption", "Coins", 44, {200, 70}, {-150, -70}, false)->align =
         TextAlign::Left;
     Picture(w.panel, "CoinIcon", "icon_coin", {64, 64}, {-10, -70});
-    lm.cointext = Text(w.panel, "Coins", "0", 52, {180, 70}, {160, -70});
-    lm.cointext->align = TextAlign::Right;
+    lm.screen.cointext = Text(w.panel, "Coins", "0", 52, {180, 70}, {160, -70});
+    lm.screen.cointext->align = TextAlign::Right;
     Button* next = PressButton(w.panel, "Next", "button_green", {320, 120}, {0, -268}, "Next",
                                On(w.controller, [](AnimationManager& a) { a.Next(); }));
-    lm.NextButton = next->gameObject();
+    lm.screen.NextButton = next->gameObject();
     // A video level offers a video that doubles the coins; an interstitial level shows a thank
     // you in its place (set up at the level's start).
     Image* wheel = Flat(w.panel, "Wheel", Color::Rgb(0xffd166, 0.55f), {332, 88}, {0, -158}, 40);
     wheel->raycastTarget = false;
-    lm.wheel = wheel->gameObject();
+    lm.screen.wheel = wheel->gameObject();
     Button* video =
         PressButton(w.panel, "VideoAd", "button_blue", {300, 68}, {0, -158}, "Watch: coins x2",
                     On(w.controller, [](AnimationManager& a) { a.ShowVidAd(); }));
-    lm.VideoAdButton = video->gameObject();
+    lm.screen.VideoAdButton = video->gameObject();
     Label* thanks =
         Text(w.panel, "StaticAd", "Thanks for playing!", 30, {300, 60}, {0, -158}, false);
-    lm.staticAdButton = thanks->gameObject();
-    lm.wheel->SetActive(false);
-    lm.VideoAdButton->SetActive(false);
-    lm.staticAdButton->SetActive(false);
+    lm.screen.staticAdButton = thanks->gameObject();
+    lm.screen.wheel->SetActive(false);
+    lm.screen.VideoAdButton->SetActive(false);
+    lm.screen.staticAdButton->SetActive(false);
     CloseButton(w, kPanel);
     // The back key moves on as Next does, whether or not an ad has hidden Next for a while.
     w.controller->backButton = w.panel->transform.Find("Close")->GetComponent<Button>();
@@ -202,9 +202,9 @@ void BuildLevelBanners(GameObject* levelCanvas, LevelManager& lm) {
     };
     label("CompleteLabel", "Well done!", 96, 1.5f);
     // Praise for a long chain, one drawn at random.
-    lm.gratzWords = {Ref<GameObject>(label("gratzWord1", "Sweet!", 96, 1.2f)),
-                     Ref<GameObject>(label("gratzWord2", "Delicious!", 96, 1.2f)),
-                     Ref<GameObject>(label("gratzWord3", "Juicy!", 96, 1.2f))};
+    lm.screen.gratzWords = {Ref<GameObject>(label("gratzWord1", "Sweet!", 96, 1.2f)),
+                            Ref<GameObject>(label("gratzWord2", "Delicious!", 96, 1.2f)),
+                            Ref<GameObject>(label("gratzWord3", "Juicy!", 96, 1.2f))};
 
     GameObject* complete = Node(levelCanvas, "PreCompleteBanner", {0, 60});
     Picture(complete, "Panel", "panel", {640, 280}, {0, 0});

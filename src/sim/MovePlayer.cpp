@@ -63,7 +63,7 @@ void MovePlayer::Update() {
     if (!checked_) {
         checked_ = true;
         if (checkInvariants)
-            if (std::string broken = CheckQuietBoard(*lm); !broken.empty()) {
+            if (std::string broken = CheckQuietBoard(lm->cascade); !broken.empty()) {
                 ++invariantFailures;
                 if (firstFailure.empty()) firstFailure = broken;
             }

@@ -6,13 +6,12 @@
 #include <tuple>
 
 #include "art/Art.h"
-#include "board/BoardTemplates.h"
-#include "board/EffectTemplates.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
 #include "match/AI.h"
 #include "match/BoardInvariants.h"
+#include "match/EffectTemplates.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/PrintableText.h"
@@ -20,6 +19,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/BoostIcon.h"
 #include "play/LevelManager.h"
+#include "play/LevelTemplates.h"
 #include "profile/InitScript.h"
 #include "profile/ProfileKeys.h"
 #include "screens/BoostButtons.h"
@@ -111,7 +111,7 @@ void BoardLab::BuildWorld() {
     hp_->frameStep = options_.frameStep;
     World& w = hp_->world;
     art::RegisterArt(w);
-    RegisterBoardTemplates(w);
+    RegisterLevelTemplates(w);
     RegisterEffectTemplates(w);
     GameObject* camera = w.CreateObject("Main Camera");
     camera->transform.localPosition = {0, 0, -10};
@@ -422,7 +422,7 @@ void BoardLab::CountDestroyed() {
 
 std::string BoardLab::ResultJson() const {
     nlohmann::ordered_json j;
-    j["rows"] = BoardRows(*lm_);
+    j["rows"] = BoardRows(lm_->board);
     std::vector<std::string> squares;
     for (int r = 0; r < lm_->maxRows; ++r) {
         std::string line;
@@ -452,7 +452,7 @@ std::string BoardLab::ResultJson() const {
         j["destroyed"][colour] = n;
     InvariantOptions inv;
     inv.refill = options_.refill;
-    j["violations"] = FindBoardViolations(*lm_, inv);
+    j["violations"] = FindBoardViolations(lm_->cascade, inv);
     j["log"] = hp_->world.log.Lines();
     return j.dump(2);
 }

@@ -1,8 +1,8 @@
 #include "tools/HeadlessLevel.h"
 
 #include "art/Art.h"
-#include "board/BoardTemplates.h"
 #include "play/LevelManager.h"
+#include "play/LevelTemplates.h"
 
 namespace vo::tools {
 
@@ -12,7 +12,7 @@ HeadlessLevel::HeadlessLevel(uint64_t seed) : platform_(seed) {
     // The board is built from the game's own templates and pictures (a headless world never
     // paints them), so the same squares, layers and obstacles come out as in the game.
     art::RegisterArt(world);
-    RegisterBoardTemplates(world);
+    RegisterLevelTemplates(world);
     GameObject* field = world.CreateObject("GameField");
     level_ = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
     level_->GameField = field;

@@ -159,6 +159,14 @@ void AnimationManager::Back() {
     press();
 }
 
+bool AnimationManager::AnyWindowShown(const World& world) {
+    const GameObject* root = world.Find("CanvasGlobal");
+    if (!root) return false;
+    for (const GameObject* w : root->children())
+        if (w->activeSelf() && w->GetComponent<AnimationManager>()) return true;
+    return false;
+}
+
 bool AnimationManager::OnMessage(std::string_view message) {
     if (message == "OnFinished") {
         OnFinished();
@@ -168,6 +176,10 @@ bool AnimationManager::OnMessage(std::string_view message) {
         PlaySoundButton();
     } else if (message == "SwishSound") {
         SwishSound();
+    } else if (message == "CloseMenu") {  // asked by the profile, below the menus
+        CloseMenu();
+    } else if (message == "GoOnFailed") {
+        GoOnFailed();
     } else {
         return false;
     }

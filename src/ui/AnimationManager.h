@@ -29,6 +29,8 @@
 
 namespace vo {
 
+class World;
+
 class Animator;
 class Button;
 class GameObject;
@@ -58,6 +60,8 @@ class AnimationManager : public Component {
 
     // ---- buttons ----
     void CloseMenu();
+    // A window of "CanvasGlobal" with a window controller is shown (the back key is its own).
+    static bool AnyWindowShown(const World& world);
     void Play();
     void Next();
     void BackToMap();

@@ -15,4 +15,15 @@ void RewardIcon::SetIconSprite(int i) {
     image->sprite = sprites[static_cast<size_t>(i)];
 }
 
+bool RewardIcon::OnMessage(std::string_view message) {
+    if (message == "SetIconSprite:0") {
+        SetIconSprite(0);
+    } else if (message == "SetIconSprite:1") {
+        SetIconSprite(1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace vo

@@ -1,6 +1,7 @@
 // The prize picture of the reward window "Reward": the coin or the heart a watched video paid.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -17,6 +18,8 @@ class RewardIcon : public Component {
     Ref<Image> icon;
 
     void SetIconSprite(int i);
+    // "SetIconSprite:0" and "SetIconSprite:1", for the profile, which sits below the menus.
+    bool OnMessage(std::string_view message) override;
 };
 
 }  // namespace vo

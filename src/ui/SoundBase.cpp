@@ -104,6 +104,25 @@ void SoundBase::PlayCue(std::string_view clip) {
         }
 }
 
+std::vector<AudioClip> SoundBase::*SoundBase::ListNamed(std::string_view list) {
+    static constexpr std::pair<std::string_view, std::vector<AudioClip> SoundBase::*> kLists[] = {
+        {"swish", &SoundBase::swish},     {"drop", &SoundBase::drop},
+        {"star", &SoundBase::star},       {"gameOver", &SoundBase::gameOver},
+        {"destroy", &SoundBase::destroy}, {"complete", &SoundBase::complete},
+    };
+    for (const auto& [name, member] : kLists)
+        if (name == list) return member;
+    return nullptr;
+}
+
+void SoundBase::PlayEntryCue(std::string_view list, int index) {
+    if (auto member = ListNamed(list)) PlayEntry(member, index);
+}
+
+void SoundBase::PlayVariantCue(std::string_view list) {
+    if (auto member = ListNamed(list)) PlayRandom(member);
+}
+
 void SoundBase::PlayIfOn(AudioClip SoundBase::*clip) {
     if (SoundIsOn()) Play(clip);
 }

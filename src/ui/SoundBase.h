@@ -1,7 +1,7 @@
 // The holder of the game's effect clips: one instance for the whole run (it survives screen
 // changes), reachable class-wide as Instance. Game code plays through the static helpers, which
 // do nothing while no holder exists (a bare test world, a tool), so sound never decides anything.
-// Code below the holder plays its single clips by name through SoundCues.
+// The rules below the holder play its clips by name through SoundCues, which it answers.
 //
 //   SoundBase::Play(&SoundBase::strippedExplosion);
 //   SoundBase::PlayRandom(&SoundBase::destroy);  // one of "destroy_0".."destroy_2"
@@ -76,6 +76,10 @@ class SoundBase : public Component, public SoundCues {
 
   private:
     void PlayCue(std::string_view clip) override;
+    void PlayEntryCue(std::string_view list, int index) override;
+    void PlayVariantCue(std::string_view list) override;
+    // The list clip of that name, or null.
+    static std::vector<AudioClip> SoundBase::*ListNamed(std::string_view list);
 
     uint32_t variant_ = 0x9e3779b9u;  // the generator of the sound variants
 };

@@ -1,5 +1,7 @@
 #include "ui/WindowStack.h"
 
+#include "platform/WindowState.h"
+
 #include <string_view>
 
 #include "platform/GameObject.h"
@@ -36,6 +38,11 @@ bool HoldsTheLevel(std::string_view name) {
 }  // namespace
 
 void WindowStack::Awake() {
+    // The rules below ask through the world's slot, not through this class.
+    WindowState& state = world().ctx().get<WindowState>();
+    state.anyShown = &WindowStack::AnyWindowShown;
+    state.playerShown = &WindowStack::PlayerWindowShown;
+    state.levelHeld = &WindowStack::LevelHeld;
     if (auto* canvas = gameObject()->GetComponent<Canvas>())
         canvas->onBack = [self = Ref<WindowStack>(this)] {
             WindowStack* s = self.Get();

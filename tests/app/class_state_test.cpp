@@ -13,10 +13,12 @@
 #include "ads/GoogleMobileAdsScript.h"
 #include "ads/InGameFBAd.h"
 #include "ads/MenuFBAd.h"
+#include "board/Board.h"
 #include "dev/DevTools.h"
 #include "map/LevelsMap.h"
 #include "map/ScrollSnapRect.h"
 #include "match/AI.h"
+#include "match/Cascade.h"
 #include "platform/SoundCues.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
@@ -24,6 +26,7 @@
 #include "profile/CoinPurchases.h"
 #include "profile/InitScript.h"
 #include "profile/LIFESAddCounter.h"
+#include "profile/PlayedLevel.h"
 #include "ui/MusicBase.h"
 #include "ui/SoundBase.h"
 
@@ -74,6 +77,9 @@ std::vector<Row> Rows() {
         Pointer("SoundBase::Instance", SoundBase::Instance),
         Pointer("MusicBase::Instance", MusicBase::Instance),
         Pointer("SoundCues::holder", SoundCues::holder),
+        Pointer("Board::current", Board::current),
+        Pointer("Cascade::current", Cascade::current),
+        Pointer("PlayedLevel::current", PlayedLevel::current),
         Pointer("DevTools::Instance", DevTools::Instance),
         Pointer("ScrollSnapRect::instance", ScrollSnapRect::instance),
         Pointer("GameCodes::instance", GameCodes::instance),

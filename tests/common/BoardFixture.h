@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "art/Art.h"
-#include "board/BoardTemplates.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
@@ -45,6 +44,7 @@
 #include "platform/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/LevelManager.h"
+#include "play/LevelTemplates.h"
 #include "ui/SoundBase.h"
 
 namespace vo::test {
@@ -66,7 +66,7 @@ class BoardFixture : public BoardWorld {
         for (int c = 0; c < kItemColorCount; ++c)
             for (const char* suffix : {"", "_h", "_v", "_package"})
                 Ensure("item_" + std::to_string(c) + suffix);
-        RegisterBoardTemplates(w);
+        RegisterLevelTemplates(w);
         lm = w.CreateObject("LevelManager")->AddComponent<LevelManager>();
         field = w.CreateObject("GameField");
         lm->GameField = field;
@@ -80,7 +80,7 @@ class BoardFixture : public BoardWorld {
         : BoardWorld(seed) {
         World& w = hp.world;
         art::RegisterArt(w);
-        RegisterBoardTemplates(w);
+        RegisterLevelTemplates(w);
         RegisterSilentClips(w);
         w.CreateObject("SoundBase")->AddComponent<SoundBase>();
         field = w.CreateObject("GameField");
@@ -170,7 +170,7 @@ class BoardFixture : public BoardWorld {
     // The items as the board lab prints them, one string per row, tokens separated by a blank.
     std::vector<std::string> Rows() const {
         std::vector<std::string> out;
-        for (const std::string& line : BoardRows(*lm)) {
+        for (const std::string& line : BoardRows(lm->board)) {
             std::string joined;
             for (const std::string& t : Tokens(line))
                 joined += (joined.empty() ? "" : " ") + t;

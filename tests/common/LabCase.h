@@ -34,7 +34,7 @@ struct LabRun {
 
     LevelManager& lm() const { return lab->level(); }
     HeadlessPlatform& hp() const { return lab->platform(); }
-    Rows Board() const { return BoardRows(lab->level()); }
+    Rows Board() const { return BoardRows(lab->level().board); }
     // The final square codes, row by row.
     Rows Squares() const { return nlohmann::json::parse(lab->ResultJson())["squares"].get<Rows>(); }
     Item* At(int col, int row) const { return lab->ItemAt(col, row); }

@@ -24,16 +24,16 @@ class Invariants : public ::testing::TestWithParam<Breakage> {};
 
 TEST(InvariantsHold, OnASoundBoard) {
     LabRun run = kBoard.Run();
-    EXPECT_EQ(CheckQuietBoard(run.lm()), "");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade), "");
 }
 
 TEST_P(Invariants, NameWhatIsBroken) {
     const Breakage& b = GetParam();
     LabRun run = kBoard.Run();
     b.breakIt(run);
-    const std::string report = CheckQuietBoard(run.lm());
+    const std::string report = CheckQuietBoard(run.lm().cascade);
     EXPECT_NE(report.find(b.says), std::string::npos) << report;
-    const std::string board = DrawBoard(run.lm());
+    const std::string board = DrawBoard(run.lm().board);
     EXPECT_EQ(report.substr(report.size() - std::min(report.size(), board.size())), board)
         << "the board is drawn after the list";
 }
@@ -96,8 +96,9 @@ TEST(InvariantsHold, AfterLinesOfColourBombs) {
             c.refill = refill;
             LabRun run = c.Run();
             for (const std::string& row : run.Board())
-                EXPECT_EQ(row.find('?'), std::string::npos) << swap << "\n" << DrawBoard(run.lm());
-            EXPECT_EQ(CheckQuietBoard(run.lm(), {.refill = refill}), "") << swap;
+                EXPECT_EQ(row.find('?'), std::string::npos) << swap << "\n"
+                                                            << DrawBoard(run.lm().board);
+            EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = refill}), "") << swap;
         }
     }
 }

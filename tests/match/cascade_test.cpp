@@ -39,7 +39,7 @@ TEST(Cascade, PaceOfASimpleMove) {
     // 0.2 s, 0.2 s and 0.1 s. Waits end on frames of 1/60 s and checks may see one late.
     EXPECT_NEAR(locked, 0.2 + 0.1 + 0.4 + 0.2 + 0.2 + 0.1, 0.1);
     EXPECT_EQ(run.Board(), (Rows{". . .", "1 1 2"}));
-    EXPECT_EQ(CheckQuietBoard(run.lm(), {.refill = false}), "");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = false}), "");
 }
 
 TEST(Cascade, FallingItemsMakeTheNextLinesAndAPraiseWord) {
@@ -58,7 +58,7 @@ TEST(Cascade, FallingItemsMakeTheNextLinesAndAPraiseWord) {
     EXPECT_EQ(run.Destroyed("2"), 3);
     EXPECT_EQ(run.Destroyed("3"), 3);
     EXPECT_TRUE(word->activeSelf()) << "shown after the third pass with lines";
-    EXPECT_EQ(CheckQuietBoard(run.lm(), {.refill = false}), "");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = false}), "");
 }
 
 TEST(Cascade, ABoardThatNeverSettlesStillFreesTheInput) {

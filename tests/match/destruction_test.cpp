@@ -257,7 +257,7 @@ TEST(Destruction, TheCascadeWaitsForTheSpecialBeforeItemsFall) {
     b.lm->FallingDown();
     ASSERT_TRUE(b.hp.RunUntil([&] { return b.lm->cascadesRunning == 0; }, 10));
     EXPECT_EQ(b.Rows(), (std::vector<std::string>{". . . 3 2", "2 3 2 2 3", "3 2 3 1h 0"}));
-    EXPECT_EQ(CheckQuietBoard(*b.lm, {.refill = false}), "");
+    EXPECT_EQ(CheckQuietBoard(b.lm->cascade, {.refill = false}), "");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_P(Gravity, SettlesAsTheRulesSay) {
     }
     InvariantOptions inv;
     inv.refill = c.board.refill;
-    EXPECT_EQ(CheckQuietBoard(run.lm(), inv), "");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade, inv), "");
 }
 
 // Every case clears a line of three with the swap in its last rows; what stands above falls.

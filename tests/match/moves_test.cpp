@@ -55,7 +55,7 @@ TEST_P(Hint, FindsTheOneMove) {
     LabRun run = c.board.Run();
     AI& ai = run.lab->hints();
     const bool found = ai.FindPossibleMove();
-    ASSERT_EQ(found, c.move.has_value()) << DrawBoard(run.lm());
+    ASSERT_EQ(found, c.move.has_value()) << DrawBoard(run.lm().board);
     if (!found) return;
     const auto [col, row, dir] = *c.move;
     EXPECT_EQ(ai.tipItem.Get(), run.At(col, row));
@@ -136,7 +136,7 @@ TEST(Reshuffle, BoardWithoutMovesIsRefilledWithoutLines) {
     EXPECT_EQ(run.At(1, 1), striped) << "specials stay where they are";
     EXPECT_EQ(run.At(1, 2), ingredient);
     EXPECT_NE(run.At(0, 0), plain) << "plain items are replaced";
-    EXPECT_EQ(CheckQuietBoard(run.lm()), "");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade), "");
 }
 
 TEST(Reshuffle, FreshItemsInALineAreRecolouredOldOnesAreNot) {

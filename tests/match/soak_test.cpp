@@ -59,7 +59,7 @@ int Soak(const LevelFile& level, uint64_t seed, std::vector<std::string>& failur
         failures.push_back(where + ": " + std::to_string(err.line) + ": " + err.message);
         return 0;
     }
-    if (std::string broken = CheckQuietBoard(lab.level()); !broken.empty())
+    if (std::string broken = CheckQuietBoard(lab.level().cascade); !broken.empty())
         failures.push_back(where + ", first fill:\n" + broken);
     std::mt19937 pick(static_cast<uint32_t>(seed * 7919 + std::hash<std::string>{}(level.name)));
     int moves = 0;
@@ -70,12 +70,12 @@ int Soak(const LevelFile& level, uint64_t seed, std::vector<std::string>& failur
         const std::string move = where + ", move " + std::to_string(m) + " (" +
                                  std::to_string(s.col) + ", " + std::to_string(s.row) + ") " +
                                  SwapDirName(s.dir);
-        const std::string before = DrawBoard(lab.level());
+        const std::string before = DrawBoard(lab.level().board);
         if (!lab.PlaySwap(s)) failures.push_back(move + ": a legal swap was refused\n" + before);
         ++moves;
         const GameState state = lab.level().gameStatus();
         if (state != GameState::Playing && state != GameState::RegenLevel) break;  // won or lost
-        if (std::string broken = CheckQuietBoard(lab.level()); !broken.empty()) {
+        if (std::string broken = CheckQuietBoard(lab.level().cascade); !broken.empty()) {
             failures.push_back(move + ", from\n" + before + broken);
             break;
         }

@@ -97,7 +97,7 @@ TEST(Swipe, SwapWithoutALineGoesBackAndCostsNothing) {
     EXPECT_EQ(run.lm().Limit, 20);
     EXPECT_EQ(run.lm().moveID, 0);
     EXPECT_EQ(w.audio.played, (std::vector<std::string>{"wrongMatch"}));
-    EXPECT_EQ(CheckQuietBoard(run.lm(), {.refill = false}), "");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = false}), "");
 }
 
 // A flick: press, move and release all arrive before one frame runs. With a line it swaps for
@@ -145,7 +145,7 @@ TEST(Swipe, TwoStripedItemsClearTheRowAndColumnOfTheDraggedOne) {
     EXPECT_EQ(run.Destroyed("2"), 2);
     EXPECT_EQ(run.Destroyed("3"), 2);
     EXPECT_EQ(run.Destroyed("4"), 0);
-    EXPECT_EQ(CheckQuietBoard(run.lm(), {.refill = false}), "");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = false}), "");
 }
 
 TEST(Swipe, LineOfFourAtTheOtherSquareStripesTheOtherItem) {

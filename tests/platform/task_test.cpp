@@ -61,6 +61,26 @@ struct Runner : Component {
     }
 };
 
+// A part a component owns as a member, whose tasks are its owner's.
+struct Part {
+    explicit Part(Component& owner) : owner_(owner) {}
+    Component* TaskOwner() const { return &owner_; }
+    int steps = 0;
+    Task Forever() {
+        for (;;) {
+            co_await NextFrame{};
+            ++steps;
+        }
+    }
+
+  private:
+    Component& owner_;
+};
+
+struct PartOwner : Component {
+    Part part{*this};
+};
+
 class TaskTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -136,6 +156,25 @@ TEST_F(TaskTest, DiesWithOwnerAndStopsOnDeactivation) {
     hp.Step();
     EXPECT_TRUE(b.IsDone());
     EXPECT_EQ(hp.world.scheduler.LiveCount(), 0u);
+}
+
+// A part's task stops with its owner, as the owner's own would: it must never resume into the
+// part of a freed component.
+TEST_F(TaskTest, PartTasksBelongToTheirOwner) {
+    GameObject* holder = hp.world.CreateObject("holder");
+    auto* owner = holder->AddComponent<PartOwner>();
+    Task a = owner->part.Forever();
+    hp.Step();
+    EXPECT_EQ(owner->part.steps, 1);
+    holder->SetActive(false);
+    EXPECT_TRUE(a.IsDone());
+
+    holder->SetActive(true);
+    Task b = owner->part.Forever();
+    hp.world.Destroy(holder);
+    hp.Step();
+    hp.Step();
+    EXPECT_TRUE(b.IsDone());
 }
 
 TEST_F(TaskTest, StoppedWhileItsOwnerIsDestroyedFromInside) {

@@ -72,7 +72,7 @@ class BoostLab {
     void TapSquare(int col, int row) { hp().Tap(lab->ScreenPointOf(col, row)); }
     bool Settle() { return lab->RunUntilQuiet(10); }
 
-    Rows Board() const { return BoardRows(lm()); }
+    Rows Board() const { return BoardRows(lm().board); }
     bool Armed(BoostType t) const { return lm().ActivatedBoost() == &Icon(t); }
     bool NothingArmed() const { return lm().ActivatedBoost()->type == BoostType::None; }
     // The in-level buttons that show their lock.

@@ -1,4 +1,4 @@
-#include "board/BoostTemplates.h"
+#include "play/BoostTemplates.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "board/EffectTemplates.h"
+#include "match/EffectTemplates.h"
 
 #include <memory>
 #include <string>

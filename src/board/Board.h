@@ -1,0 +1,115 @@
+// The board of the current level: its grid of squares (and through them the items), the cell
+// codes read from the level file, the geometry that places a grid position on screen, the
+// queries every board rule uses, the building of the squares, obstacles and outline, the
+// explosion pool and the spread of thriving blocks. The level controller owns it (its tasks are
+// the controller's) and answers what the board asks of the level through BoardRules.
+//
+//   Board* board = Board::Current();           // the board of this world's level, or null
+//   Square* s = board->GetSquare(col, row, true);
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/BoardRules.h"
+#include "board/BoardTypes.h"
+#include "board/ItemSteps.h"
+#include "platform/ClassWide.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Task.h"
+
+namespace vo {
+
+class Item;
+class Square;
+
+class Board {
+    struct ClassState {
+        Board* current = nullptr;
+    };
+
+  public:
+    explicit Board(Component& owner) : owner_(owner), levelSquaresFile(81) {}
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // The board of the level being played in this world; set by its owner while it is awake.
+    static constexpr ClassWide<&ClassState::current> current{};
+    static Board* Current() { return current; }
+    void MakeCurrent() { current = this; }
+    void ReleaseCurrent() {
+        if (current == this) current = nullptr;
+    }
+    Component* TaskOwner() const { return &owner_; }
+
+    // The level above the board; null until the owner hands itself over.
+    BoardRules* rules = nullptr;
+    // The match engine's part of an item's steps; set by the cascade that plays on this board.
+    ItemSteps* itemSteps = nullptr;
+
+  private:
+    Component& owner_;
+
+  public:
+    // ---- grid ----
+    int maxRows = 9;
+    int maxCols = 9;
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    Vec2 firstSquarePosition;
+    std::vector<Ref<Square>> squaresArray;       // maxRows x maxCols, row by row
+    std::vector<SquareBlocks> levelSquaresFile;  // the cell codes of the level file, same indexing
+    Ref<GameObject> GameField;                   // the board object: parent of squares and items
+    std::vector<Ref<GameObject>> itemExplPool;   // 20 explosion effects
+    // ---- colours of new items ----
+    int colorLimit = 5;
+    int lastRandColor = 0;
+    // A thriving block was broken in this move: none spreads at its end.
+    bool thrivingBlockDestroyed = false;
+
+    // ---- board pictures (found by name when the owner starts) ----
+    Sprite squareSprite, squareSprite1;   // the two chessboard colours
+    Sprite doubleBlock;                   // the second cover layer
+    Sprite outline1, outline2, outline3;  // straight edge, inner corner, outer corner
+
+    // ---- queries ----
+    Square* GetSquare(int col, int row, bool safe = false) const;
+    Vec2 GetPosition(const Square* s) const;
+    Vec2 GetPosition(const Item* i) const;
+    std::vector<Item*> GetRow(int row) const;
+    std::vector<Item*> GetColumn(int col) const;
+    std::vector<Square*> GetRowSquaresObstacles(int row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+    std::vector<Item*> GetItems() const;
+    std::vector<Square*> GetBottomRow() const;
+    // Centre of a grid position in the board's frame.
+    Vec3 SquareLocalPosition(int col, int row) const;
+
+    // ---- construction ----
+    void GenerateLevel();
+    void CreateSquare(int col, int row, bool chessColor);
+    void CreateObstacles(int col, int row, Square* square, SquareTypes type);
+    void GenerateOutline();
+    void SetOutline(int col, int row, float zRot);
+    GameObject* CreateOutline(Square* square);
+    void AnimateField(Vec3 pos);
+    GameObject* GetExplFromPool();
+    void ClearBoard();
+    void FindBoardSprites();
+    void FillExplosionPool();
+    // End of a cascade: unless a thriving block was destroyed in this move, one may spread; the
+    // flag is cleared either way.
+    void GrowThriving();
+
+  private:
+    World& world() const { return owner_.world(); }
+    Task SlideField(Vec3 pos, float y);
+    Task HideExplosionLater(Ref<GameObject> effect);
+    Task fieldSlide_;
+};
+
+}  // namespace vo
