@@ -39,9 +39,10 @@ LevelFacts FactsOfLevel(const std::string& text) {
 }
 
 LevelReport BuildLevelReport(const LevelStats& stats, const LevelFacts& facts, const Band* band,
-                             const ReportRules& rules) {
+                             const ReportRules& rules, std::optional<double> humanPacedWinRate) {
     LevelReport r;
     r.label = stats.label;
+    r.humanPacedWinRate = humanPacedWinRate;
     r.facts = facts;
     if (band) r.band = *band;
     r.runs = stats.Runs();

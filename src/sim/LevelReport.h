@@ -68,13 +68,14 @@ struct LevelReport {
     std::optional<double> leftShare;   // mean left on wins over the limit
     std::array<int, 3> winsByStars{};  // won runs ending with 1, 2, 3 stars
     Percentiles wonScores;
-    // The win rate of a human-paced player on a timed level. The simulator has no such player
-    // yet, so this stays empty and its warning cannot fire; a later measurement fills it in.
+    // The win rate of the player model (a person's pace) on a timed level, when it was measured
+    // beside a bot's batch; empty otherwise.
     std::optional<double> humanPacedWinRate;
     std::vector<std::string> warnings;
 };
 
 LevelReport BuildLevelReport(const LevelStats& stats, const LevelFacts& facts,
-                             const Band* band = nullptr, const ReportRules& rules = {});
+                             const Band* band = nullptr, const ReportRules& rules = {},
+                             std::optional<double> humanPacedWinRate = std::nullopt);
 
 }  // namespace vo::sim

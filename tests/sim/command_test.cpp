@@ -225,6 +225,15 @@ TEST(SimCommand, ReportOnAResultOrOnFreshRuns) {
     r = RunSim({"report", level, "--from", dir.File("r.json")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("not both"), std::string::npos) << r.err;
+
+    // A timed level is played by the player model too, which the bot's own batch is not.
+    const std::string timed = dir.Write("timed.txt", SmallLevelText("LIMIT 1/12"));
+    r = RunSim({"report", timed, "--runs", "4", "--threads", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("played 40 times by the player model"), std::string::npos) << r.out;
+    r = RunSim({"report", timed, "--runs", "2", "--threads", "2", "--bot", "player"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("by the player model too"), std::string::npos) << r.out;
 }
 
 }  // namespace
