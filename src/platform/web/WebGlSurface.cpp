@@ -233,6 +233,15 @@ class WebGlSurface : public Surface {
     const char* name() const override { return "WebGL 2"; }
 
   private:
+    struct Batch {
+        int texture = 0;
+        uint32_t first = 0;                    // its first vertex
+        bool clipped = true;                   // to the box
+        bool object = false;                   // and to an object's clip (a ClipArea):
+        float cx = 0, cy = 0, cw = 0, ch = 0;  // in logical pixels, y down
+        bool operator==(const Batch&) const = default;
+    };
+
     static Vertex Tinted(Color t) {
         const float a = Clamp01(t.a);
         const uint8_t r = ColorByte(t.r * a), g = ColorByte(t.g * a), b = ColorByte(t.b * a);
@@ -349,14 +358,6 @@ class WebGlSurface : public Surface {
         return p;
     }
 
-    struct Batch {
-        int texture = 0;
-        uint32_t first = 0;                    // its first vertex
-        bool clipped = true;                   // to the box
-        bool object = false;                   // and to an object's clip (a ClipArea):
-        float cx = 0, cy = 0, cw = 0, ch = 0;  // in logical pixels, y down
-        bool operator==(const Batch&) const = default;
-    };
     struct View {
         int pixelW = 0, pixelH = 0, x = 0, y = 0, w = 0, h = 0;
         std::array<uint8_t, 3> bg{};
