@@ -286,6 +286,9 @@ TEST_F(FilePrefsTest, ThingsPlantedAtTemporaryNamesAreNeverWrittenThrough) {
 // One writer a profile: a second program on a folder in use reads the progress and never writes
 // it, so it cannot wipe what the first one saves after it started.
 TEST_F(FilePrefsTest, ASecondProgramOnAProfileInUseNeverWritesIt) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no locks; its profile lives in IndexedDB";
+#endif
     std::string problem;
     auto first = std::make_unique<FilePrefsBackend>(dir);
     ASSERT_TRUE(first->Claim());

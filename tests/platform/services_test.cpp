@@ -134,6 +134,9 @@ TEST(DateTimeTest, TextFormRoundTripsAndRejectsEverythingElse) {
 }
 
 TEST(DateTimeTest, TheOlderLocalFormReadsInTheZoneItWasWrittenIn) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build's C library follows no zone set for the process";
+#endif
     // Old saves hold local time without a zone: read with the machine's zone rules of that date,
     // summer time included. The zone-written form means the same moment in every zone.
     struct Row {

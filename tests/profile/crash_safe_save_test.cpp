@@ -206,16 +206,22 @@ TEST_P(SaveObstacleTest, IsReportedOnceAndPlayGoesOnWithTheProgressInMemory) {
     EXPECT_EQ(IntOf(after, "Lifes"), InitScript::lifes());
 }
 
+// No save can grow a file past a few bytes; false where that cannot be made.
+bool FillTheDisk(const fs::path&) {
+#ifdef __EMSCRIPTEN__
+    return false;  // the browser build's file system in memory takes no size limit
+#else
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
+    const rlimit tiny{16, RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &tiny) == 0;
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Causes, SaveObstacleTest,
     ::testing::Values(
         // The disk fills up: no save can grow a file past a few bytes.
-        Obstacle{"full disk",
-                 [](const fs::path&) {
-                     ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
-                     const rlimit tiny{16, RLIM_INFINITY};
-                     return ::setrlimit(RLIMIT_FSIZE, &tiny) == 0;
-                 },
+        Obstacle{"full disk", FillTheDisk,
                  [](const fs::path&) {
                      const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
                      ::setrlimit(RLIMIT_FSIZE, &none);
