@@ -94,6 +94,7 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("replays/level-1-run-1.replay")));
     // The player model's skill is part of the result; the other bots' results have none.
     EXPECT_LT(info.skill, 0);
+#ifndef __EMSCRIPTEN__  // its planning starts threads from the batch's workers: see PlayerModel
     ASSERT_EQ(RunSim({"run", level, "--runs", "1", "--bot", "player", "--skill", "0.25", "--json",
                       dir.File("p.json")})
                   .exitCode,
@@ -102,6 +103,7 @@ TEST(SimCommand, ARunWritesItsResultsAndItsCurve) {
         << error;
     EXPECT_EQ(info.bot, "player");
     EXPECT_DOUBLE_EQ(info.skill, 0.25);
+#endif
     // The file's replays carry its name and a mark of its path.
     int ofFile = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.File("replays")))
@@ -226,6 +228,7 @@ TEST(SimCommand, ReportOnAResultOrOnFreshRuns) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("not both"), std::string::npos) << r.err;
 
+#ifndef __EMSCRIPTEN__  // the player model's planning starts threads from the batch's workers
     // A timed level is played by the player model too, which the bot's own batch is not.
     const std::string timed = dir.Write("timed.txt", SmallLevelText("LIMIT 1/12"));
     r = RunSim({"report", timed, "--runs", "4", "--threads", "2"});
@@ -234,6 +237,7 @@ TEST(SimCommand, ReportOnAResultOrOnFreshRuns) {
     r = RunSim({"report", timed, "--runs", "2", "--threads", "2", "--bot", "player"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.find("by the player model too"), std::string::npos) << r.out;
+#endif
 }
 
 }  // namespace

@@ -47,20 +47,16 @@ TEST(PlayerModel, PlaysAtAPersonsPaceAndTheSameFromTheSameSeed) {
 TEST(PlayerModel, SkillDecidesHowWellItPlays) {
     // A score level of ten moves: the better player scores more over the same games.
     const LevelSource level = SmallLevel("moves", "LIMIT 0/10");
+    // On this thread: its planning starts threads of its own, which the browser build's runtime
+    // gives only to a thread whose caller is free to answer.
     auto meanScore = [&](double skill) {
-        RunSettings s;
-        s.bot = BotKind::Player;
-        s.skill = skill;
-        s.runs = 8;
-        s.seed = 11;
-        s.threads = 2;
-        std::vector<LevelStats> stats;
-        std::string error;
-        EXPECT_TRUE(RunLevels({level}, s, stats, error)) << error;
+        constexpr int kRuns = 8;
         double sum = 0;
-        for (const RunRecord& r : stats.at(0).records)
-            sum += r.score;
-        return sum / s.runs;
+        for (int run = 0; run < kRuns; ++run)
+            sum += PlayOne(level, RunSeed(11, level, run), BotKind::Player, {}, nullptr, nullptr,
+                           skill)
+                       .score;
+        return sum / kRuns;
     };
     EXPECT_GT(meanScore(1.0), meanScore(0.0) * 1.15);
 }
