@@ -210,67 +210,75 @@ TEST(Tune, RefusesALevelItsLimitDoesNotDecide) {
     EXPECT_NE(r.refusal.find("at 4 moves and 0.0%"), std::string::npos) << r.refusal;
 }
 
+// A numbered level of a data folder of the test's own, so its runs' seeds do not come from a
+// scratch folder's random name.
 TEST(TuneCommand, WritesInPlaceWithABackupOrIntoAFolder) {
     TempFolder dir;
-    const std::string level = dir.Write("draft.txt", CollectLevel(30));
+    std::filesystem::create_directories(dir.path() / "Levels");
+    const std::string level = dir.Write("Levels/901.txt", CollectLevel(30));
+    const std::string data = dir.path().string();
     const std::string out = dir.File("tuned");
-    auto r = RunSim({"tune", level, "--target", "0.5", "--runs", "8", "--out", out});
+    auto r =
+        RunSim({"tune", "901", "--data", data, "--target", "0.5", "--runs", "8", "--out", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("before: 30 moves, stars 100/400/600"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("runs spent: "), std::string::npos) << r.out;
-    const std::optional<std::string> tuned = ReadWholeFile(out + "/draft.txt");
+    const std::optional<std::string> tuned = ReadWholeFile(out + "/901.txt");
     ASSERT_TRUE(tuned);
     EXPECT_EQ(ReadWholeFile(level), CollectLevel(30));  // the source is left alone
 
-    r = RunSim({"tune", level, "--target", "0.5", "--runs", "8", "--threads", "2"});
+    r = RunSim({"tune", "901", "--data", data, "--target", "0.5", "--runs", "8", "--threads", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadWholeFile(level + ".bak.1"), CollectLevel(30));
     EXPECT_EQ(ReadWholeFile(level), tuned);  // the same seed, the same tune
 
     // Each tune keeps the version it replaces, in place or in --out, and never the one before;
     // a tune that changes nothing writes nothing.
-    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8"});
+    r = RunSim({"tune", "901", "--data", data, "--target", "0.9", "--runs", "8"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_NE(ReadWholeFile(level), tuned) << r.out;
     EXPECT_EQ(ReadWholeFile(level + ".bak.1"), CollectLevel(30));
     EXPECT_EQ(ReadWholeFile(level + ".bak.2"), tuned);
-    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8", "--out", out});
+    r = RunSim({"tune", "901", "--data", data, "--target", "0.9", "--runs", "8", "--out", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReadWholeFile(out + "/draft.txt.bak.1"), tuned);
-    EXPECT_NE(r.out.find("(the old one is " + out + "/draft.txt.bak.1)"), std::string::npos)
-        << r.out;
-    r = RunSim({"tune", level, "--target", "0.9", "--runs", "8", "--out", out});
+    EXPECT_EQ(ReadWholeFile(out + "/901.txt.bak.1"), tuned);
+    EXPECT_NE(r.out.find("(the old one is " + out + "/901.txt.bak.1)"), std::string::npos) << r.out;
+    r = RunSim({"tune", "901", "--data", data, "--target", "0.9", "--runs", "8", "--out", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("unchanged: "), std::string::npos) << r.out;
-    EXPECT_FALSE(std::filesystem::exists(out + "/draft.txt.bak.2"));
+    EXPECT_FALSE(std::filesystem::exists(out + "/901.txt.bak.2"));
 }
 
-// Levels tuned together, each to the aim of its band, come out as each would alone.
+// Levels tuned together, each to the aim of its band, come out as each would alone. Numbered
+// levels of a data folder of the test's own: a level file's runs draw their seeds from its path,
+// and a scratch folder's random name would make some runs untunable.
 TEST(TuneCommand, TunesEachLevelToItsBandsAim) {
     TempFolder dir;
-    const std::string a = dir.Write("a.txt", CollectLevel(30));
-    const std::string b = dir.Write("b.txt", CollectLevel(30));
-    const std::string bands =
-        dir.Write("bands.json", R"({"levels": [{"level": ")" + a +
-                                    R"(", "target": 0.3, "winRate": [0.2, 0.4]},
-                                     {"level": ")" +
-                                    b + R"(", "target": 0.7, "winRate": [0.6, 0.8]}]})");
-    auto r = RunSim({"tune", a, b, "--bands", bands, "--runs", "8", "--threads", "4", "--out",
-                     dir.File("together")});
+    std::filesystem::create_directories(dir.path() / "Levels");
+    dir.Write("Levels/901.txt", CollectLevel(30));
+    dir.Write("Levels/902.txt", CollectLevel(30));
+    const std::string data = dir.path().string();
+    const std::string bands = dir.Write("bands.json", R"({"levels": [
+        {"level": 901, "target": 0.3, "winRate": [0.2, 0.4]},
+        {"level": 902, "target": 0.7, "winRate": [0.6, 0.8]}]})");
+    auto r = RunSim({"tune", "901", "902", "--data", data, "--bands", bands, "--runs", "8",
+                     "--threads", "4", "--out", dir.File("together")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_LT(r.out.find("level " + a + ": collect goal, aiming at 30%"),
-              r.out.find("level " + b + ": collect goal, aiming at 70%"))
+    EXPECT_LT(r.out.find("level 901: collect goal, aiming at 30%"),
+              r.out.find("level 902: collect goal, aiming at 70%"))
         << r.out;
-    r = RunSim({"tune", b, "--target", "0.7", "--runs", "8", "--out", dir.File("alone")});
+    r = RunSim({"tune", "902", "--data", data, "--target", "0.7", "--runs", "8", "--out",
+                dir.File("alone")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReadWholeFile(dir.File("together/b.txt")), ReadWholeFile(dir.File("alone/b.txt")));
+    EXPECT_EQ(ReadWholeFile(dir.File("together/902.txt")),
+              ReadWholeFile(dir.File("alone/902.txt")));
 
     const std::string noAim =
         dir.Write("noaim.json", R"({"levels": [{"level": "x", "winRate": [0.2, 0.4]}]})");
-    r = RunSim({"tune", a, "--bands", noAim, "--runs", "8"});
+    r = RunSim({"tune", "901", "--data", data, "--bands", noAim, "--runs", "8"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("has no aim"), std::string::npos) << r.err;
-    EXPECT_EQ(ReadWholeFile(a), CollectLevel(30));
+    EXPECT_EQ(ReadWholeFile(dir.File("Levels/901.txt")), CollectLevel(30));
 }
 
 // What a long command must never do: write over a file that was edited while it ran.
