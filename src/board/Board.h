@@ -70,6 +70,11 @@ class Board {
     int lastRandColor = 0;
     // A thriving block was broken in this move: none spreads at its end.
     bool thrivingBlockDestroyed = false;
+    // The cascade pass under way, counted over the level: crates take one hit per pass.
+    int hitPass = 0;
+    // Jam: the player's move whose cascade has yet to end, and whether it cleared any jam.
+    bool jamMovePending = false;
+    bool jamCleared = false;
 
     // ---- board pictures (found by name when the owner starts) ----
     Sprite squareSprite, squareSprite1;   // the two chessboard colours
@@ -104,6 +109,13 @@ class Board {
     // End of a cascade: unless a thriving block was destroyed in this move, one may spread; the
     // flag is cleared either way.
     void GrowThriving();
+    // End of a move that cleared no jam: jam spreads to one plain square next to it, picked with
+    // the level's random; nothing is drawn when no square can take it.
+    void SpreadJam();
+    // The squares with jam now.
+    int CountJam() const;
+    // Puts jam under the square's item; spreading: it grows in with a sound.
+    void AddJam(Square& square, bool spreading);
 
   private:
     World& world() const { return owner_.world(); }

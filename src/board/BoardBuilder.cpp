@@ -45,6 +45,7 @@ struct ObstacleKind {
 const ObstacleKind* KindOf(SquareTypes t) {
     static constexpr ObstacleKind kCage{"Prefabs/Cage", 3}, kSolid{"Prefabs/SolidBlock", 3},
         kUndestroyable{"Prefabs/Undestroyable", -1}, kThriving{"Prefabs/Thriving", 3};
+    static constexpr ObstacleKind kCrate{"Prefabs/Crate", 3};
     switch (t) {
         case SquareTypes::WIREBLOCK:
             return &kCage;
@@ -54,6 +55,8 @@ const ObstacleKind* KindOf(SquareTypes t) {
             return &kUndestroyable;
         case SquareTypes::THRIVING:
             return &kThriving;
+        case SquareTypes::CRATE:
+            return &kCrate;
         default:
             return nullptr;
     }
@@ -79,7 +82,8 @@ void Board::GenerateLevel() {
         Debug::Log("GenerateLevel: the board object GameField is not set; no board built");
         return;
     }
-    FindBoardSprites();  // art registered after the controller woke up
+    FindBoardSprites();                   // art registered after the controller woke up
+    jamMovePending = jamCleared = false;  // a move of the level before never spreads jam here
     const size_t n =
         static_cast<size_t>(std::max(0, maxRows)) * static_cast<size_t>(std::max(0, maxCols));
     if (squaresArray.size() != n) squaresArray.assign(n, Ref<Square>());
@@ -148,6 +152,9 @@ void Board::CreateSquare(int col, int row, bool chessColor) {
             AddLayer(*this, *square, true);
             square->type = SquareTypes::BLOCK;
             break;
+        case SquareTypes::JAM:
+            AddJam(*square, false);
+            break;
         default:
             return;  // an obstacle digit in the base position: a plain square without obstacle
     }
@@ -165,6 +172,7 @@ void Board::CreateObstacles(int col, int row, Square* square, SquareTypes type) 
     if (k->sortingOrder >= 0) obj->sortingOrder = k->sortingOrder;
     square->block.emplace_back(obj);
     square->type = kind;
+    if (kind == SquareTypes::CRATE) square->crateHits = kCrateHits;
     if (kind == SquareTypes::THRIVING) {
         // A thriving block fills its square: the item there goes, without score or effect.
         if (Item* item = square->item.Get()) {

@@ -83,6 +83,15 @@ void RegisterBoardTemplates(World& world) {
     r.RegisterTemplate("Prefabs/Thriving", [](World& w, GameObject* parent) {
         return MakeObstacle(w, parent, "Thriving(Clone)", "thriving_block");
     });
+    r.RegisterTemplate("Prefabs/Crate", [](World& w, GameObject* parent) {
+        return MakeObstacle(w, parent, "Crate(Clone)", "crate_3");
+    });
+    r.RegisterTemplate("Prefabs/Jam", [](World& w, GameObject* parent) {
+        // Over the first cover layer, under the second and the item.
+        GameObject* obj = Picture(w, parent, "Jam(Clone)", "jam", board_order::kSquare);
+        obj->AddComponent<Animator>()->controller = art::JamAnimator();  // "JamGrow", "JamSquelch"
+        return obj;
+    });
     r.RegisterTemplate("Prefabs/arrow_ingredients", [](World& w, GameObject* parent) {
         return Picture(w, parent, "arrow_ingredients(Clone)", "arrow_ingredient",
                        board_order::kOutline);

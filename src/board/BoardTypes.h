@@ -21,7 +21,11 @@ enum class SquareTypes {
     SOLIDBLOCK = 4,
     DOUBLEBLOCK = 5,
     UNDESTROYABLE = 6,
-    THRIVING = 7
+    THRIVING = 7,
+    // A wooden crate: fills its square like a solid block, breaks on its third hit.
+    CRATE = 8,
+    // Jam: a cover under the square's fruit (the first digit 3 of a cell code); it spreads.
+    JAM = 9
 };
 
 enum class GameState {
@@ -82,6 +86,11 @@ inline constexpr int kItemColorCount = 6;
 // Largest side of a board a level file may ask for. Real boards are at most a dozen squares a
 // side; the bound only keeps a broken file from allocating without limit.
 inline constexpr int kMaxBoardSide = 32;
+
+// Hits a crate takes before it breaks.
+inline constexpr int kCrateHits = 3;
+// The first digit of a cell code that lays jam on the square.
+inline constexpr char kJamDigit = '3';
 
 // One cell of a level file: the square's base kind and the obstacle placed on it.
 struct SquareBlocks {

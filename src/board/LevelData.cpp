@@ -250,6 +250,8 @@ class LevelParser {
                     return Fail("cell " + Quoted(token) + " is not two digits");
             SquareBlocks& cell = lm_.levelSquaresFile[static_cast<size_t>(r * lm_.maxCols + j)];
             cell.block = static_cast<SquareTypes>(token[0] - '0');
+            // Jam is a cover of its own kind: the digit 3 stands for it, not for a cage.
+            if (token[0] == kJamDigit) cell.block = SquareTypes::JAM;
             cell.obstacle = static_cast<SquareTypes>(token[1] - '0');
             ++j;
         }

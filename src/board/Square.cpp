@@ -40,7 +40,7 @@ bool Square::IsHaveSolidAbove() const {
     for (int r = row; r >= 0; --r) {
         Square* s = TheBoard()->GetSquare(col, r, false);
         if (s && (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::UNDESTROYABLE ||
-                  s->type == SquareTypes::THRIVING))
+                  s->type == SquareTypes::THRIVING || s->type == SquareTypes::CRATE))
             return true;
     }
     return false;

@@ -1,6 +1,6 @@
 // The cascade loop of one move: destroy the groups, let items fall, refill, slide diagonally and
-// go round again while lines remain; then grow a thriving block, check win and loss, free the
-// input and start looking for the next move. Every wait sets the pace of the game.
+// go round again while lines remain; then grow a thriving block, spread jam, check win and loss,
+// free the input and start looking for the next move. Every wait sets the pace of the game.
 #include <string>
 #include <vector>
 
@@ -37,6 +37,7 @@ Task Cascade::FallingDown() {
     co_await WaitForSeconds{0.1f};
 
     for (int pass = 1;; ++pass) {
+        ++board.hitPass;
         // Group the lines; this also marks the items that will become specials.
         combinedItems.clear();
         for (const auto& group : combineManager->GetCombine())
@@ -118,6 +119,13 @@ Task Cascade::FallingDown() {
     }
     if (!board.thrivingBlockDestroyed) board.GrowThriving();
     board.thrivingBlockDestroyed = false;
+    // A boost between moves hits crates afresh, not in this cascade's last pass.
+    ++board.hitPass;
+    // The jam spreads once a move's last cascade is over, and only after a move that cleared none.
+    if (board.jamMovePending && cascadesRunning == 1 && rules->gameStatus() == GameState::Playing) {
+        board.jamMovePending = false;
+        if (!board.jamCleared) board.SpreadJam();
+    }
     if (rules->gameStatus() == GameState::Playing && !rules->IngredientFlying())
         rules->CheckWinLose();
     const std::vector<Ref<GameObject>>& gratzWords = rules->PraiseWords();

@@ -210,6 +210,9 @@ Task Item::Switching() {
     // The swap stands.
     if (!handArmed) {
         cascade->rules->CountMove();
+        // Whether this move may spread jam is known when its cascade ends.
+        cascade->board.jamMovePending = true;
+        cascade->board.jamCleared = false;
     }
     if (handArmed) cascade->rules->SpendArmedBoost();
     other->square = s;
