@@ -88,6 +88,7 @@ void PaintFruitMark(Painter& p, int color, Frame f);
 void RegisterFruitArt(World& world);
 void RegisterPieceArt(World& world);
 void RegisterTileArt(World& world);
+void RegisterCrateArt(World& world);
 void RegisterEffectArt(World& world);
 void RegisterSceneArt(World& world);
 void RegisterInterfaceArt(World& world);

@@ -233,6 +233,61 @@ void BlockBreak(Track& t) {
     }
 }
 
+// A hollow wooden knock: a low thump under a short woody tone.
+void CrateKnock(Track& t) {
+    Play(t, Kick(0.7f, 180, 90), 0, 0.06f);
+    Voice wood = Marimba(55, 0.5f);
+    wood.env = {0.001f, 0.07f, 0, 0.02f};
+    Play(t, wood, 0, 0.05f);
+    Voice tap = Snare(0.2f, 17);
+    tap.cutoff = 1800;
+    tap.env = {0.001f, 0.02f, 0, 0.01f};
+    Play(t, tap, 0.002f, 0.01f);
+}
+
+// The crate gives way: a heavier knock, then boards splitting and splinters falling.
+void CrateBreak(Track& t) {
+    Play(t, Kick(0.9f, 140, 50), 0, 0.1f);
+    Voice wood = Marimba(50, 0.45f);
+    wood.env = {0.001f, 0.1f, 0, 0.03f};
+    Play(t, wood, 0, 0.06f);
+    Scatter s(43);
+    for (int i = 0; i < 9; ++i) {
+        Voice split = Snare(s.Range(0.2f, 0.45f), 90 + static_cast<uint32_t>(i));
+        split.cutoff = s.Range(900, 2600);
+        split.env = {0.001f, 0.03f, 0, 0.02f};
+        Play(t, split, 0.02f + s.Range(0, 0.16f), 0.012f);
+    }
+}
+
+// A wet squelch: a falling, wobbling low tone inside a short gush of filtered noise.
+void JamSquelch(Track& t) {
+    Voice blob;
+    blob.freq = 420;
+    blob.freqEnd = 110;
+    blob.glide = 0.08f;
+    blob.fmRatio = 1.5f;
+    blob.fmIndex = 2;
+    blob.fmDecay = 0.1f;
+    blob.env = {0.003f, 0.12f, 0, 0.04f};
+    blob.gain = 0.6f;
+    Play(t, blob, 0, 0.12f);
+    Voice gush = Whoosh(1500, 300, 0.35f);
+    gush.env = {0.005f, 0.1f, 0, 0.04f};
+    Play(t, gush, 0.01f, 0.1f);
+}
+
+// The jam creeps on: a soft, rising blop.
+void JamSpread(Track& t) {
+    Voice blop;
+    blop.freq = 160;
+    blop.freqEnd = 320;
+    blop.glide = 0.1f;
+    blop.env = {0.01f, 0.14f, 0, 0.05f};
+    blop.gain = 0.45f;
+    Play(t, blop, 0, 0.14f);
+}
+
 void WrongMatch(Track& t) {
     Voice buzz;
     buzz.wave = Wave::Square;
@@ -331,6 +386,10 @@ void RegisterSounds(World& world) {
     Clip(world, "appearStipedColorBomb", 0.6f, AppearStriped, 0.7f);
     Clip(world, "appearPackage", 0.55f, Boing, 0.7f);
     Clip(world, "block_destroy", 0.5f, BlockBreak, 0.85f);
+    Clip(world, "crate_knock", 0.25f, CrateKnock, 0.8f);
+    Clip(world, "crate_break", 0.5f, CrateBreak, 0.85f);
+    Clip(world, "jam_squelch", 0.35f, JamSquelch, 0.75f);
+    Clip(world, "jam_spread", 0.3f, JamSpread, 0.5f);
     Clip(world, "wrongMatch", 0.4f, WrongMatch, 0.6f);
     Clip(world, "noMatch", 0.95f, NoMatch, 0.6f);
     Clip(world, "complete_0", 1.3f, [](Track& t) { Complete(t, false); });

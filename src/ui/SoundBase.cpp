@@ -61,6 +61,10 @@ void SoundBase::LoadClips() {
     appearStipedColorBomb = a.Find("appearStipedColorBomb");
     appearPackage = a.Find("appearPackage");
     block_destroy = a.Find("block_destroy");
+    crate_knock = a.Find("crate_knock");
+    crate_break = a.Find("crate_break");
+    jam_squelch = a.Find("jam_squelch");
+    jam_spread = a.Find("jam_spread");
     wrongMatch = a.Find("wrongMatch");
     noMatch = a.Find("noMatch");
     complete = FindList(a, "complete");
@@ -94,6 +98,10 @@ void SoundBase::PlayCue(std::string_view clip) {
         {"appearStipedColorBomb", &SoundBase::appearStipedColorBomb},
         {"appearPackage", &SoundBase::appearPackage},
         {"block_destroy", &SoundBase::block_destroy},
+        {"crate_knock", &SoundBase::crate_knock},
+        {"crate_break", &SoundBase::crate_break},
+        {"jam_squelch", &SoundBase::jam_squelch},
+        {"jam_spread", &SoundBase::jam_spread},
         {"wrongMatch", &SoundBase::wrongMatch},
         {"noMatch", &SoundBase::noMatch},
     };

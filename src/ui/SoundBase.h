@@ -45,6 +45,7 @@ class SoundBase : public Component, public SoundCues {
     AudioClip appearStipedColorBomb;
     AudioClip appearPackage;
     AudioClip block_destroy;
+    AudioClip crate_knock, crate_break, jam_squelch, jam_spread;
     AudioClip wrongMatch;
     AudioClip noMatch;
     std::vector<AudioClip> complete;
