@@ -68,9 +68,9 @@ void Crate(Painter& p, int hitsLeft) {
         Crack(p, {{22, 84}, {34, 80}, {46, 82}}, 2.4f);
         Crack(p, {{64, 20}, {70, 34}, {66, 44}, {74, 56}}, 2.4f);
         Crack(p, {{96, 24}, {90, 36}, {98, 46}}, 2);
-        for (const auto& [a, b] : {std::pair{Vec2{60, 70}, Vec2{50, 58}},
-                                   std::pair{Vec2{74, 76}, Vec2{90, 66}},
-                                   std::pair{Vec2{54, 92}, Vec2{46, 104}}}) {
+        for (const auto& [a, b] :
+             {std::pair{Vec2{60, 70}, Vec2{50, 58}}, std::pair{Vec2{74, 76}, Vec2{90, 66}},
+              std::pair{Vec2{54, 92}, Vec2{46, 104}}}) {
             p.Fill(Taper{a, b, 2.8f, .6f}, kWoodDark);
             p.Fill(Taper{a - Vec2{.6f, .6f}, b - Vec2{.6f, .6f}, 1.6f, .3f}, Hex(0xe0aa68));
         }
@@ -92,8 +92,8 @@ void Jam(Painter& p) {
     const auto blob = Grow(Polygon(rim), 1);
     p.Shadow(blob, {0, 2}, 4, Hex(0x30000c, .5f));
     p.Fill(Grow(blob, 1.5f), Hex(0x5a0818));
-    p.Fill(blob, Paint::Radial({50, 46}, 64, {{0, Hex(0xe83a5a)}, {.7f, Hex(0xb01838)},
-                                              {1, Hex(0x7a0c24)}}));
+    p.Fill(blob, Paint::Radial({50, 46}, 64,
+                               {{0, Hex(0xe83a5a)}, {.7f, Hex(0xb01838)}, {1, Hex(0x7a0c24)}}));
     // Drips over the rim show it is wet and sticky.
     for (const Vec2 d : {Vec2{24, 98}, Vec2{92, 100}, Vec2{104, 44}})
         p.Fill(Circle{d, 6}, Hex(0xb01838));

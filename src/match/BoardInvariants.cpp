@@ -31,7 +31,7 @@ Item* LiveItem(const Square* s) {
 
 bool IsObstacle(SquareTypes t) {
     return t == SquareTypes::WIREBLOCK || t == SquareTypes::SOLIDBLOCK ||
-           t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING;
+           t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING || t == SquareTypes::CRATE;
 }
 
 // Striped items and packages clear by their colour and match with it: they must have one of
@@ -104,7 +104,8 @@ std::string SquareCode(const Square* s) {
     if (!s || s->IsNone()) return "00";
     const bool obstacle = IsObstacle(s->type);
     const int layers = static_cast<int>(s->block.size()) - (obstacle ? 1 : 0);
-    const char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
+    char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
+    if (s->HasJam() && layers <= 0) base = kJamDigit;
     const char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
     return std::string{base, top};
 }
@@ -154,6 +155,12 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                 out.push_back("square " + At(c, r) + " is missing");
                 continue;
             }
+            if (s->type == SquareTypes::CRATE && (s->crateHits < 1 || s->crateHits > kCrateHits))
+                out.push_back("the crate on " + At(s) + " has " + std::to_string(s->crateHits) +
+                              " hits left, outside 1 to " + std::to_string(kCrateHits));
+            if (s->HasJam() && (s->IsNone() || s->type == SquareTypes::BLOCK))
+                out.push_back("jam lies on " + At(s) + ", " +
+                              (s->IsNone() ? "a hole" : "a cover layer"));
             Item* it = LiveItem(s);
             if (it && !s->CanGoInto())
                 out.push_back("item " + ItemToken(it) + " stands on " + At(s) +

@@ -31,7 +31,7 @@ Drawn DrawSquare(const Square* s) {
         case SquareTypes::NONE:
             return {' ', 0};
         case SquareTypes::EMPTY:
-            return {'.', 0};
+            return {s->HasJam() ? 'j' : '.', 0};
         case SquareTypes::BLOCK:
             return {static_cast<char>('0' + std::clamp(stack, 0, 9)), stack};
         case SquareTypes::WIREBLOCK:
@@ -42,6 +42,8 @@ Drawn DrawSquare(const Square* s) {
             return obstacle('u');
         case SquareTypes::THRIVING:
             return obstacle('t');
+        case SquareTypes::CRATE:
+            return obstacle('k');
         default:
             return {'?', 0};
     }
@@ -94,6 +96,23 @@ std::string Grid(const LevelManager& lm, bool layersOnly) {
     return s;
 }
 
+// Where the jam lies, under obstacles too: "j" a jam square, "." one without.
+std::string JamGrid(const LevelManager& lm) {
+    std::string s = ColumnHeader(lm.maxCols);
+    for (int r = 0; r < lm.maxRows; ++r) {
+        std::string line = (r < 10 ? "   " : "  ") + std::to_string(r) + " ";
+        for (int c = 0; c < lm.maxCols; ++c) {
+            const Square* sq = lm.GetSquare(c, r, false);
+            line += !sq || sq->IsNone() ? ' ' : sq->HasJam() ? 'j' : '.';
+            line += ' ';
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        s += line + "\n";
+    }
+    return s;
+}
+
 std::string Plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -103,7 +122,8 @@ std::string Plural(int n, const char* one, const char* many) {
 std::string DrawBoard(const LevelManager& lm) {
     if (lm.maxCols <= 0 || lm.maxRows <= 0) return "(no squares)\n";
     int squares = 0, holes = 0, layers = 0, onLayers = 0;
-    int counts[4] = {0, 0, 0, 0};  // cages, solid, undestroyable, thriving
+    int counts[5] = {0, 0, 0, 0, 0};  // cages, solid, undestroyable, thriving, crates
+    int jam = 0, jamUnder = 0;
     for (int r = 0; r < lm.maxRows; ++r)
         for (int c = 0; c < lm.maxCols; ++c) {
             const Drawn d = DrawSquare(lm.GetSquare(c, r, false));
@@ -113,9 +133,13 @@ std::string DrawBoard(const LevelManager& lm) {
             }
             ++squares;
             layers += d.layers;
+            if (const Square* sq = lm.GetSquare(c, r, false); sq->HasJam()) {
+                ++jam;
+                if (d.kind != 'j') ++jamUnder;
+            }
             const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(d.kind)));
-            const char* kinds = "csut";
-            for (int k = 0; k < 4; ++k)
+            const char* kinds = "csutk";
+            for (int k = 0; k < 5; ++k)
                 if (lower == kinds[k]) {
                     ++counts[k];
                     if (d.kind != lower) ++onLayers;
@@ -126,20 +150,25 @@ std::string DrawBoard(const LevelManager& lm) {
                     ", " + Plural(squares, "square", "squares") + ", " +
                     Plural(holes, "hole", "holes") + ", " +
                     Plural(layers, "cover layer", "cover layers");
-    const char* names[4][2] = {{"cage", "cages"},
+    const char* names[5][2] = {{"cage", "cages"},
                                {"solid block", "solid blocks"},
                                {"undestroyable block", "undestroyable blocks"},
-                               {"thriving block", "thriving blocks"}};
-    for (int k = 0; k < 4; ++k)
+                               {"thriving block", "thriving blocks"},
+                               {"crate", "crates"}};
+    for (int k = 0; k < 5; ++k)
         if (counts[k] > 0) s += ", " + Plural(counts[k], names[k][0], names[k][1]);
+    if (jam > 0) s += ", " + Plural(jam, "jam square", "jam squares");
     const std::string exits = ExitLine(lm);
     s += "\n\n" + Grid(lm, false) + exits;
     if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, true);
+    if (jamUnder > 0) s += "\njam (under obstacles too):\n" + JamGrid(lm);
     s += "\nlegend:   .  plain square      (blank) hole\n"
          "          1  one cover layer   2  two cover layers\n"
          "          c  cage              s  solid block\n"
          "          u  undestroyable     t  thriving block\n"
          "          C S U T  the same obstacle standing on cover layers\n";
+    if (counts[4] > 0) s += "          k  crate (three hits)   K  a crate on cover layers\n";
+    if (jam > 0) s += "          j  jam under the fruit\n";
     if (!exits.empty()) s += "          v  exit for ingredients\n";
     return s;
 }

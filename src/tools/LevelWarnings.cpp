@@ -28,6 +28,7 @@ class Warnings {
 
   private:
     void Warn(int line, std::string message) { out_.push_back({line, true, std::move(message)}); }
+    void Error(int line, std::string message) { out_.push_back({line, false, std::move(message)}); }
     int LineOf(LineKind kind, int fallback = 1) const {
         const LevelLine* l = lines_.First(kind);
         return l ? l->number : fallback;
@@ -149,7 +150,7 @@ class Warnings {
                                std::to_string(kMaxScreenRows) + " rows)");
         Rows();
         // Counted on the built board: a square's stack is its layers, then at most one obstacle.
-        int playable = 0, layers = 0, buried = 0;
+        int playable = 0, layers = 0, buried = 0, jam = 0;
         for (int r = 0; r < lm_.maxRows; ++r)
             for (int c = 0; c < lm_.maxCols; ++c) {
                 const Square* s = lm_.GetSquare(c, r, false);
@@ -159,10 +160,12 @@ class Warnings {
                 layers += here;
                 if (s->type == SquareTypes::UNDESTROYABLE) buried += here;
                 if (s->CanGoInto()) ++playable;
+                if (s->HasJam()) ++jam;
             }
+        Jam(jam);
         if (playable == 0) Warn(sizeLine, "the board has no square an item can rest on");
         if (lm_.target == Target::BLOCKS) {
-            if (layers == 0)
+            if (layers == 0 && jam == 0)
                 Warn(LineOf(LineKind::Mode), "a cover-layer goal on a board without cover layers");
             else if (buried > 0)
                 Warn(LineOf(LineKind::Mode),
@@ -175,6 +178,24 @@ class Warnings {
                  "cover layers on a collect or ingredient level: the goal panel "
                  "shows the layers instead, and each cleared layer counts for "
                  "the first slot");
+        }
+    }
+
+    // Jam is a cover goal: elsewhere it spreads and is cleared for points but counts for nothing.
+    // Under a stone no fruit ever reaches it, so no move can clear it.
+    void Jam(int jam) {
+        if (jam > 0 && lm_.target != Target::BLOCKS)
+            Warn(LineOf(LineKind::Mode),
+                 std::to_string(jam) + (jam == 1 ? " jam square" : " jam squares") +
+                     " on a level without the cover-layer goal (MODE 3): it spreads and "
+                     "scores but is no part of the goal");
+        for (const LevelLine& l : lines_.lines()) {
+            if (l.kind != LineKind::Row) continue;
+            for (const CellToken& t : l.cells)
+                if (t.text.size() >= 2 && t.text[0] == kJamDigit && t.text[1] == '6')
+                    Error(l.number, "cell " + std::to_string(t.index + 1) +
+                                        " (36): jam under an undestroyable block lies where no "
+                                        "fruit can ever be, so nothing can clear it");
         }
     }
 
@@ -207,15 +228,16 @@ class Warnings {
         if (t.text.size() > 2)
             Warn(line, "cell " + std::to_string(t.index + 1) + " \"" + Excerpt(t.text) +
                            "\": only the first two characters count");
-        if (block != '0' && block != '1' && block != '2' && block != '5')
+        const bool jam = block == kJamDigit, crate = obstacle == '8';
+        if (block != '0' && block != '1' && block != '2' && block != '5' && !jam)
             Warn(line, where + ": " + block +
                            " is no square kind (0 hole, 1 plain, 2 one layer, 5 two "
-                           "layers); it is built as a plain square");
+                           "layers, 3 jam); it is built as a plain square");
         if (obstacle != '0' && obstacle != '3' && obstacle != '4' && obstacle != '6' &&
-            obstacle != '7')
+            obstacle != '7' && !crate)
             Warn(line, where + ": " + obstacle +
                            " is no obstacle (0 none, 3 cage, 4 solid, 6 "
-                           "undestroyable, 7 thriving); none is placed");
+                           "undestroyable, 7 thriving, 8 crate); none is placed");
         else if (block == '0' && obstacle != '0')
             Warn(line, where + ": a hole carries no obstacle; it is ignored");
     }

@@ -68,6 +68,13 @@ constexpr MeetingKind kKinds[] = {
     {"Thriving", G::Obstacle, "thriving_block", "", "Spreading block",
      "It grows after a move that breaks\nnone: match beside it to break it.",
      HasObstacle<SquareTypes::THRIVING>},
+    // Crates and jam.
+    {"Crate", G::Obstacle, "crate_3", "", "Crate",
+     "Three hits break it: match beside it,\nor fire a striped fruit through it.",
+     HasObstacle<SquareTypes::CRATE>},
+    {"Jam", G::Obstacle, "item_3", "jam", "Jam",
+     "Match the fruit on it to clear it;\nit spreads after a move that clears none.",
+     HasLayers<SquareTypes::JAM>},
 };
 
 }  // namespace

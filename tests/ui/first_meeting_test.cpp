@@ -231,7 +231,8 @@ TEST(MeetingKinds, AreFoundFromTheLevelFile) {
         {"MODE 3\nLIMIT 0/20", "20 57 10", {"GoalLayers", "Layer", "DoubleLayer", "Thriving"}},
         {"MODE 0\nLIMIT 0/20", "14 16 10", {"GoalScore", "SolidBlock", "Undestroyable"}},
         // A hole carries nothing, and a second digit outside the list places nothing.
-        {"MODE 0\nLIMIT 0/20", "04 07 18", {"GoalScore"}},
+        {"MODE 0\nLIMIT 0/20", "04 07 19", {"GoalScore"}},
+        {"MODE 3\nLIMIT 0/20", "30 18 33", {"GoalLayers", "Cage", "Crate", "Jam"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);

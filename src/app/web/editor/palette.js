@@ -9,6 +9,8 @@ export const SQUARES = [
   {digit: '2', name: 'One cover layer', sprites: ['layer_1'], layers: 1},
   {digit: '5', name: 'Two cover layers', sprites: ['layer_2'], layers: 2},
 ];
+// Jam under the fruit: it spreads, and a cover-layer goal counts each jam square with the layers.
+SQUARES.push({digit: '3', name: 'Jam', sprites: ['jam'], layers: 1});
 
 // The second digit: what stands on the square. `under` is drawn beneath it (a cage holds a fruit).
 export const OBSTACLES = [
@@ -18,6 +20,8 @@ export const OBSTACLES = [
   {digit: '6', name: 'Undestroyable block', sprites: ['undestroyable_block']},
   {digit: '7', name: 'Thriving block', sprites: ['thriving_block']},
 ];
+// A crate takes three hits; the palette shows it whole.
+OBSTACLES.push({digit: '8', name: 'Crate', sprites: ['crate_3']});
 
 // MODE values, and what the two COLLECT slots name on each goal.
 export const GOALS = [
@@ -44,6 +48,7 @@ export const BOARD_SPRITES = {
   undestroyable_block: 120, thriving_block: 120, item_0: 160, item_1: 160, item_2: 160,
   item_3: 160, item_4: 160, item_5: 160, ingredient_1: 160, ingredient_2: 160,
 };
+Object.assign(BOARD_SPRITES, {crate_3: 120, jam: 120});
 
 export const squareOf = code => SQUARES.find(s => s.digit === code[0]);
 export const obstacleOf = code => OBSTACLES.find(o => o.digit === code[1]);
