@@ -18,6 +18,15 @@ bool Special(const Item& it) {
     return it.currentType != ItemsTypes::NONE && it.currentType != ItemsTypes::INGREDIENT;
 }
 
+// The crates a destroyed item on `s` knocks.
+int CratesBeside(const Square* s) {
+    int n = 0;
+    if (s)
+        for (const Square* b : s->GetAllNeghbors())
+            n += b->type == SquareTypes::CRATE ? 1 : 0;
+    return n;
+}
+
 // How much of the level's goal a destroyed item (or the square it stood on) serves.
 int GoalValue(const LevelManager& lm, const Item& it) {
     switch (lm.target) {
@@ -26,11 +35,13 @@ int GoalValue(const LevelManager& lm, const Item& it) {
                 if (lm.ingrCountTarget[k] > 0 &&
                     static_cast<int>(lm.collectItems[k]) == it.COLOR + 1)
                     return 1;
-            return 0;
+            return CratesBeside(it.square.Get());
         case Target::BLOCKS: {
             const Square* s = it.square.Get();
-            return s && (s->type == SquareTypes::BLOCK || s->type == SquareTypes::DOUBLEBLOCK) ? 1
-                                                                                               : 0;
+            const bool layer =
+                s && (s->type == SquareTypes::BLOCK || s->type == SquareTypes::DOUBLEBLOCK);
+            const bool jam = s && s->HasJam() && s->type == SquareTypes::EMPTY;
+            return (layer || jam ? 1 : 0) + CratesBeside(s);
         }
         case Target::INGREDIENT: {
             // Clearing under an ingredient brings it down.
@@ -40,12 +51,13 @@ int GoalValue(const LevelManager& lm, const Item& it) {
                 if (above && above->item && above->item->currentType == ItemsTypes::INGREDIENT)
                     return 1;
             }
-            return 0;
+            return CratesBeside(s);
         }
         case Target::SCORE:
-            return 0;
+            break;
     }
-    return 0;
+    // Crates stand in the way of every goal: a match beside one is worth taking.
+    return CratesBeside(it.square.Get());
 }
 
 }  // namespace
