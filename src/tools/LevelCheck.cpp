@@ -123,9 +123,14 @@ int RunCheck(const std::vector<std::string>& paths, std::ostream& out) {
             continue;
         }
         const CheckResult r = CheckLevelText(file.text);
-        if (!r.loaded) ++failed;
+        // A level that loads can still be one the rules cannot play (jam no fruit reaches).
+        bool error = !r.loaded;
         for (const Finding& f : r.findings)
-            if (f.warning) ++warnings;
+            if (f.warning)
+                ++warnings;
+            else
+                error = true;
+        if (error) ++failed;
         PrintFindings(p.path, r.findings, out);
         if (!r.loaded) continue;
         const auto [first, fresh] = boards.emplace(r.board, p.path);

@@ -19,7 +19,8 @@ int JamSquares(const BoardFixture& b) {
 }
 
 std::string CrateLook(const BoardFixture& b, const Square* s) {
-    return s->block.empty() ? "" : b.SpriteName(s->block.back()->GetComponent<SpriteRenderer>()->sprite);
+    return s->block.empty() ? ""
+                            : b.SpriteName(s->block.back()->GetComponent<SpriteRenderer>()->sprite);
 }
 
 // Each pass is one hit whatever touches the crate in it; the third breaks it, and a layer under
@@ -41,7 +42,7 @@ TEST(Crate, ThreeHitsOnePerPassAndTheLayerUnderItStays) {
     for (const Step& s : steps) {
         ++b.lm->board.hitPass;
         crate->DestroyBlock();
-        crate->DestroyBlock();            // the same pass: no second hit
+        crate->DestroyBlock();             // the same pass: no second hit
         b.SquareAt(1, 0)->DestroyBlock();  // a hit beside it in that pass: none either
         EXPECT_EQ(crate->crateHits, s.hitsLeft);
         EXPECT_EQ(LevelManager::Score, s.score);

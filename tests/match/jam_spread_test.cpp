@@ -30,7 +30,8 @@ TEST(JamOverAMove, SpreadsAfterAMoveThatClearedNone) {
     c.swaps = {"SWAP 1 1 down"};  // a line along the bottom row
     LabRun run = c.Run();
     ASSERT_TRUE(run.loaded);
-    // The jam square's fruit fell a row; the jam stayed and spread to the one plain fruit beside it.
+    // The jam square's fruit fell a row; the jam stayed and spread to the one plain fruit beside
+    // it.
     EXPECT_EQ(JamMap(run.lm()), "j...\nj...\n....\n");
     EXPECT_EQ(run.lm().TargetBlocks(), 2);
 }

@@ -240,9 +240,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "4 is no square kind"},
         WarningCase{"HoleWithObstacle", kHeaders + "43 04 10 19\n" + kRows.substr(12), 8,
                     "a hole carries no"},
+        WarningCase{"JamOffTheCoverGoal", kHeaders + "30 30 10 10\n" + kRows.substr(12), 1,
+                    "2 jam squares on a level without the cover-layer goal"},
         WarningCase{"CountsOnAScoreLevel", Replace(kHeaders, "COUNT 0/0", "COUNT 5/0") + kRows, 6,
                     "nothing lowers"}),
     [](const testing::TestParamInfo<WarningCase>& i) { return std::string(i.param.name); });
+
+// Crates and jam on a cover-layer level are clean; jam under a stone can never be cleared: the
+// level loads, but the check fails it.
+TEST(LevelCheck, JamUnderAStoneFailsTheCheck) {
+    EXPECT_TRUE(CheckLevelText(kBlocks + "30 33 34 28\n" + kRows.substr(12)).findings.empty());
+    const CheckResult r = CheckLevelText(kBlocks + "30 36 10 10\n" + kRows.substr(12));
+    EXPECT_TRUE(r.loaded);
+    ASSERT_EQ(r.findings.size(), 1u);
+    EXPECT_FALSE(r.findings[0].warning);
+    EXPECT_EQ(r.findings[0].line, 8);
+    EXPECT_NE(r.findings[0].message.find("cell 2 (36)"), std::string::npos);
+    TempFolder dir;
+    std::ostringstream out;
+    EXPECT_EQ(RunCheck({dir.Write("stone.txt", kBlocks + "30 36 10 10\n" + kRows.substr(12))}, out),
+              1);
+    EXPECT_NE(out.str().find("1 error"), std::string::npos) << out.str();
+}
 
 TEST(LevelCheck, ControlCharactersOfTheFileAreEscaped) {
     const std::string line = FormatFinding("a\x1b[31m.txt", {3, true,
