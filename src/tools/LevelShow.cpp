@@ -77,33 +77,22 @@ std::string ColumnHeader(int cols) {
     return s + "\n";
 }
 
-std::string Grid(const LevelManager& lm, bool layersOnly) {
-    std::string s = ColumnHeader(lm.maxCols);
-    for (int r = 0; r < lm.maxRows; ++r) {
-        std::string line = (r < 10 ? "   " : "  ") + std::to_string(r) + " ";
-        for (int c = 0; c < lm.maxCols; ++c) {
-            const Drawn d = DrawSquare(lm.GetSquare(c, r, false));
-            char ch = d.kind;
-            if (layersOnly && ch != ' ')
-                ch = d.layers > 0 ? static_cast<char>('0' + std::min(d.layers, 9)) : '.';
-            line += ch;
-            line += ' ';
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        s += line + "\n";
-    }
-    return s;
-}
+// What a grid shows of each square: its kind and obstacle, how many cover layers it has (under
+// obstacles too), or where the jam lies (under obstacles too: "j", "." without).
+enum class GridOf { Kinds, Layers, Jam };
 
-// Where the jam lies, under obstacles too: "j" a jam square, "." one without.
-std::string JamGrid(const LevelManager& lm) {
+std::string Grid(const LevelManager& lm, GridOf what) {
     std::string s = ColumnHeader(lm.maxCols);
     for (int r = 0; r < lm.maxRows; ++r) {
         std::string line = (r < 10 ? "   " : "  ") + std::to_string(r) + " ";
         for (int c = 0; c < lm.maxCols; ++c) {
             const Square* sq = lm.GetSquare(c, r, false);
-            line += !sq || sq->IsNone() ? ' ' : sq->HasJam() ? 'j' : '.';
+            const Drawn d = DrawSquare(sq);
+            char ch = d.kind;
+            if (what == GridOf::Layers && ch != ' ')
+                ch = d.layers > 0 ? static_cast<char>('0' + std::min(d.layers, 9)) : '.';
+            if (what == GridOf::Jam && ch != ' ') ch = sq->HasJam() ? 'j' : '.';
+            line += ch;
             line += ' ';
         }
         while (!line.empty() && line.back() == ' ')
@@ -159,9 +148,9 @@ std::string DrawBoard(const LevelManager& lm) {
         if (counts[k] > 0) s += ", " + Plural(counts[k], names[k][0], names[k][1]);
     if (jam > 0) s += ", " + Plural(jam, "jam square", "jam squares");
     const std::string exits = ExitLine(lm);
-    s += "\n\n" + Grid(lm, false) + exits;
-    if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, true);
-    if (jamUnder > 0) s += "\njam (under obstacles too):\n" + JamGrid(lm);
+    s += "\n\n" + Grid(lm, GridOf::Kinds) + exits;
+    if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, GridOf::Layers);
+    if (jamUnder > 0) s += "\njam (under obstacles too):\n" + Grid(lm, GridOf::Jam);
     s += "\nlegend:   .  plain square      (blank) hole\n"
          "          1  one cover layer   2  two cover layers\n"
          "          c  cage              s  solid block\n"

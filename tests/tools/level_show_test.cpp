@@ -72,6 +72,22 @@ TEST(LevelShow, DrawsTheBuiltBoardWithGoalAndLegend) {
                   path + ":10: warning: cell 2 (04): a hole carries no obstacle; it is ignored\n");
 }
 
+// Crates and jam: their letters, their counts, a grid of the jam under obstacles, their legend.
+TEST(LevelShow, CratesAndJam) {
+    TempFolder dir;
+    const std::string path = dir.Write("crates.txt",
+                                       "MODE 3\nSIZE 4/2\nLIMIT 0/20\nCOLOR LIMIT 4\n"
+                                       "STARS 100/200/300\n18 28 30 33\n34 10 10 10\n");
+    std::ostringstream out;
+    EXPECT_EQ(RunShow(path, out), 0);
+    const std::string text = out.str();
+    for (const char* part :
+         {"2 crates, 3 jam squares\n", "   0 k K j c\n   1 s . . .\n",
+          "jam (under obstacles too):\n     0 1 2 3\n   0 . . j j\n   1 j . . .\n",
+          "k  crate (three hits)   K  a crate on cover layers\n", "j  jam under the fruit\n"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
 TEST(LevelShow, ABrokenFileIsReportedNotDrawn) {
     TempFolder dir;
     const std::string path = dir.Write("broken.txt", "SIZE 4/3\n10 10 10 10\n1\n");
