@@ -18,6 +18,7 @@
 //   fades; trigger or Play).
 // DebrisAnimator: entry "idle" (still), "BrickRotate" (1.5 s spin, shrink and fade; trigger or
 //   Play).
+// SwirlAnimator: entry "swirl" (0.45 s: a spin that grows and fades), then hidden "done".
 #pragma once
 
 #include <memory>
@@ -32,5 +33,6 @@ std::shared_ptr<const AnimatorController> WindowAnimator();
 std::shared_ptr<const AnimatorController> BannerAnimator();
 std::shared_ptr<const AnimatorController> BonusAnimator();
 std::shared_ptr<const AnimatorController> DebrisAnimator();
+std::shared_ptr<const AnimatorController> SwirlAnimator();
 
 }  // namespace vo::art

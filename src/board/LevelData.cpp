@@ -251,6 +251,11 @@ class LevelParser {
             SquareBlocks& cell = lm_.levelSquaresFile[static_cast<size_t>(r * lm_.maxCols + j)];
             cell.block = static_cast<SquareTypes>(token[0] - '0');
             cell.obstacle = static_cast<SquareTypes>(token[1] - '0');
+            // A portal end stands in the obstacle's place but is no obstacle.
+            if (token[1] == '1' || token[1] == '2') {
+                cell.portal = token[1] == '1' ? PortalEnd::ENTRY : PortalEnd::EXIT;
+                cell.obstacle = SquareTypes::NONE;
+            }
             ++j;
         }
         return true;

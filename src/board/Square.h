@@ -23,6 +23,11 @@ class Square : public Component {
     std::vector<Ref<GameObject>>
         block;    // cover layers first, then the obstacle; the last goes next
     int ccc = 0;  // visits of the line search; informational
+    // Portals (board/Portals.cpp): this square's end of a pair and the other end, set when the
+    // board links its pairs; an end with no partner does nothing.
+    PortalEnd portal = PortalEnd::NONE;
+    Ref<Square> portalPartner;
+    int portalPair = -1;  // 0 for the first pair in reading order; tints both ends alike
 
     // Neighbours; unsafe: none outside the grid; safe: clamped, so an edge gives the square itself.
     Square* GetNeighborLeft(bool safe = false) const;

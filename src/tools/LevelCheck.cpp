@@ -40,6 +40,8 @@ CheckResult CheckLevelText(std::string_view text) {
             result.outline += cell.block == SquareTypes::NONE ? ' ' : '#';
             result.board += static_cast<char>('a' + static_cast<int>(cell.block));
             result.board += static_cast<char>('a' + static_cast<int>(cell.obstacle));
+            if (cell.portal != PortalEnd::NONE)
+                result.board += cell.portal == PortalEnd::ENTRY ? '<' : '>';
         }
     }
     level.Build();
@@ -123,7 +125,9 @@ int RunCheck(const std::vector<std::string>& paths, std::ostream& out) {
             continue;
         }
         const CheckResult r = CheckLevelText(file.text);
-        if (!r.loaded) ++failed;
+        const bool broken = !r.loaded || std::any_of(r.findings.begin(), r.findings.end(),
+                                                     [](const Finding& f) { return !f.warning; });
+        if (broken) ++failed;
         for (const Finding& f : r.findings)
             if (f.warning) ++warnings;
         PrintFindings(p.path, r.findings, out);

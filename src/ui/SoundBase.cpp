@@ -62,6 +62,7 @@ void SoundBase::LoadClips() {
     appearPackage = a.Find("appearPackage");
     block_destroy = a.Find("block_destroy");
     wrongMatch = a.Find("wrongMatch");
+    portal = a.Find("portal");
     noMatch = a.Find("noMatch");
     complete = FindList(a, "complete");
 }
@@ -95,6 +96,7 @@ void SoundBase::PlayCue(std::string_view clip) {
         {"appearPackage", &SoundBase::appearPackage},
         {"block_destroy", &SoundBase::block_destroy},
         {"wrongMatch", &SoundBase::wrongMatch},
+        {"portal", &SoundBase::portal},
         {"noMatch", &SoundBase::noMatch},
     };
     for (const auto& [name, member] : kSingleClips)

@@ -46,6 +46,7 @@ class SoundBase : public Component, public SoundCues {
     AudioClip appearPackage;
     AudioClip block_destroy;
     AudioClip wrongMatch;
+    AudioClip portal;  // an item passes through a portal
     AudioClip noMatch;
     std::vector<AudioClip> complete;
 
