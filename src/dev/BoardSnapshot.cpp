@@ -48,6 +48,8 @@ std::string CellCode(const Square* s) {
             top = '7';
             break;
         default:
+            // A portal end keeps its digit while no obstacle stands on it.
+            if (s->portal != PortalEnd::NONE) top = s->portal == PortalEnd::ENTRY ? '1' : '2';
             break;
     }
     return std::string{base, top};

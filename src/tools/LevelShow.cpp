@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "board/Square.h"
 #include "platform/PrintableText.h"
@@ -98,6 +100,29 @@ std::string Plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The portal pairs as the game links them, entry to exit, and the ends it leaves unlinked.
+std::string PortalLines(const LevelManager& lm) {
+    std::string out;
+    const auto at = [](const Square* s) {
+        return "(" + std::to_string(s->col) + ", " + std::to_string(s->row) + ")";
+    };
+    std::vector<const Square*> unlinked;
+    for (int r = 0; r < lm.maxRows; ++r)
+        for (int c = 0; c < lm.maxCols; ++c) {
+            const Square* s = lm.GetSquare(c, r, false);
+            if (!s || s->IsNone() || s->portal == PortalEnd::NONE) continue;
+            if (!s->portalPartner)
+                unlinked.push_back(s);
+            else if (s->portal == PortalEnd::ENTRY)
+                out += "          pair " + std::to_string(s->portalPair + 1) + ": entry " + at(s) +
+                       " -> exit " + at(s->portalPartner.Get()) + "\n";
+        }
+    for (const Square* s : unlinked)
+        out += std::string("          ") + (s->portal == PortalEnd::ENTRY ? "entry " : "exit ") +
+               at(s) + " leads nowhere (see velvet-levels check)\n";
+    return out.empty() ? "" : "portals:\n" + out;
+}
+
 }  // namespace
 
 std::string DrawBoard(const LevelManager& lm) {
@@ -134,6 +159,7 @@ std::string DrawBoard(const LevelManager& lm) {
         if (counts[k] > 0) s += ", " + Plural(counts[k], names[k][0], names[k][1]);
     const std::string exits = ExitLine(lm);
     s += "\n\n" + Grid(lm, false) + exits;
+    s += PortalLines(lm);
     if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, true);
     s += "\nlegend:   .  plain square      (blank) hole\n"
          "          1  one cover layer   2  two cover layers\n"

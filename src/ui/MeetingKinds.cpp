@@ -21,6 +21,12 @@ bool HasObstacle(const LevelFacts& l) {
     });
 }
 
+bool HasPortal(const LevelFacts& l) {
+    return AnyCell(l, [](const SquareBlocks& s) {
+        return s.block != SquareTypes::NONE && s.portal != PortalEnd::NONE;
+    });
+}
+
 template <SquareTypes layers>
 bool HasLayers(const LevelFacts& l) {
     return AnyCell(l, [](const SquareBlocks& s) { return s.block == layers; });
@@ -68,6 +74,8 @@ constexpr MeetingKind kKinds[] = {
     {"Thriving", G::Obstacle, "thriving_block", "", "Spreading block",
      "It grows after a move that breaks\nnone: match beside it to break it.",
      HasObstacle<SquareTypes::THRIVING>},
+    {"Portal", G::Obstacle, "portal_entry", "item_2", "Portal",
+     "Fruit that drops into a ring comes out\nof the ring of the same colour.", HasPortal},
 };
 
 }  // namespace
