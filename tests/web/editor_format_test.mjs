@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {LevelDoc, decodeBytes, encodeText, levelNumberOf} from '../../src/app/web/editor/level-format.js';
-import {paintCode} from '../../src/app/web/editor/palette.js';
+import {OBSTACLES, paintCode} from '../../src/app/web/editor/palette.js';
 
 const levels = new URL('../../data/Levels/', import.meta.url).pathname;
 const roundTrip = bytes => {
@@ -67,6 +67,10 @@ test('brushes: a square keeps the obstacle, an obstacle keeps the square, a hole
                  ['00', {kind: 'obstacle', digit: '4'}, '14'], ['50', {kind: 'obstacle', digit: '7'}, '57'],
                  ['00', {kind: 'square', digit: '5'}, '50']];
   for (const [code, brush, want] of cases) assert.equal(paintCode(code, brush), want, `${code} ${brush.digit}`);
+  // A portal end is painted like an obstacle: on any square kind, in the second digit.
+  assert.equal(paintCode('50', {kind: 'obstacle', digit: '1'}), '51');
+  assert.equal(paintCode('00', {kind: 'obstacle', digit: '2'}), '12');
+  assert.equal(OBSTACLES.find(o => o.digit === '2').sprites[0], 'portal_exit');
   assert.equal(levelNumberOf('data/Levels/17.txt'), 17);
   assert.equal(levelNumberOf('draft.txt'), 1);
 });
