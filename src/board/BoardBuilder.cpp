@@ -227,6 +227,7 @@ void Board::ClearBoard() {
             world().Destroy(child);
     }
     squaresArray.clear();
+    hasPortals = false;
 }
 
 }  // namespace vo
