@@ -2,6 +2,7 @@
 // on it. Squares live for the length of a level; only their kind, stack and item change.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/BoardTypes.h"
@@ -28,6 +29,9 @@ class Square : public Component {
     PortalEnd portal = PortalEnd::NONE;
     Ref<Square> portalPartner;
     int portalPair = -1;  // 0 for the first pair in reading order; tints both ends alike
+    // The frame of this entry's last swirl: a gravity phase moves many items through at once,
+    // and they show and sound as one.
+    uint64_t portalShownFrame = 0;
 
     // Neighbours; unsafe: none outside the grid; safe: clamped, so an edge gives the square itself.
     Square* GetNeighborLeft(bool safe = false) const;

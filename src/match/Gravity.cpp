@@ -37,17 +37,21 @@ void MoveTo(Item& item, Square& target) {
 // just above the exit at once, where its fall into the exit's column starts, and a swirl at
 // both ends shows where it went.
 void PassPortal(Item& item, Square& entry, Square& exit) {
-    GameObject* field = entry.gameObject()->parent();
-    for (const Square* end : {&entry, &exit})
-        if (GameObject* swirl = entry.world().Instantiate("Prefabs/PortalSwirl", field)) {
-            Vec3 at = end->ItemRestPosition();
-            at.z -= 0.4f;
-            swirl->transform.SetPosition(at);
-            if (auto* pic = swirl->GetComponent<SpriteRenderer>())
-                pic->color = Board::PortalTint(entry.portalPair);
-            entry.world().Destroy(swirl, 0.5f);
-        }
-    SoundCues::Play("portal");
+    const uint64_t frame = Time::frameCount() + 1;  // never 0, the mark of "not yet"
+    if (entry.portalShownFrame != frame) {
+        entry.portalShownFrame = frame;
+        GameObject* field = entry.gameObject()->parent();
+        for (const Square* end : {&entry, &exit})
+            if (GameObject* swirl = entry.world().Instantiate("Prefabs/PortalSwirl", field)) {
+                Vec3 at = end->ItemRestPosition();
+                at.z -= 0.4f;
+                swirl->transform.SetPosition(at);
+                if (auto* pic = swirl->GetComponent<SpriteRenderer>())
+                    pic->color = Board::PortalTint(entry.portalPair);
+                entry.world().Destroy(swirl, 0.5f);
+            }
+        SoundCues::Play("portal");
+    }
     MoveTo(item, exit);
     // A fall still running towards the entry ends here; the next StartFalling begins afresh.
     ++item.fallGeneration;

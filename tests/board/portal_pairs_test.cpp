@@ -33,17 +33,19 @@ TEST(PortalPairs, TheKthEntryInReadingOrderLeadsToTheKthExit) {
     BoardFixture f;
     // Exits in reading order: (3, 0), then (1, 1) under a hole; entries: (0, 2), then (2, 2)
     // above a hole.
-    ASSERT_TRUE(f.Build(LevelText("10 00 10 12\n"
-                                  "10 12 10 10\n"
-                                  "11 10 11 10\n"
-                                  "10 10 00 10\n"
-                                  "00 10 00 10\n")));
+    ASSERT_TRUE(
+        f.Build(LevelText("10 00 10 12\n"
+                          "10 12 10 10\n"
+                          "11 10 11 10\n"
+                          "10 10 00 10\n"
+                          "00 10 00 10\n")));
     EXPECT_EQ(Links(f), "2,2>1,1") << "(0, 2) has a square below it: its pair is left unlinked";
     BoardFixture g;
-    ASSERT_TRUE(g.Build(LevelText("10 00 10 12\n"
-                                  "10 12 10 10\n"
-                                  "11 10 11 10\n"
-                                  "00 10 00 10\n")));
+    ASSERT_TRUE(
+        g.Build(LevelText("10 00 10 12\n"
+                          "10 12 10 10\n"
+                          "11 10 11 10\n"
+                          "00 10 00 10\n")));
     EXPECT_EQ(Links(g), "0,2>3,0 2,2>1,1");
     EXPECT_TRUE(g.lm->board.hasPortals);
     EXPECT_EQ(g.lm->board.FeedingEntry(3), g.SquareAt(0, 2));
@@ -63,15 +65,17 @@ TEST(PortalPairs, TheKthEntryInReadingOrderLeadsToTheKthExit) {
 TEST(PortalPairs, ALoopOrAnUnpairedEndIsLeftUnlinked) {
     BoardFixture loop;
     // Column 1 feeds column 0 and column 0 feeds column 1: items would go round for ever.
-    ASSERT_TRUE(loop.Build(LevelText("12 00\n"
-                                     "10 12\n"
-                                     "10 11\n"
-                                     "11 00\n")));
+    ASSERT_TRUE(
+        loop.Build(LevelText("12 00\n"
+                             "10 12\n"
+                             "10 11\n"
+                             "11 00\n")));
     EXPECT_EQ(Links(loop), "");
     EXPECT_FALSE(loop.lm->board.hasPortals);
     BoardFixture odd;
-    ASSERT_TRUE(odd.Build(LevelText("10 12 12\n"
-                                    "11 10 10\n")));
+    ASSERT_TRUE(
+        odd.Build(LevelText("10 12 12\n"
+                            "11 10 10\n")));
     EXPECT_EQ(Links(odd), "0,1>1,0") << "the second exit has no entry and does nothing";
 }
 
