@@ -324,6 +324,24 @@ std::shared_ptr<const AnimatorController> BuildJam() {
     return c;
 }
 
+std::shared_ptr<const AnimatorController> BuildSwirl() {
+    auto c = std::make_shared<AnimatorController>();
+    Motion swirl;
+    swirl.scale = [](float u) {
+        const float s = .5f + .8f * OutCubic(u);
+        return Vec2{s, s};
+    };
+    swirl.alpha = [](float u) { return 1 - Smooth((u - .35f) / .65f); };
+    swirl.degrees = [](float u) { return -420 * u; };
+    c->states.push_back(State("swirl", 0.45f, false, swirl, 0));
+    Motion gone;
+    gone.alpha = [](float) { return 0.f; };
+    c->states.push_back(State("done", 1, true, gone, 0));
+    c->transitions.push_back(AtEnd("swirl", "done"));
+    OnlyLooks(*c);
+    return c;
+}
+
 }  // namespace
 
 // Controllers are immutable and their clips keep no state of their own, so one of each serves
@@ -354,6 +372,10 @@ std::shared_ptr<const AnimatorController> DebrisAnimator() {
 }
 std::shared_ptr<const AnimatorController> JamAnimator() {
     static const auto c = BuildJam();
+    return c;
+}
+std::shared_ptr<const AnimatorController> SwirlAnimator() {
+    static const auto c = BuildSwirl();
     return c;
 }
 

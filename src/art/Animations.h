@@ -20,6 +20,8 @@
 //   Play), "Knock" (0.25 s squash of a hit that does not break it, back to "idle").
 // JamAnimator: entry "idle" (still), "JamGrow" (0.4 s spread in from small, back to "idle"),
 //   "JamSquelch" (0.45 s splat that swells and fades, ending hidden).
+//   Play).
+// SwirlAnimator: entry "swirl" (0.45 s: a spin that grows and fades), then hidden "done".
 #pragma once
 
 #include <memory>

@@ -38,6 +38,15 @@ void Swish(Track& t, bool opening) {
     Play(t, hiss, 0.02f, 0.16f);
 }
 
+// An item through a portal: a soft rising whoosh with a glassy shimmer as it comes out.
+void PortalWhoosh(Track& t) {
+    Voice air = Whoosh(700, 2600, 0.55f);
+    air.env = {0.06f, 0.12f, 0.45f, 0.14f};
+    Play(t, air, 0, 0.16f);
+    Play(t, Glass(100, 0.22f), 0.12f, 0.04f);
+    Play(t, Glass(107, 0.14f), 0.18f, 0.03f);
+}
+
 void Drop(Track& t, float pitch) {
     Voice drop;
     drop.freq = 420 * pitch;
@@ -391,6 +400,7 @@ void RegisterSounds(World& world) {
     Clip(world, "jam_squelch", 0.35f, JamSquelch, 0.75f);
     Clip(world, "jam_spread", 0.3f, JamSpread, 0.5f);
     Clip(world, "wrongMatch", 0.4f, WrongMatch, 0.6f);
+    Clip(world, "portal", 0.42f, PortalWhoosh, 0.5f);
     Clip(world, "noMatch", 0.95f, NoMatch, 0.6f);
     Clip(world, "complete_0", 1.3f, [](Track& t) { Complete(t, false); });
     Clip(world, "complete_1", 2.4f, [](Track& t) { Complete(t, true); });

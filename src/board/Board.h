@@ -75,6 +75,8 @@ class Board {
     // Jam: the player's move whose cascade has yet to end, and whether it cleared any jam.
     bool jamMovePending = false;
     bool jamCleared = false;
+    // Some portal pair is linked: without one, no rule asks about portals at all.
+    bool hasPortals = false;
 
     // ---- board pictures (found by name when the owner starts) ----
     Sprite squareSprite, squareSprite1;   // the two chessboard colours
@@ -93,6 +95,21 @@ class Board {
     std::vector<Square*> GetBottomRow() const;
     // Centre of a grid position in the board's frame.
     Vec3 SquareLocalPosition(int col, int row) const;
+
+    // ---- portals (board/Portals.cpp) ----
+    // The highest and lowest square of a column that is not a hole, or none.
+    Square* TopOfColumn(int col) const;
+    Square* BottomOfColumn(int col) const;
+    // The entry that feeds a column instead of new items: the partner of the exit at its top.
+    Square* FeedingEntry(int col) const;
+    // An item stands on an entry while its exit is free: gravity has more to do.
+    bool PortalWaiting() const;
+    // Pairs the k-th entry with the k-th exit in reading order, and drops pairs that are not
+    // where they can work (an entry with squares below, an exit with squares above, a chain
+    // that comes back to itself), saying so in the log.
+    void LinkPortals();
+    // The tint of a pair's rings, so the eye finds its two ends; grey for an unpaired end.
+    static Color PortalTint(int pair);
 
     // ---- construction ----
     void GenerateLevel();

@@ -62,6 +62,22 @@ const ObstacleKind* KindOf(SquareTypes t) {
     }
 }
 
+// The rings of the portal ends, in front of the items at the square's lower (entry) or upper
+// (exit) edge, where a fruit leaves them in sight.
+void AddPortalPictures(Board& board) {
+    for (const Ref<Square>& ref : board.squaresArray) {
+        Square* s = ref.Get();
+        if (!s || s->IsNone() || s->portal == PortalEnd::NONE) continue;
+        const bool entry = s->portal == PortalEnd::ENTRY;
+        GameObject* ring = s->world().Instantiate(
+            entry ? "Prefabs/PortalEntry" : "Prefabs/PortalExit", s->gameObject());
+        if (!ring) continue;
+        ring->transform.localPosition = {0, 0, -0.45f};
+        if (auto* pic = ring->GetComponent<SpriteRenderer>())
+            pic->color = Board::PortalTint(s->portalPair);
+    }
+}
+
 }  // namespace
 
 void Board::FindBoardSprites() {
@@ -97,6 +113,8 @@ void Board::GenerateLevel() {
             chessColor = !chessColor;
         }
     }
+    LinkPortals();
+    AddPortalPictures(*this);
     // New items drop in from above the board and stripes shoot to its edge: everything on the
     // board shows only inside its frame.
     GameObject* field = GameField.Get();
@@ -134,6 +152,9 @@ void Board::CreateSquare(int col, int row, bool chessColor) {
     square->row = row;
     square->col = col;
     square->type = SquareTypes::EMPTY;
+    square->portal = CellAt(*this, col, row).block == SquareTypes::NONE
+                         ? PortalEnd::NONE
+                         : CellAt(*this, col, row).portal;
 
     switch (CellAt(*this, col, row).block) {
         case SquareTypes::EMPTY:
@@ -214,6 +235,7 @@ void Board::ClearBoard() {
             world().Destroy(child);
     }
     squaresArray.clear();
+    hasPortals = false;
 }
 
 }  // namespace vo

@@ -92,6 +92,18 @@ void RegisterBoardTemplates(World& world) {
         obj->AddComponent<Animator>()->controller = art::JamAnimator();  // "JamGrow", "JamSquelch"
         return obj;
     });
+    // Portal rings: tinted per pair by the board builder; the swirl of an item passing through.
+    r.RegisterTemplate("Prefabs/PortalEntry", [](World& w, GameObject* parent) {
+        return Picture(w, parent, "PortalEntry(Clone)", "portal_entry", board_order::kObstacle);
+    });
+    r.RegisterTemplate("Prefabs/PortalExit", [](World& w, GameObject* parent) {
+        return Picture(w, parent, "PortalExit(Clone)", "portal_exit", board_order::kObstacle);
+    });
+    r.RegisterTemplate("Prefabs/PortalSwirl", [](World& w, GameObject* parent) {
+        GameObject* obj = Picture(w, parent, "PortalSwirl", "portal_swirl", board_order::kObstacle);
+        obj->AddComponent<Animator>()->controller = art::SwirlAnimator();  // "swirl", then gone
+        return obj;
+    });
     r.RegisterTemplate("Prefabs/arrow_ingredients", [](World& w, GameObject* parent) {
         return Picture(w, parent, "arrow_ingredients(Clone)", "arrow_ingredient",
                        board_order::kOutline);

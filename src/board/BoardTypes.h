@@ -92,10 +92,15 @@ inline constexpr int kCrateHits = 3;
 // The first digit of a cell code that lays jam on the square.
 inline constexpr char kJamDigit = '3';
 
+// One end of a portal pair, a square's attribute beside its kind (second digit 1 or 2 of a cell).
+enum class PortalEnd { NONE = 0, ENTRY = 1, EXIT = 2 };
+
 // One cell of a level file: the square's base kind and the obstacle placed on it.
 struct SquareBlocks {
     SquareTypes block = SquareTypes::EMPTY;
     SquareTypes obstacle = SquareTypes::NONE;
+    // Portals: items leave the bottom of an entry and come in at the top of its exit.
+    PortalEnd portal = PortalEnd::NONE;
 };
 
 }  // namespace vo

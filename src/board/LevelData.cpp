@@ -253,6 +253,11 @@ class LevelParser {
             // Jam is a cover of its own kind: the digit 3 stands for it, not for a cage.
             if (token[0] == kJamDigit) cell.block = SquareTypes::JAM;
             cell.obstacle = static_cast<SquareTypes>(token[1] - '0');
+            // A portal end stands in the obstacle's place but is no obstacle.
+            if (token[1] == '1' || token[1] == '2') {
+                cell.portal = token[1] == '1' ? PortalEnd::ENTRY : PortalEnd::EXIT;
+                cell.obstacle = SquareTypes::NONE;
+            }
             ++j;
         }
         return true;

@@ -2,6 +2,7 @@
 // on it. Squares live for the length of a level; only their kind, stack and item change.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/BoardTypes.h"
@@ -29,6 +30,14 @@ class Square : public Component {
     int crateHitPass = -1;
     // The jam cover under the item, when the square has jam; it stays under any obstacle on it.
     Ref<GameObject> jam;
+    // Portals (board/Portals.cpp): this square's end of a pair and the other end, set when the
+    // board links its pairs; an end with no partner does nothing.
+    PortalEnd portal = PortalEnd::NONE;
+    Ref<Square> portalPartner;
+    int portalPair = -1;  // 0 for the first pair in reading order; tints both ends alike
+    // The frame of this entry's last swirl: a gravity phase moves many items through at once,
+    // and they show and sound as one.
+    uint64_t portalShownFrame = 0;
 
     // Neighbours; unsafe: none outside the grid; safe: clamped, so an edge gives the square itself.
     Square* GetNeighborLeft(bool safe = false) const;

@@ -52,6 +52,8 @@ std::string CellCode(const Square* s) {
             top = '8';  // a reload builds it whole again
             break;
         default:
+            // A portal end keeps its digit while no obstacle stands on it.
+            if (s->portal != PortalEnd::NONE) top = s->portal == PortalEnd::ENTRY ? '1' : '2';
             break;
     }
     return std::string{base, top};

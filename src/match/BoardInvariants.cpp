@@ -92,6 +92,9 @@ std::string WhyShouldBeFilled(const Board& board, const Square& s, const Invaria
         above = board.GetSquare(s.col, r, false);
     if (above && LiveItem(above))
         return "the item above it at " + At(above) + " should have fallen";
+    if (!above && board.hasPortals)
+        if (const Square* entry = board.FeedingEntry(s.col); entry && LiveItem(entry))
+            return "the item on the portal entry at " + At(entry) + " should have come through";
     for (int dc : {-1, +1})
         if (const Square* d = board.GetSquare(s.col + dc, s.row - 1, false); d && LiveItem(d))
             return "the item at " + At(d) + " should have slid into it";
@@ -106,7 +109,8 @@ std::string SquareCode(const Square* s) {
     const int layers = static_cast<int>(s->block.size()) - (obstacle ? 1 : 0);
     char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
     if (s->HasJam() && layers <= 0) base = kJamDigit;
-    const char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
+    char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
+    if (!obstacle && s->portal != PortalEnd::NONE) top = s->portal == PortalEnd::ENTRY ? '1' : '2';
     return std::string{base, top};
 }
 

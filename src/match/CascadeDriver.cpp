@@ -92,6 +92,8 @@ Task Cascade::FallingDown() {
                 nearEmptySquareDetected = true;
         });
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+        // The refill dropped items onto an entry whose exit is still empty: fall on.
+        if (board.PortalWaiting()) nearEmptySquareDetected = true;
 
         if (!GetMatches(FindSeparating::NONE, 3).empty() || nearEmptySquareDetected) {
             if (pass >= maxCascadePasses) {
@@ -165,6 +167,8 @@ bool Cascade::IsAllDestoyFinished() const {
 
 void Cascade::CheckIngredient() {
     for (Square* s : board.GetBottomRow()) {
+        // An ingredient on an entry is not at the bottom: it goes on through the portal.
+        if (s->portal == PortalEnd::ENTRY && s->portalPartner) continue;
         Item* it = s->item.Get();
         if (!it || it->currentType != ItemsTypes::INGREDIENT) continue;
         bool listed = false;

@@ -44,12 +44,19 @@ int GoalValue(const LevelManager& lm, const Item& it) {
             return (layer || jam ? 1 : 0) + CratesBeside(s);
         }
         case Target::INGREDIENT: {
-            // Clearing under an ingredient brings it down.
+            // Clearing under an ingredient brings it down, also from a column that feeds this
+            // one through a portal.
             const Square* s = it.square.Get();
-            for (int r = s ? s->row - 1 : -1; r >= 0; --r) {
-                const Square* above = lm.GetSquare(s->col, r, false);
-                if (above && above->item && above->item->currentType == ItemsTypes::INGREDIENT)
-                    return 1;
+            int col = s ? s->col : -1, from = s ? s->row - 1 : -1;
+            for (int steps = 0; col >= 0 && steps <= lm.maxCols; ++steps) {
+                for (int r = from; r >= 0; --r) {
+                    const Square* above = lm.GetSquare(col, r, false);
+                    if (above && above->item && above->item->currentType == ItemsTypes::INGREDIENT)
+                        return 1;
+                }
+                const Square* entry = lm.board.FeedingEntry(col);
+                col = entry ? entry->col : -1;
+                from = entry ? entry->row : -1;
             }
             return CratesBeside(s);
         }

@@ -40,6 +40,8 @@ CheckResult CheckLevelText(std::string_view text) {
             result.outline += cell.block == SquareTypes::NONE ? ' ' : '#';
             result.board += static_cast<char>('a' + static_cast<int>(cell.block));
             result.board += static_cast<char>('a' + static_cast<int>(cell.obstacle));
+            if (cell.portal != PortalEnd::NONE)
+                result.board += cell.portal == PortalEnd::ENTRY ? '<' : '>';
         }
     }
     level.Build();

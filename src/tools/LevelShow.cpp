@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "board/Square.h"
 #include "platform/PrintableText.h"
@@ -106,6 +108,29 @@ std::string Plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The portal pairs as the game links them, entry to exit, and the ends it leaves unlinked.
+std::string PortalLines(const LevelManager& lm) {
+    std::string out;
+    const auto at = [](const Square* s) {
+        return "(" + std::to_string(s->col) + ", " + std::to_string(s->row) + ")";
+    };
+    std::vector<const Square*> unlinked;
+    for (int r = 0; r < lm.maxRows; ++r)
+        for (int c = 0; c < lm.maxCols; ++c) {
+            const Square* s = lm.GetSquare(c, r, false);
+            if (!s || s->IsNone() || s->portal == PortalEnd::NONE) continue;
+            if (!s->portalPartner)
+                unlinked.push_back(s);
+            else if (s->portal == PortalEnd::ENTRY)
+                out += "          pair " + std::to_string(s->portalPair + 1) + ": entry " + at(s) +
+                       " -> exit " + at(s->portalPartner.Get()) + "\n";
+        }
+    for (const Square* s : unlinked)
+        out += std::string("          ") + (s->portal == PortalEnd::ENTRY ? "entry " : "exit ") +
+               at(s) + " leads nowhere (see velvet-levels check)\n";
+    return out.empty() ? "" : "portals:\n" + out;
+}
+
 }  // namespace
 
 std::string DrawBoard(const LevelManager& lm) {
@@ -149,6 +174,7 @@ std::string DrawBoard(const LevelManager& lm) {
     if (jam > 0) s += ", " + Plural(jam, "jam square", "jam squares");
     const std::string exits = ExitLine(lm);
     s += "\n\n" + Grid(lm, GridOf::Kinds) + exits;
+    s += PortalLines(lm);
     if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, GridOf::Layers);
     if (jamUnder > 0) s += "\njam (under obstacles too):\n" + Grid(lm, GridOf::Jam);
     s += "\nlegend:   .  plain square      (blank) hole\n"

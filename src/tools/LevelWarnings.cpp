@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "board/Board.h"
 #include "board/Square.h"
 #include "platform/PrintableText.h"
 #include "play/LevelManager.h"
@@ -149,6 +150,7 @@ class Warnings {
                                std::to_string(kMaxScreenCols) + " columns and " +
                                std::to_string(kMaxScreenRows) + " rows)");
         Rows();
+        Portals();
         // Counted on the built board: a square's stack is its layers, then at most one obstacle.
         int playable = 0, layers = 0, buried = 0, jam = 0;
         for (int r = 0; r < lm_.maxRows; ++r)
@@ -199,6 +201,72 @@ class Warnings {
         }
     }
 
+    void Fail(int line, std::string message) { out_.push_back({line, false, std::move(message)}); }
+    // The file line of a board row, or the SIZE line for a row the file leaves out.
+    int RowLine(int row) const {
+        const auto rows = lines_.OfKind(LineKind::Row);
+        return row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)]->number
+                                                   : LineOf(LineKind::Size);
+    }
+    static std::string Cell(const Square& s) {
+        return "(" + std::to_string(s.col) + ", " + std::to_string(s.row) + ")";
+    }
+
+    // Portal pairs work only as the file's reading order pairs them, an entry at the foot of its
+    // column and an exit at the head of its own, and a chain of them must end somewhere.
+    void Portals() {
+        std::vector<const Square*> entries, exits;
+        for (int r = 0; r < lm_.maxRows; ++r)
+            for (int c = 0; c < lm_.maxCols; ++c)
+                if (const Square* s = lm_.GetSquare(c, r, false); s && !s->IsNone()) {
+                    if (s->portal == PortalEnd::ENTRY) entries.push_back(s);
+                    if (s->portal == PortalEnd::EXIT) exits.push_back(s);
+                }
+        if (entries.empty() && exits.empty()) return;
+        const vo::Board& board = lm_.board;
+        if (entries.size() != exits.size())
+            Fail(RowLine((entries.size() > exits.size() ? entries : exits).back()->row),
+                 std::to_string(entries.size()) + " portal entries for " +
+                     std::to_string(exits.size()) +
+                     " exits: the k-th entry in reading order leads to the k-th exit, so each "
+                     "needs one");
+        for (const Square* s : entries)
+            if (board.BottomOfColumn(s->col) != s)
+                Fail(RowLine(s->row), "portal entry at " + Cell(*s) +
+                                          " has squares below it: an entry must be the lowest "
+                                          "square of its column");
+        for (const Square* s : exits) {
+            if (board.TopOfColumn(s->col) != s)
+                Fail(RowLine(s->row), "portal exit at " + Cell(*s) +
+                                          " has squares above it: an exit must be the highest "
+                                          "square of its column");
+            else if (board.BottomOfColumn(s->col) == s)
+                Warn(RowLine(s->row), "portal exit at " + Cell(*s) +
+                                          " is the only square of its column: the portal feeds "
+                                          "a single square");
+        }
+        // Follow each pair's chain as the file pairs them: exit column's foot, its entry, ...
+        const size_t pairs = std::min(entries.size(), exits.size());
+        const auto pairOf = [&](const Square* entry) -> int {
+            for (size_t k = 0; k < pairs; ++k)
+                if (entries[k] == entry) return static_cast<int>(k);
+            return -1;
+        };
+        for (size_t k = 0; k < pairs; ++k) {
+            int at = static_cast<int>(k);
+            bool loops = false;
+            for (size_t step = 0; step <= pairs && at >= 0 && !loops; ++step) {
+                at = pairOf(board.BottomOfColumn(exits[static_cast<size_t>(at)]->col));
+                loops = at == static_cast<int>(k);
+            }
+            if (loops)
+                Fail(RowLine(entries[k]->row),
+                     "portal entry at " + Cell(*entries[k]) +
+                         " starts a chain of portals that leads back to itself: its items "
+                         "would go round for ever");
+        }
+    }
+
     // Rows the file leaves short, and cell codes that are not what they seem. (The loader itself
     // refuses rows before SIZE and rows longer than the board is wide.)
     void Rows() {
@@ -233,11 +301,11 @@ class Warnings {
             Warn(line, where + ": " + block +
                            " is no square kind (0 hole, 1 plain, 2 one layer, 5 two "
                            "layers, 3 jam); it is built as a plain square");
-        if (obstacle != '0' && obstacle != '3' && obstacle != '4' && obstacle != '6' &&
-            obstacle != '7' && !crate)
+        if (obstacle != '0' && obstacle != '1' && obstacle != '2' && obstacle != '3' &&
+            obstacle != '4' && obstacle != '6' && obstacle != '7' && !crate)
             Warn(line, where + ": " + obstacle +
-                           " is no obstacle (0 none, 3 cage, 4 solid, 6 "
-                           "undestroyable, 7 thriving, 8 crate); none is placed");
+                           " is no obstacle (0 none, 1 portal entry, 2 portal exit, 3 cage, 4 "
+                           "solid, 6 undestroyable, 7 thriving, 8 crate); none is placed");
         else if (block == '0' && obstacle != '0')
             Warn(line, where + ": a hole carries no obstacle; it is ignored");
     }

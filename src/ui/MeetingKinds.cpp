@@ -21,6 +21,12 @@ bool HasObstacle(const LevelFacts& l) {
     });
 }
 
+bool HasPortal(const LevelFacts& l) {
+    return AnyCell(l, [](const SquareBlocks& s) {
+        return s.block != SquareTypes::NONE && s.portal != PortalEnd::NONE;
+    });
+}
+
 template <SquareTypes layers>
 bool HasLayers(const LevelFacts& l) {
     return AnyCell(l, [](const SquareBlocks& s) { return s.block == layers; });
@@ -75,6 +81,8 @@ constexpr MeetingKind kKinds[] = {
     {"Jam", G::Obstacle, "item_3", "jam", "Jam",
      "Match the fruit on it to clear it;\nit spreads after a move that clears none.",
      HasLayers<SquareTypes::JAM>},
+    {"Portal", G::Obstacle, "portal_entry", "item_2", "Portal",
+     "Fruit that drops into a ring comes out\nof the ring of the same colour.", HasPortal},
 };
 
 }  // namespace

@@ -66,6 +66,7 @@ void SoundBase::LoadClips() {
     jam_squelch = a.Find("jam_squelch");
     jam_spread = a.Find("jam_spread");
     wrongMatch = a.Find("wrongMatch");
+    portal = a.Find("portal");
     noMatch = a.Find("noMatch");
     complete = FindList(a, "complete");
 }
@@ -103,6 +104,7 @@ void SoundBase::PlayCue(std::string_view clip) {
         {"jam_squelch", &SoundBase::jam_squelch},
         {"jam_spread", &SoundBase::jam_spread},
         {"wrongMatch", &SoundBase::wrongMatch},
+        {"portal", &SoundBase::portal},
         {"noMatch", &SoundBase::noMatch},
     };
     for (const auto& [name, member] : kSingleClips)

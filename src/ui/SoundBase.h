@@ -47,6 +47,7 @@ class SoundBase : public Component, public SoundCues {
     AudioClip block_destroy;
     AudioClip crate_knock, crate_break, jam_squelch, jam_spread;
     AudioClip wrongMatch;
+    AudioClip portal;  // an item passes through a portal
     AudioClip noMatch;
     std::vector<AudioClip> complete;
 

@@ -41,6 +41,7 @@ std::string Summary(const LevelManager& lm) {
         for (int c = 0; c < lm.maxCols; ++c) {
             const SquareBlocks& b = lm.levelSquaresFile[static_cast<size_t>(r * lm.maxCols + c)];
             s += " " + n(b.block) + n(b.obstacle);
+            if (b.portal != PortalEnd::NONE) s += b.portal == PortalEnd::ENTRY ? "<" : ">";
         }
     }
     return s;
@@ -114,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"JamAndCrates", "SIZE 4/1\n30 33 38 28\n",
                  "mode 0 size 4x1 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
                  "| 90 93 98 28"},
+        // A portal end (second digit 1 entry, 2 exit) is no obstacle, on any square kind.
+        GoodCase{"PortalEnds", "SIZE 4/1\n11 22 51 02\n",
+                 "mode 0 size 4x1 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
+                 "| 10< 20> 50< 00>"},
         GoodCase{"SignedStarsParse", "LIMIT 1/+5\nSTARS +1/0/+7\nSIZE 1/1\n",
                  "mode 0 size 1x1 limit 1/5 colours 5 stars 1/0/7 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10"},

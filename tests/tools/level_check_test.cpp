@@ -370,4 +370,58 @@ TEST(LevelTool, LevelsAfterTheSixtiethEachHaveAnOutlineOfTheirOwn) {
 
 }  // namespace
 
+// Portal pairs: the checker refuses boards on which a pair cannot work and warns about one that
+// feeds a single square. Rows start at line 8 of kHeaders.
+struct PortalCase {
+    const char* name;
+    std::string rows;
+    int line;
+    bool error;
+    const char* part;  // empty: nothing to say
+};
+
+class LevelCheckPortals : public testing::TestWithParam<PortalCase> {};
+
+TEST_P(LevelCheckPortals, JudgesThePairs) {
+    const PortalCase& c = GetParam();
+    const CheckResult r = CheckLevelText(kHeaders + c.rows);
+    ASSERT_TRUE(r.loaded) << Dump(r);
+    if (std::string(c.part).empty()) {
+        EXPECT_TRUE(r.findings.empty()) << Dump(r);
+        return;
+    }
+    bool found = false;
+    for (const Finding& f : r.findings)
+        found = found || (f.line == c.line && f.warning == !c.error &&
+                          f.message.find(c.part) != std::string::npos);
+    EXPECT_TRUE(found) << Dump(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelCheckPortals,
+    testing::Values(PortalCase{"OnePairIsClean", "10 10 00 12\n10 10 00 10\n10 11 00 10\n", 0,
+                               false, ""},
+                    PortalCase{"ExitWithoutEntry", "10 10 00 12\n10 10 00 10\n10 10 00 10\n", 8,
+                               true, "0 portal entries for 1 exits"},
+                    PortalCase{"EntryNotAtTheFoot", "10 10 00 12\n10 11 00 10\n10 10 00 10\n", 9,
+                               true, "an entry must be the lowest square"},
+                    PortalCase{"HolesBelowAnEntryAreFine",
+                               "10 10 00 12\n10 11 00 10\n10 00 00 10\n", 0, false, ""},
+                    PortalCase{"ExitNotAtTheHead", "10 10 00 10\n10 10 00 12\n10 11 00 10\n", 9,
+                               true, "an exit must be the highest square"},
+                    PortalCase{"ChainThatLoops", "12 10 00 12\n10 10 00 10\n11 10 00 11\n", 10,
+                               true, "leads back to itself"},
+                    PortalCase{"SingleSquareExit", "10 10 00 12\n10 10 00 00\n10 11 00 00\n", 8,
+                               false, "only square of its column"}),
+    [](const testing::TestParamInfo<PortalCase>& i) { return std::string(i.param.name); });
+
+TEST(LevelCheck, APortalErrorFailsTheCheck) {
+    TempFolder dir;
+    const std::string file =
+        dir.Write("1.txt", kHeaders + "10 10 00 12\n10 10 00 10\n10 10 00 10\n");
+    std::string out;
+    EXPECT_EQ(RunTool({"check", file}, &out), 1) << out;
+    EXPECT_NE(out.find("1 error"), std::string::npos) << out;
+}
+
 }  // namespace vo::test

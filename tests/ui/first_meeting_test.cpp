@@ -230,6 +230,8 @@ TEST(MeetingKinds, AreFoundFromTheLevelFile) {
         {"MODE 2\nLIMIT 0/20", "10 13 23", {"GoalIngredients", "Layer", "Cage"}},
         {"MODE 3\nLIMIT 0/20", "20 57 10", {"GoalLayers", "Layer", "DoubleLayer", "Thriving"}},
         {"MODE 0\nLIMIT 0/20", "14 16 10", {"GoalScore", "SolidBlock", "Undestroyable"}},
+        // Portal ends on any square kind; a hole has none.
+        {"MODE 0\nLIMIT 0/20", "12 21 01", {"GoalScore", "Layer", "Portal"}},
         // A hole carries nothing, and a second digit outside the list places nothing.
         {"MODE 0\nLIMIT 0/20", "04 07 19", {"GoalScore"}},
         {"MODE 3\nLIMIT 0/20", "30 18 33", {"GoalLayers", "Cage", "Crate", "Jam"}},

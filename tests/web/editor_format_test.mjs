@@ -71,6 +71,10 @@ test('brushes: a square keeps the obstacle, an obstacle keeps the square, a hole
   for (const [code, brush, want] of cases) assert.equal(paintCode(code, brush), want, `${code} ${brush.digit}`);
   assert.ok(SQUARES.some(q => q.digit === '3' && q.sprites[0] === 'jam'));
   assert.ok(OBSTACLES.some(o => o.digit === '8' && o.sprites[0] === 'crate_3'));
+  // A portal end is painted like an obstacle: on any square kind, in the second digit.
+  assert.equal(paintCode('50', {kind: 'obstacle', digit: '1'}), '51');
+  assert.equal(paintCode('00', {kind: 'obstacle', digit: '2'}), '12');
+  assert.equal(OBSTACLES.find(o => o.digit === '2').sprites[0], 'portal_exit');
   assert.equal(levelNumberOf('data/Levels/17.txt'), 17);
   assert.equal(levelNumberOf('draft.txt'), 1);
 });

@@ -15,6 +15,9 @@ SQUARES.push({digit: '3', name: 'Jam', sprites: ['jam'], layers: 1});
 // The second digit: what stands on the square. `under` is drawn beneath it (a cage holds a fruit).
 export const OBSTACLES = [
   {digit: '0', name: 'No obstacle', sprites: []},
+  // Portal ends take the second digit but are no obstacle: the k-th entry leads to the k-th exit.
+  {digit: '1', name: 'Portal entry', sprites: ['portal_entry'], under: 'item_1'},
+  {digit: '2', name: 'Portal exit', sprites: ['portal_exit'], under: 'item_1'},
   {digit: '3', name: 'Cage', sprites: ['cage'], under: 'item_1'},
   {digit: '4', name: 'Solid block', sprites: ['solid_block']},
   {digit: '6', name: 'Undestroyable block', sprites: ['undestroyable_block']},
@@ -44,6 +47,7 @@ export const LIMIT_KINDS = [
 
 // The board's own pictures, and the size each is painted at (its own size in the game).
 export const BOARD_SPRITES = {
+  portal_entry: 120, portal_exit: 120,
   square_light: 120, square_dark: 120, layer_1: 120, layer_2: 120, cage: 120, solid_block: 120,
   undestroyable_block: 120, thriving_block: 120, item_0: 160, item_1: 160, item_2: 160,
   item_3: 160, item_4: 160, item_5: 160, ingredient_1: 160, ingredient_2: 160,
