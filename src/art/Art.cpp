@@ -50,6 +50,7 @@ void RegisterArt(World& world) {
     RegisterFruitArt(world);
     RegisterPieceArt(world);
     RegisterTileArt(world);
+    RegisterBeltArt(world);
     RegisterEffectArt(world);
     RegisterSceneArt(world);
     RegisterInterfaceArt(world);

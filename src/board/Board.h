@@ -70,6 +70,8 @@ class Board {
     int lastRandColor = 0;
     // A thriving block was broken in this move: none spreads at its end.
     bool thrivingBlockDestroyed = false;
+    // The level lays conveyor belts; set when the board is built.
+    bool hasBelts = false;
 
     // ---- board pictures (found by name when the owner starts) ----
     Sprite squareSprite, squareSprite1;   // the two chessboard colours
@@ -104,6 +106,8 @@ class Board {
     // End of a cascade: unless a thriving block was destroyed in this move, one may spread; the
     // flag is cleared either way.
     void GrowThriving();
+    // Lays the picture of the belt on `square`, bent where the track turns.
+    void CreateBelt(Square& square);
 
   private:
     World& world() const { return owner_.world(); }

@@ -83,6 +83,9 @@ void RegisterBoardTemplates(World& world) {
     r.RegisterTemplate("Prefabs/Thriving", [](World& w, GameObject* parent) {
         return MakeObstacle(w, parent, "Thriving(Clone)", "thriving_block");
     });
+    r.RegisterTemplate("Prefabs/Belt", [](World& w, GameObject* parent) {
+        return Picture(w, parent, "Belt(Clone)", "belt_straight", board_order::kSquare);
+    });
     r.RegisterTemplate("Prefabs/arrow_ingredients", [](World& w, GameObject* parent) {
         return Picture(w, parent, "arrow_ingredients(Clone)", "arrow_ingredient",
                        board_order::kOutline);

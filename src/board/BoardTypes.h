@@ -83,10 +83,15 @@ inline constexpr int kItemColorCount = 6;
 // side; the bound only keeps a broken file from allocating without limit.
 inline constexpr int kMaxBoardSide = 32;
 
+// A conveyor belt on a square: the way it carries the item on it after each move. The values are
+// the first digit of the cell code that lays it.
+enum class BeltDir { None = 0, Right = 6, Down = 7, Left = 8, Up = 9 };
+
 // One cell of a level file: the square's base kind and the obstacle placed on it.
 struct SquareBlocks {
     SquareTypes block = SquareTypes::EMPTY;
     SquareTypes obstacle = SquareTypes::NONE;
+    BeltDir belt = BeltDir::None;
 };
 
 }  // namespace vo

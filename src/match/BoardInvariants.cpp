@@ -154,6 +154,10 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                 out.push_back("square " + At(c, r) + " is missing");
                 continue;
             }
+            // A belt's item must be free to ride: nothing may grow or stand on the square.
+            if (s->belt != BeltDir::None && s->type != SquareTypes::EMPTY)
+                out.push_back("belt at " + At(s) + " is covered by square kind " +
+                              std::to_string(static_cast<int>(s->type)));
             Item* it = LiveItem(s);
             if (it && !s->CanGoInto())
                 out.push_back("item " + ItemToken(it) + " stands on " + At(s) +

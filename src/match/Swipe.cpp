@@ -212,6 +212,7 @@ Task Item::Switching() {
         cascade->rules->CountMove();
     }
     if (handArmed) cascade->rules->SpendArmedBoost();
+    if (cascade->board.hasBelts) cascade->beltsDue = true;
     other->square = s;
     square = n;
     cascade->lastDraggedItem = this;

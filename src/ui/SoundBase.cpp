@@ -64,6 +64,7 @@ void SoundBase::LoadClips() {
     wrongMatch = a.Find("wrongMatch");
     noMatch = a.Find("noMatch");
     complete = FindList(a, "complete");
+    belt = a.Find("belt");
 }
 
 void SoundBase::PlayOneShot(AudioClip clip) {
@@ -96,6 +97,7 @@ void SoundBase::PlayCue(std::string_view clip) {
         {"block_destroy", &SoundBase::block_destroy},
         {"wrongMatch", &SoundBase::wrongMatch},
         {"noMatch", &SoundBase::noMatch},
+        {"belt", &SoundBase::belt},
     };
     for (const auto& [name, member] : kSingleClips)
         if (name == clip) {

@@ -45,6 +45,7 @@ class SoundBase : public Component, public SoundCues {
     AudioClip appearStipedColorBomb;
     AudioClip appearPackage;
     AudioClip block_destroy;
+    AudioClip belt;  // the conveyor belts' step
     AudioClip wrongMatch;
     AudioClip noMatch;
     std::vector<AudioClip> complete;
