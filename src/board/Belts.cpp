@@ -76,8 +76,9 @@ std::vector<BeltFault> FindBeltFaults(const std::vector<SquareBlocks>& cells, in
             if (b.belt == BeltDir::None) continue;
             const std::string here = "belt at " + At(c, r) + " (" + BeltName(b.belt) + ")";
             if (b.obstacle != SquareTypes::NONE)
-                faults.push_back({c, r, here + " carries an obstacle: a belt square holds only "
-                                               "its item (second digit 0)"});
+                faults.push_back({c, r,
+                                  here + " carries an obstacle: a belt square holds only "
+                                         "its item (second digit 0)"});
             const BeltStep d = BeltOffset(b.belt);
             const int tc = c + d.dcol, tr = r + d.drow;
             if (tc < 0 || tr < 0 || tc >= cols || tr >= rows) {
@@ -95,8 +96,8 @@ std::vector<BeltFault> FindBeltFaults(const std::vector<SquareBlocks>& cells, in
                                       ", which is no belt: a track must close into loops"});
                 continue;
             }
-            const size_t ti = static_cast<size_t>(tr) * static_cast<size_t>(cols) +
-                              static_cast<size_t>(tc);
+            const size_t ti =
+                static_cast<size_t>(tr) * static_cast<size_t>(cols) + static_cast<size_t>(tc);
             if (++feeders[ti] == 1) {
                 firstFeeder[ti] = r * cols + c;
             } else {
@@ -112,8 +113,8 @@ std::vector<BeltFault> FindBeltFaults(const std::vector<SquareBlocks>& cells, in
     if (faults.empty()) return faults;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const size_t i = static_cast<size_t>(r) * static_cast<size_t>(cols) +
-                             static_cast<size_t>(c);
+            const size_t i =
+                static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c);
             if (cell(c, r).belt != BeltDir::None && feeders[i] == 0)
                 faults.push_back({c, r,
                                   "belt at " + At(c, r) + " (" + BeltName(cell(c, r).belt) +
@@ -128,7 +129,8 @@ int BeltFeeder(const std::vector<SquareBlocks>& cells, int cols, int rows, int c
         const int c = col + d.dcol, r = row + d.drow;
         if (c < 0 || r < 0 || c >= cols || r >= rows) continue;
         const BeltStep s = BeltOffset(cells[static_cast<size_t>(r * cols + c)].belt);
-        if ((s.dcol != 0 || s.drow != 0) && c + s.dcol == col && r + s.drow == row) return r * cols + c;
+        if ((s.dcol != 0 || s.drow != 0) && c + s.dcol == col && r + s.drow == row)
+            return r * cols + c;
     }
     return -1;
 }

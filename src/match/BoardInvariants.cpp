@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "board/Belts.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
@@ -104,7 +105,8 @@ std::string SquareCode(const Square* s) {
     if (!s || s->IsNone()) return "00";
     const bool obstacle = IsObstacle(s->type);
     const int layers = static_cast<int>(s->block.size()) - (obstacle ? 1 : 0);
-    const char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
+    char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
+    if (s->belt != BeltDir::None) base = static_cast<char>('0' + static_cast<int>(s->belt));
     const char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
     return std::string{base, top};
 }
@@ -132,6 +134,7 @@ std::string DrawBoard(const Board& board) {
             const Square* s = board.GetSquare(c, r, false);
             Item* it = LiveItem(s);
             std::string tok = !it && (!s || !s->CanGoInto()) ? "-" : ItemToken(it);
+            if (s && s->belt != BeltDir::None) tok += BeltArrow(s->belt);  // "2>": a 2 on a belt
             tok.resize(3, ' ');
             out += tok;
         }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "board/Belts.h"
 #include "board/Square.h"
 #include "platform/PrintableText.h"
 #include "play/LevelManager.h"
@@ -31,7 +32,7 @@ Drawn DrawSquare(const Square* s) {
         case SquareTypes::NONE:
             return {' ', 0};
         case SquareTypes::EMPTY:
-            return {'.', 0};
+            return {s->belt != BeltDir::None ? BeltArrow(s->belt) : '.', 0};
         case SquareTypes::BLOCK:
             return {static_cast<char>('0' + std::clamp(stack, 0, 9)), stack};
         case SquareTypes::WIREBLOCK:
@@ -104,6 +105,7 @@ std::string DrawBoard(const LevelManager& lm) {
     if (lm.maxCols <= 0 || lm.maxRows <= 0) return "(no squares)\n";
     int squares = 0, holes = 0, layers = 0, onLayers = 0;
     int counts[4] = {0, 0, 0, 0};  // cages, solid, undestroyable, thriving
+    int belts = 0;
     for (int r = 0; r < lm.maxRows; ++r)
         for (int c = 0; c < lm.maxCols; ++c) {
             const Drawn d = DrawSquare(lm.GetSquare(c, r, false));
@@ -113,6 +115,8 @@ std::string DrawBoard(const LevelManager& lm) {
             }
             ++squares;
             layers += d.layers;
+            if (const Square* sq = lm.GetSquare(c, r, false); sq && sq->belt != BeltDir::None)
+                ++belts;
             const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(d.kind)));
             const char* kinds = "csut";
             for (int k = 0; k < 4; ++k)
@@ -132,6 +136,7 @@ std::string DrawBoard(const LevelManager& lm) {
                                {"thriving block", "thriving blocks"}};
     for (int k = 0; k < 4; ++k)
         if (counts[k] > 0) s += ", " + Plural(counts[k], names[k][0], names[k][1]);
+    if (belts > 0) s += ", " + Plural(belts, "belt", "belts");
     const std::string exits = ExitLine(lm);
     s += "\n\n" + Grid(lm, false) + exits;
     if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, true);
@@ -140,6 +145,7 @@ std::string DrawBoard(const LevelManager& lm) {
          "          c  cage              s  solid block\n"
          "          u  undestroyable     t  thriving block\n"
          "          C S U T  the same obstacle standing on cover layers\n";
+    if (belts > 0) s += "          > v < ^  a conveyor belt running that way\n";
     if (!exits.empty()) s += "          v  exit for ingredients\n";
     return s;
 }

@@ -207,7 +207,8 @@ class Warnings {
         if (t.text.size() > 2)
             Warn(line, "cell " + std::to_string(t.index + 1) + " \"" + Excerpt(t.text) +
                            "\": only the first two characters count");
-        if (block != '0' && block != '1' && block != '2' && block != '5')
+        const bool belt = block >= '6' && block <= '9';  // 6 right, 7 down, 8 left, 9 up
+        if (block != '0' && block != '1' && block != '2' && block != '5' && !belt)
             Warn(line, where + ": " + block +
                            " is no square kind (0 hole, 1 plain, 2 one layer, 5 two "
                            "layers); it is built as a plain square");

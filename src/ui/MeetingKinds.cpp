@@ -31,6 +31,10 @@ bool HasGoal(const LevelFacts& l) {
     return l.target == goal;
 }
 
+bool HasBelts(const LevelFacts& l) {
+    return AnyCell(l, [](const SquareBlocks& s) { return s.belt != BeltDir::None; });
+}
+
 bool Timed(const LevelFacts& l) {
     return l.limitType == LIMIT::TIME;
 }
@@ -68,6 +72,8 @@ constexpr MeetingKind kKinds[] = {
     {"Thriving", G::Obstacle, "thriving_block", "", "Spreading block",
      "It grows after a move that breaks\nnone: match beside it to break it.",
      HasObstacle<SquareTypes::THRIVING>},
+    {"Belt", G::Obstacle, "belt_straight", "item_3", "Conveyor belt",
+     "After each move it carries its fruit\none step: match where they will land.", HasBelts},
 };
 
 }  // namespace

@@ -13,8 +13,7 @@ namespace {
 
 // Two plain rows over a loop of belts: right along row 2, down at its end, left along row 3 and
 // up at its start.
-const std::vector<std::string> kLoop = {"10 10 10 10", "10 10 10 10", "60 60 60 70",
-                                        "90 80 80 80"};
+const std::vector<std::string> kLoop = {"10 10 10 10", "10 10 10 10", "60 60 60 70", "90 80 80 80"};
 
 }  // namespace
 
@@ -53,8 +52,9 @@ TEST(Belts, SpecialsAndIngredientsRide) {
     // A two-square belt trades its pair every move: here the stripe and the ingredient.
     LabRun run = LabCase{.items = {"0 1 0 3", "1 0 2 4", "2h I1 4 2", "3 4 2 3"},
                          .squares = {"10 10 10 10", "10 10 10 10", "60 80 10 10", "10 10 10 10"},
-                         .header = "MODE 2\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 10/20/30\n"
-                                   "COLLECT COUNT 1/0\nCOLLECT ITEMS 1/0\n"}
+                         .header =
+                             "MODE 2\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 10/20/30\n"
+                             "COLLECT COUNT 1/0\nCOLLECT ITEMS 1/0\n"}
                      .Run(true);
     EXPECT_TRUE(run.Swap(1, 0, SwapDir::Down));
     EXPECT_EQ(run.Board(), (Rows{". . . 3", "1 1 2 4", "I1 2h 4 2", "3 4 2 3"}));

@@ -232,6 +232,8 @@ TEST(MeetingKinds, AreFoundFromTheLevelFile) {
         {"MODE 0\nLIMIT 0/20", "14 16 10", {"GoalScore", "SolidBlock", "Undestroyable"}},
         // A hole carries nothing, and a second digit outside the list places nothing.
         {"MODE 0\nLIMIT 0/20", "04 07 18", {"GoalScore"}},
+        // A two-square belt that trades its pair.
+        {"MODE 0\nLIMIT 0/20", "60 80 10", {"GoalScore", "Belt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);
