@@ -67,6 +67,12 @@ test('brushes: a square keeps the obstacle, an obstacle keeps the square, a hole
                  ['00', {kind: 'obstacle', digit: '4'}, '14'], ['50', {kind: 'obstacle', digit: '7'}, '57'],
                  ['00', {kind: 'square', digit: '5'}, '50']];
   for (const [code, brush, want] of cases) assert.equal(paintCode(code, brush), want, `${code} ${brush.digit}`);
+  // A belt carries nothing: laying one clears the obstacle, an obstacle on one makes it plain.
+  for (const [code, brush, want] of [['13', {kind: 'square', digit: '7'}, '70'],
+                                     ['60', {kind: 'obstacle', digit: '3'}, '13'],
+                                     ['90', {kind: 'obstacle', digit: '0'}, '90'],
+                                     ['80', {kind: 'square', digit: '2'}, '20']])
+    assert.equal(paintCode(code, brush), want, `${code} ${brush.digit}`);
   assert.equal(levelNumberOf('data/Levels/17.txt'), 17);
   assert.equal(levelNumberOf('draft.txt'), 1);
 });
