@@ -72,7 +72,7 @@ constexpr MeetingKind kKinds[] = {
     {"Thriving", G::Obstacle, "thriving_block", "", "Spreading block",
      "It grows after a move that breaks\nnone: match beside it to break it.",
      HasObstacle<SquareTypes::THRIVING>},
-    {"Belt", G::Obstacle, "item_3", "belt_straight", "Conveyor belt",
+    {"Belt", G::Obstacle, "belt_straight", "", "Conveyor belt",
      "After each move it carries its fruit\none step: match where they will land.", HasBelts},
 };
 
