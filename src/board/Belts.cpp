@@ -2,20 +2,31 @@
 
 namespace vo {
 
+namespace {
+
+struct BeltLook {
+    BeltDir dir;
+    BeltStep step;
+    const char* name;
+    char arrow;
+};
+
+constexpr BeltLook kBelts[] = {{BeltDir::Right, {1, 0}, "right", '>'},
+                               {BeltDir::Down, {0, 1}, "down", 'v'},
+                               {BeltDir::Left, {-1, 0}, "left", '<'},
+                               {BeltDir::Up, {0, -1}, "up", '^'}};
+constexpr BeltLook kNoBelt{BeltDir::None, {0, 0}, "none", ' '};
+
+const BeltLook& LookOf(BeltDir dir) {
+    for (const BeltLook& b : kBelts)
+        if (b.dir == dir) return b;
+    return kNoBelt;
+}
+
+}  // namespace
+
 BeltStep BeltOffset(BeltDir dir) {
-    switch (dir) {
-        case BeltDir::Right:
-            return {1, 0};
-        case BeltDir::Down:
-            return {0, 1};
-        case BeltDir::Left:
-            return {-1, 0};
-        case BeltDir::Up:
-            return {0, -1};
-        case BeltDir::None:
-            break;
-    }
-    return {};
+    return LookOf(dir).step;
 }
 
 BeltDir BeltFromDigit(int digit) {
@@ -23,35 +34,11 @@ BeltDir BeltFromDigit(int digit) {
 }
 
 const char* BeltName(BeltDir dir) {
-    switch (dir) {
-        case BeltDir::Right:
-            return "right";
-        case BeltDir::Down:
-            return "down";
-        case BeltDir::Left:
-            return "left";
-        case BeltDir::Up:
-            return "up";
-        case BeltDir::None:
-            break;
-    }
-    return "none";
+    return LookOf(dir).name;
 }
 
 char BeltArrow(BeltDir dir) {
-    switch (dir) {
-        case BeltDir::Right:
-            return '>';
-        case BeltDir::Down:
-            return 'v';
-        case BeltDir::Left:
-            return '<';
-        case BeltDir::Up:
-            return '^';
-        case BeltDir::None:
-            break;
-    }
-    return ' ';
+    return LookOf(dir).arrow;
 }
 
 namespace {

@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
             "ScoreGoalIgnoresCollectItems", "MODE 0\nCOLLECT ITEMS 3/5\nSIZE 1/1\n10\n",
             "mode 0 size 1x1 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 | 10"},
         // Missing cells stay plain; only the first two characters of a cell count; odd digits are
-        // kept for the board builder to judge.
-        GoodCase{"ShortRowsLongTokensOddDigits", "SIZE 4/3\n10 20\n\n04 33 43 57\n105 50x 99\n",
+        // kept for the board builder to judge (a first digit 6 to 9 is a belt: 4 means nothing).
+        GoodCase{"ShortRowsLongTokensOddDigits", "SIZE 4/3\n10 20\n\n04 33 43 57\n105 50x 49\n",
                  "mode 0 size 4x3 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10 20 10 10 / "
-                 "04 33 43 57 / 10 50 99 10"},
+                 "04 33 43 57 / 10 50 49 10"},
         GoodCase{"SignedStarsParse", "LIMIT 1/+5\nSTARS +1/0/+7\nSIZE 1/1\n",
                  "mode 0 size 1x1 limit 1/5 colours 5 stars 1/0/7 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10"},

@@ -48,6 +48,23 @@ TEST(Belts, StandStillWhenTheSwapIsRefused) {
     EXPECT_EQ(run.lm().Limit, 20);
 }
 
+TEST(Belts, MoveAfterAHandSwapButNotAfterABomb) {
+    // The bomb is no swap: the loop stays. The hand's swap stands without a line: it turns.
+    LabRun run = LabCase{.items = {"0 1 0 3", "1 0 2 4", "2 3 4 2", "3 4 2 3"},
+                         .squares = kLoop,
+                         .swaps = {"BOOST Bomb 3 0", "BOOST Hand 0 3 right"}}
+                     .Run(true);
+    ASSERT_TRUE(run.lab->PlayBoost(run.scenario.swaps[0]));
+    Rows rows = run.Board();
+    EXPECT_EQ(rows[2], "2 3 4 2");
+    EXPECT_EQ(rows[3], "3 4 2 3");
+    ASSERT_TRUE(run.lab->PlayBoost(run.scenario.swaps[1]));
+    rows = run.Board();
+    EXPECT_EQ(rows[2], "4 2 3 4");
+    EXPECT_EQ(rows[3], "3 2 3 2");
+    EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = false}), "");
+}
+
 TEST(Belts, SpecialsAndIngredientsRide) {
     // A two-square belt trades its pair every move: here the stripe and the ingredient.
     LabRun run = LabCase{.items = {"0 1 0 3", "1 0 2 4", "2h I1 4 2", "3 4 2 3"},
