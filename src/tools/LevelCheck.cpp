@@ -40,6 +40,9 @@ CheckResult CheckLevelText(std::string_view text) {
             result.outline += cell.block == SquareTypes::NONE ? ' ' : '#';
             result.board += static_cast<char>('a' + static_cast<int>(cell.block));
             result.board += static_cast<char>('a' + static_cast<int>(cell.obstacle));
+            // A belt lies on a plain square: its way tells two boards apart.
+            if (cell.belt != BeltDir::None)
+                result.board += static_cast<char>('0' + static_cast<int>(cell.belt));
         }
     }
     level.Build();
