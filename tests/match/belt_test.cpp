@@ -24,6 +24,10 @@ TEST(Belts, CarryEveryItemOneStepAfterAMove) {
     EXPECT_TRUE(run.Swap(1, 0, SwapDir::Down));
     EXPECT_EQ(run.Board(), (Rows{". . . 3", "1 1 2 4", "3 2 3 4", "4 2 3 2"}));
     EXPECT_EQ(run.lm().Limit, 19);
+    int whirrs = 0;
+    for (const std::string& clip : run.hp().world.audio.played)
+        whirrs += clip == "belt";
+    EXPECT_EQ(whirrs, 1);
     EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = false}), "");
 }
 
