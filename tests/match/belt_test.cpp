@@ -44,6 +44,33 @@ TEST(Belts, LinesTheyMakeGoWithoutAMove) {
     EXPECT_EQ(CheckQuietBoard(run.lm().cascade, {.refill = false}), "");
 }
 
+TEST(Belts, TheTrackIsDrawnTurnedItsWayAndBentWhereItTurns) {
+    // The loop of kLoop: straight pieces along the rows, turns at the four corners.
+    LabRun run =
+        LabCase{.items = {"0 1 0 3", "1 0 2 4", "2 3 4 2", "3 4 2 3"}, .squares = kLoop}.Run(true);
+    struct Want {
+        int col, row;
+        const char* sprite;
+        float rotation;
+    };
+    const Want wants[] = {{0, 2, "belt_turn_right", 0},   {1, 2, "belt_straight", 0},
+                          {3, 2, "belt_turn_right", 270}, {3, 3, "belt_turn_right", 180},
+                          {1, 3, "belt_straight", 180},   {0, 3, "belt_turn_right", 90}};
+    for (const Want& w : wants) {
+        SCOPED_TRACE(std::to_string(w.col) + ", " + std::to_string(w.row));
+        GameObject* belt =
+            run.lm().GetSquare(w.col, w.row, false)->gameObject()->transform.Find("Belt(Clone)");
+        ASSERT_NE(belt, nullptr);
+        const SpriteInfo* info =
+            run.hp().world.sprites.Info(belt->GetComponent<SpriteRenderer>()->sprite);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->name, w.sprite);
+        EXPECT_EQ(belt->transform.localRotation, w.rotation);
+    }
+    EXPECT_EQ(run.lm().GetSquare(0, 0, false)->gameObject()->transform.Find("Belt(Clone)"),
+              nullptr);
+}
+
 TEST(Belts, StandStillWhenTheSwapIsRefused) {
     LabRun run =
         LabCase{.items = {"0 1 0 3", "1 0 2 4", "2 3 4 2", "3 4 2 3"}, .squares = kLoop}.Run(true);
