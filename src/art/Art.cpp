@@ -51,6 +51,7 @@ void RegisterArt(World& world) {
     RegisterPieceArt(world);
     RegisterTileArt(world);
     RegisterCrateArt(world);
+    RegisterBeltArt(world);
     RegisterEffectArt(world);
     RegisterSceneArt(world);
     RegisterInterfaceArt(world);

@@ -356,6 +356,30 @@ void Complete(Track& t, bool final) {
     Glitter(t, 0.4f, 1.2f, 12, 9);
 }
 
+// The belts' step: a soft motor whirr that rises and settles, with the faint clack of the belt's
+// links running over the rollers.
+void BeltWhirr(Track& t) {
+    Voice motor;
+    motor.wave = Wave::Saw;
+    motor.freq = 95;
+    motor.freqEnd = 140;
+    motor.glide = 0.12f;
+    motor.vibratoRate = 26;
+    motor.vibratoDepth = 0.5f;
+    motor.filter = Filter::LowPass;
+    motor.cutoff = 520;
+    motor.cutoffEnd = 900;
+    motor.env = {0.04f, 0.2f, 0.6f, 0.12f};
+    motor.gain = 0.5f;
+    Play(t, motor, 0, 0.22f);
+    Voice air = Whoosh(900, 1600, 0.22f, Filter::BandPass, 2);
+    air.env = {0.05f, 0.2f, 0.4f, 0.1f};
+    Play(t, air, 0.01f, 0.2f);
+    for (int i = 0; i < 4; ++i)
+        t.Pluck(0.03f + 0.06f * static_cast<float>(i), NoteHz(62), 0.12f, 0.03f, 0.2f,
+                static_cast<uint32_t>(11 + i));
+}
+
 }  // namespace
 
 void RegisterSounds(World& world) {
@@ -402,6 +426,7 @@ void RegisterSounds(World& world) {
     Clip(world, "wrongMatch", 0.4f, WrongMatch, 0.6f);
     Clip(world, "portal", 0.42f, PortalWhoosh, 0.5f);
     Clip(world, "noMatch", 0.95f, NoMatch, 0.6f);
+    Clip(world, "belt", 0.4f, BeltWhirr, 0.55f);
     Clip(world, "complete_0", 1.3f, [](Track& t) { Complete(t, false); });
     Clip(world, "complete_1", 2.4f, [](Track& t) { Complete(t, true); });
 }

@@ -77,6 +77,8 @@ class Board {
     bool jamCleared = false;
     // Some portal pair is linked: without one, no rule asks about portals at all.
     bool hasPortals = false;
+    // The level lays conveyor belts; set when the board is built.
+    bool hasBelts = false;
 
     // ---- board pictures (found by name when the owner starts) ----
     Sprite squareSprite, squareSprite1;   // the two chessboard colours
@@ -133,6 +135,8 @@ class Board {
     int CountJam() const;
     // Puts jam under the square's item; spreading: it grows in with a sound.
     void AddJam(Square& square, bool spreading);
+    // Lays the picture of the belt on `square`, bent where the track turns.
+    void CreateBelt(Square& square);
 
   private:
     World& world() const { return owner_.world(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/Belts.h"
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
@@ -100,6 +101,7 @@ void Board::GenerateLevel() {
     }
     FindBoardSprites();                   // art registered after the controller woke up
     jamMovePending = jamCleared = false;  // a move of the level before never spreads jam here
+    hasBelts = false;
     const size_t n =
         static_cast<size_t>(std::max(0, maxRows)) * static_cast<size_t>(std::max(0, maxCols));
     if (squaresArray.size() != n) squaresArray.assign(n, Ref<Square>());
@@ -179,7 +181,33 @@ void Board::CreateSquare(int col, int row, bool chessColor) {
         default:
             return;  // an obstacle digit in the base position: a plain square without obstacle
     }
+    if (CellAt(*this, col, row).belt != BeltDir::None) CreateBelt(*square);
     CreateObstacles(col, row, square, SquareTypes::NONE);
+}
+
+void Board::CreateBelt(Square& square) {
+    const BeltDir dir = CellAt(*this, square.col, square.row).belt;
+    square.belt = dir;
+    hasBelts = true;
+    GameObject* obj = world().Instantiate("Prefabs/Belt", square.gameObject());
+    if (!obj) return;
+    obj->transform.localPosition = {0, 0, -0.005f};  // on the tile, under layers and the item
+    obj->sortingOrder = 1;
+    // The pieces are drawn running right; the feeder's side picks a straight piece or a turn.
+    const BeltStep out = BeltOffset(dir);
+    const int feeder = BeltFeeder(levelSquaresFile, maxCols, maxRows, square.col, square.row);
+    const char* piece = "belt_straight";
+    if (feeder >= 0) {
+        const int fc = feeder % maxCols - square.col, fr = feeder / maxCols - square.row;
+        // The traveller's right-hand side: the way out turned a quarter clockwise on screen.
+        if (fc == -out.drow && fr == out.dcol) piece = "belt_turn_right";
+        if (fc == out.drow && fr == -out.dcol) piece = "belt_turn_left";
+    }
+    if (auto* pic = obj->GetComponent<SpriteRenderer>()) pic->sprite = world().sprites.Find(piece);
+    obj->transform.localRotation = dir == BeltDir::Up     ? 90.f
+                                   : dir == BeltDir::Left ? 180.f
+                                   : dir == BeltDir::Down ? 270.f
+                                                          : 0.f;
 }
 
 void Board::CreateObstacles(int col, int row, Square* square, SquareTypes type) {

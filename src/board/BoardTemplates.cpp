@@ -104,6 +104,9 @@ void RegisterBoardTemplates(World& world) {
         obj->AddComponent<Animator>()->controller = art::SwirlAnimator();  // "swirl", then gone
         return obj;
     });
+    r.RegisterTemplate("Prefabs/Belt", [](World& w, GameObject* parent) {
+        return Picture(w, parent, "Belt(Clone)", "belt_straight", board_order::kSquare);
+    });
     r.RegisterTemplate("Prefabs/arrow_ingredients", [](World& w, GameObject* parent) {
         return Picture(w, parent, "arrow_ingredients(Clone)", "arrow_ingredient",
                        board_order::kOutline);

@@ -95,12 +95,17 @@ inline constexpr char kJamDigit = '3';
 // One end of a portal pair, a square's attribute beside its kind (second digit 1 or 2 of a cell).
 enum class PortalEnd { NONE = 0, ENTRY = 1, EXIT = 2 };
 
+// A conveyor belt on a square: the way it carries the item on it after each move. The values are
+// the first digit of the cell code that lays it.
+enum class BeltDir { None = 0, Right = 6, Down = 7, Left = 8, Up = 9 };
+
 // One cell of a level file: the square's base kind and the obstacle placed on it.
 struct SquareBlocks {
     SquareTypes block = SquareTypes::EMPTY;
     SquareTypes obstacle = SquareTypes::NONE;
     // Portals: items leave the bottom of an entry and come in at the top of its exit.
     PortalEnd portal = PortalEnd::NONE;
+    BeltDir belt = BeltDir::None;
 };
 
 }  // namespace vo

@@ -21,6 +21,8 @@ class Square : public Component {
     int row = 0;
     int col = 0;
     SquareTypes type = SquareTypes::EMPTY;
+    // The conveyor belt laid on the square, if any: after each move it carries the item along.
+    BeltDir belt = BeltDir::None;
     std::vector<Ref<GameObject>>
         block;    // cover layers first, then the obstacle; the last goes next
     int ccc = 0;  // visits of the line search; informational

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "board/Belts.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
@@ -109,6 +110,7 @@ std::string SquareCode(const Square* s) {
     const int layers = static_cast<int>(s->block.size()) - (obstacle ? 1 : 0);
     char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
     if (s->HasJam() && layers <= 0) base = kJamDigit;
+    if (s->belt != BeltDir::None) base = static_cast<char>('0' + static_cast<int>(s->belt));
     char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
     if (!obstacle && s->portal != PortalEnd::NONE) top = s->portal == PortalEnd::ENTRY ? '1' : '2';
     return std::string{base, top};
@@ -137,6 +139,7 @@ std::string DrawBoard(const Board& board) {
             const Square* s = board.GetSquare(c, r, false);
             Item* it = LiveItem(s);
             std::string tok = !it && (!s || !s->CanGoInto()) ? "-" : ItemToken(it);
+            if (s && s->belt != BeltDir::None) tok += BeltArrow(s->belt);  // "2>": a 2 on a belt
             tok.resize(3, ' ');
             out += tok;
         }
@@ -165,6 +168,10 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
             if (s->HasJam() && (s->IsNone() || s->type == SquareTypes::BLOCK))
                 out.push_back("jam lies on " + At(s) + ", " +
                               (s->IsNone() ? "a hole" : "a cover layer"));
+            // A belt's item must be free to ride: nothing may grow or stand on the square.
+            if (s->belt != BeltDir::None && s->type != SquareTypes::EMPTY)
+                out.push_back("belt at " + At(s) + " is covered by square kind " +
+                              std::to_string(static_cast<int>(s->type)));
             Item* it = LiveItem(s);
             if (it && !s->CanGoInto())
                 out.push_back("item " + ItemToken(it) + " stands on " + At(s) +

@@ -104,6 +104,18 @@ Task Cascade::FallingDown() {
             co_await WaitForSeconds{0.1f};
             continue;
         }
+        // Settled. After the player's swap the belts move once, when no other loop is still at
+        // work on the board; the lines they make (and an ingredient they bring to the exit) go in
+        // one more pass of this loop, which costs no move and scores as any cascade does.
+        if (beltsDue && cascadesRunning == 1) {
+            beltsDue = false;
+            if (ShiftBelts()) {
+                co_await WaitForSeconds{0.1f};
+                while (!IsAllItemsFallDown())
+                    co_await WaitForSeconds{0.1f};
+                continue;
+            }
+        }
         break;
     }
 

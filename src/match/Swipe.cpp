@@ -215,6 +215,7 @@ Task Item::Switching() {
         cascade->board.jamCleared = false;
     }
     if (handArmed) cascade->rules->SpendArmedBoost();
+    if (cascade->board.hasBelts) cascade->beltsDue = true;
     other->square = s;
     square = n;
     cascade->lastDraggedItem = this;

@@ -42,6 +42,9 @@ CheckResult CheckLevelText(std::string_view text) {
             result.board += static_cast<char>('a' + static_cast<int>(cell.obstacle));
             if (cell.portal != PortalEnd::NONE)
                 result.board += cell.portal == PortalEnd::ENTRY ? '<' : '>';
+            // A belt lies on a plain square: its way tells two boards apart.
+            if (cell.belt != BeltDir::None)
+                result.board += static_cast<char>('0' + static_cast<int>(cell.belt));
         }
     }
     level.Build();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Belts.h"
 #include "board/Square.h"
 #include "platform/PrintableText.h"
 #include "play/LevelManager.h"
@@ -33,7 +34,7 @@ Drawn DrawSquare(const Square* s) {
         case SquareTypes::NONE:
             return {' ', 0};
         case SquareTypes::EMPTY:
-            return {s->HasJam() ? 'j' : '.', 0};
+            return {s->belt != BeltDir::None ? BeltArrow(s->belt) : (s->HasJam() ? 'j' : '.'), 0};
         case SquareTypes::BLOCK:
             return {static_cast<char>('0' + std::clamp(stack, 0, 9)), stack};
         case SquareTypes::WIREBLOCK:
@@ -138,6 +139,7 @@ std::string DrawBoard(const LevelManager& lm) {
     int squares = 0, holes = 0, layers = 0, onLayers = 0;
     int counts[5] = {0, 0, 0, 0, 0};  // cages, solid, undestroyable, thriving, crates
     int jam = 0, jamUnder = 0;
+    int belts = 0;
     for (int r = 0; r < lm.maxRows; ++r)
         for (int c = 0; c < lm.maxCols; ++c) {
             const Drawn d = DrawSquare(lm.GetSquare(c, r, false));
@@ -151,6 +153,8 @@ std::string DrawBoard(const LevelManager& lm) {
                 ++jam;
                 if (d.kind != 'j') ++jamUnder;
             }
+            if (const Square* sq = lm.GetSquare(c, r, false); sq && sq->belt != BeltDir::None)
+                ++belts;
             const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(d.kind)));
             const char* kinds = "csutk";
             for (int k = 0; k < 5; ++k)
@@ -172,6 +176,7 @@ std::string DrawBoard(const LevelManager& lm) {
     for (int k = 0; k < 5; ++k)
         if (counts[k] > 0) s += ", " + Plural(counts[k], names[k][0], names[k][1]);
     if (jam > 0) s += ", " + Plural(jam, "jam square", "jam squares");
+    if (belts > 0) s += ", " + Plural(belts, "belt", "belts");
     const std::string exits = ExitLine(lm);
     s += "\n\n" + Grid(lm, GridOf::Kinds) + exits;
     s += PortalLines(lm);
@@ -184,6 +189,7 @@ std::string DrawBoard(const LevelManager& lm) {
          "          C S U T  the same obstacle standing on cover layers\n";
     if (counts[4] > 0) s += "          k  crate (three hits)   K  a crate on cover layers\n";
     if (jam > 0) s += "          j  jam under the fruit\n";
+    if (belts > 0) s += "          > v < ^  a conveyor belt running that way\n";
     if (!exits.empty()) s += "          v  exit for ingredients\n";
     return s;
 }

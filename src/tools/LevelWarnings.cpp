@@ -297,10 +297,11 @@ class Warnings {
             Warn(line, "cell " + std::to_string(t.index + 1) + " \"" + Excerpt(t.text) +
                            "\": only the first two characters count");
         const bool jam = block == kJamDigit, crate = obstacle == '8';
-        if (block != '0' && block != '1' && block != '2' && block != '5' && !jam)
+        const bool belt = block >= '6' && block <= '9';  // 6 right, 7 down, 8 left, 9 up
+        if (block != '0' && block != '1' && block != '2' && block != '5' && !jam && !belt)
             Warn(line, where + ": " + block +
                            " is no square kind (0 hole, 1 plain, 2 one layer, 5 two "
-                           "layers, 3 jam); it is built as a plain square");
+                           "layers, 3 jam, 6-9 belts); it is built as a plain square");
         if (obstacle != '0' && obstacle != '1' && obstacle != '2' && obstacle != '3' &&
             obstacle != '4' && obstacle != '6' && obstacle != '7' && !crate)
             Warn(line, where + ": " + obstacle +

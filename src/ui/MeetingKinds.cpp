@@ -37,6 +37,10 @@ bool HasGoal(const LevelFacts& l) {
     return l.target == goal;
 }
 
+bool HasBelts(const LevelFacts& l) {
+    return AnyCell(l, [](const SquareBlocks& s) { return s.belt != BeltDir::None; });
+}
+
 bool Timed(const LevelFacts& l) {
     return l.limitType == LIMIT::TIME;
 }
@@ -83,6 +87,8 @@ constexpr MeetingKind kKinds[] = {
      HasLayers<SquareTypes::JAM>},
     {"Portal", G::Obstacle, "portal_entry", "item_2", "Portal",
      "Fruit that drops into a ring comes out\nof the ring of the same colour.", HasPortal},
+    {"Belt", G::Obstacle, "belt_straight", "", "Conveyor belt",
+     "After each move it carries its fruit\none step: match where they will land.", HasBelts},
 };
 
 }  // namespace

@@ -69,6 +69,7 @@ void SoundBase::LoadClips() {
     portal = a.Find("portal");
     noMatch = a.Find("noMatch");
     complete = FindList(a, "complete");
+    belt = a.Find("belt");
 }
 
 void SoundBase::PlayOneShot(AudioClip clip) {
@@ -106,6 +107,7 @@ void SoundBase::PlayCue(std::string_view clip) {
         {"wrongMatch", &SoundBase::wrongMatch},
         {"portal", &SoundBase::portal},
         {"noMatch", &SoundBase::noMatch},
+        {"belt", &SoundBase::belt},
     };
     for (const auto& [name, member] : kSingleClips)
         if (name == clip) {

@@ -235,6 +235,8 @@ TEST(MeetingKinds, AreFoundFromTheLevelFile) {
         // A hole carries nothing, and a second digit outside the list places nothing.
         {"MODE 0\nLIMIT 0/20", "04 07 19", {"GoalScore"}},
         {"MODE 3\nLIMIT 0/20", "30 18 33", {"GoalLayers", "Cage", "Crate", "Jam"}},
+        // A two-square belt that trades its pair.
+        {"MODE 0\nLIMIT 0/20", "60 80 10", {"GoalScore", "Belt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);

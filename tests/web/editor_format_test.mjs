@@ -75,6 +75,12 @@ test('brushes: a square keeps the obstacle, an obstacle keeps the square, a hole
   assert.equal(paintCode('50', {kind: 'obstacle', digit: '1'}), '51');
   assert.equal(paintCode('00', {kind: 'obstacle', digit: '2'}), '12');
   assert.equal(OBSTACLES.find(o => o.digit === '2').sprites[0], 'portal_exit');
+  // A belt carries nothing: laying one clears the obstacle, an obstacle on one makes it plain.
+  for (const [code, brush, want] of [['13', {kind: 'square', digit: '7'}, '70'],
+                                     ['60', {kind: 'obstacle', digit: '3'}, '13'],
+                                     ['90', {kind: 'obstacle', digit: '0'}, '90'],
+                                     ['80', {kind: 'square', digit: '2'}, '20']])
+    assert.equal(paintCode(code, brush), want, `${code} ${brush.digit}`);
   assert.equal(levelNumberOf('data/Levels/17.txt'), 17);
   assert.equal(levelNumberOf('draft.txt'), 1);
 });

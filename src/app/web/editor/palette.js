@@ -12,6 +12,16 @@ export const SQUARES = [
 // Jam under the fruit: it spreads, and a cover-layer goal counts each jam square with the layers.
 SQUARES.push({digit: '3', name: 'Jam', sprites: ['jam'], layers: 1});
 
+// Conveyor belts: a plain square whose item rides one step along the arrow after each move.
+// `turn` is the picture's quarter turns clockwise (the belt is drawn running right); `bare` says
+// the square carries no obstacle. The belts of a level must close into loops.
+SQUARES.push(
+  {digit: '6', name: 'Belt right', sprites: ['belt_straight'], turn: 0, bare: true},
+  {digit: '7', name: 'Belt down', sprites: ['belt_straight'], turn: 1, bare: true},
+  {digit: '8', name: 'Belt left', sprites: ['belt_straight'], turn: 2, bare: true},
+  {digit: '9', name: 'Belt up', sprites: ['belt_straight'], turn: 3, bare: true},
+);
+
 // The second digit: what stands on the square. `under` is drawn beneath it (a cage holds a fruit).
 export const OBSTACLES = [
   {digit: '0', name: 'No obstacle', sprites: []},
@@ -53,14 +63,21 @@ export const BOARD_SPRITES = {
   item_3: 160, item_4: 160, item_5: 160, ingredient_1: 160, ingredient_2: 160,
 };
 Object.assign(BOARD_SPRITES, {crate_3: 120, jam: 120});
+BOARD_SPRITES.belt_straight = 120;
 
 export const squareOf = code => SQUARES.find(s => s.digit === code[0]);
 export const obstacleOf = code => OBSTACLES.find(o => o.digit === code[1]);
 
 // The code a brush makes of a cell: a square kind keeps the obstacle, an obstacle keeps the
-// square (on a hole it makes a plain one), and a hole carries nothing.
+// square (on a hole it makes a plain one), and a hole carries nothing. A belt carries nothing
+// either: laying one clears the obstacle, and an obstacle put on one makes a plain square of it.
+const isBare = digit => SQUARES.some(s => s.digit === digit && s.bare);
 export function paintCode(code, brush) {
   const cur = (code + '00').slice(0, 2);
-  if (brush.kind === 'square') return brush.digit === '0' ? '00' : brush.digit + (cur[0] === '0' ? '0' : cur[1]);
+  if (brush.kind === 'square') {
+    if (brush.digit === '0' || isBare(brush.digit)) return brush.digit + '0';
+    return brush.digit + (cur[0] === '0' ? '0' : cur[1]);
+  }
+  if (brush.digit !== '0' && isBare(cur[0])) return '1' + brush.digit;
   return (cur[0] === '0' ? '1' : cur[0]) + brush.digit;
 }
