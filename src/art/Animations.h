@@ -20,7 +20,6 @@
 //   Play), "Knock" (0.25 s squash of a hit that does not break it, back to "idle").
 // JamAnimator: entry "idle" (still), "JamGrow" (0.4 s spread in from small, back to "idle"),
 //   "JamSquelch" (0.45 s splat that swells and fades, ending hidden).
-//   Play).
 // SwirlAnimator: entry "swirl" (0.45 s: a spin that grows and fades), then hidden "done".
 #pragma once
 
@@ -37,5 +36,6 @@ std::shared_ptr<const AnimatorController> BannerAnimator();
 std::shared_ptr<const AnimatorController> BonusAnimator();
 std::shared_ptr<const AnimatorController> DebrisAnimator();
 std::shared_ptr<const AnimatorController> JamAnimator();
+std::shared_ptr<const AnimatorController> SwirlAnimator();
 
 }  // namespace vo::art

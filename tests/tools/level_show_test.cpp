@@ -68,7 +68,7 @@ TEST(LevelShow, DrawsTheBuiltBoardWithGoalAndLegend) {
                   "first slot\n" +
                   path +
                   ":10: warning: cell 1 (43): 4 is no square kind (0 hole, 1 plain, 2 one "
-                  "layer, 5 two layers, 3 jam); it is built as a plain square\n" +
+                  "layer, 5 two layers, 3 jam, 6-9 belts); it is built as a plain square\n" +
                   path + ":10: warning: cell 2 (04): a hole carries no obstacle; it is ignored\n");
 }
 
