@@ -10,7 +10,14 @@ namespace vo {
 namespace {
 // The one engine reference per thread; everything class-wide hangs off the world it points to.
 thread_local World* t_current = nullptr;
+
+void SetCurrent(World* w) {
+    t_current = w;
+    detail::t_currentContext = w ? &w->ctx() : nullptr;
+}
 }  // namespace
+
+thread_local constinit ContextStore* detail::t_currentContext = nullptr;
 
 World& World::Current() {
     return *t_current;
@@ -19,22 +26,18 @@ World* World::CurrentOrNull() {
     return t_current;
 }
 void World::MakeCurrent() {
-    t_current = this;
-}
-
-ContextStore& CurrentContext() {
-    return t_current->ctx();
+    SetCurrent(this);
 }
 
 World::World(uint64_t seed) : random(seed) {
     previous_ = t_current;
-    t_current = this;
+    SetCurrent(this);
     persistent_ = new GameObject(*this, "<survivors>");
     scene_ = new GameObject(*this, "<screen>");
 }
 
 World::~World() {
-    t_current = this;
+    SetCurrent(this);
     // Every component hears OnDisable and OnDestroy, so class-wide references are let go.
     for (GameObject* root : {scene_, persistent_}) {
         while (!root->children_.empty())
@@ -43,7 +46,7 @@ World::~World() {
     scheduler.StopAll();
     delete scene_;
     delete persistent_;
-    t_current = previous_ == this ? nullptr : previous_;
+    SetCurrent(previous_ == this ? nullptr : previous_);
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
@@ -409,7 +412,7 @@ void World::AnimatorPhase(float dt, float unscaledDt) {
 }
 
 void World::Frame(float realDelta) {
-    t_current = this;
+    SetCurrent(this);
     const float dt = std::min(std::max(realDelta, 0.f), time.maximumDeltaTime);
     time.realtimeSinceStartup += realDelta;
     time.unscaledDeltaTime = dt;

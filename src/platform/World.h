@@ -175,6 +175,7 @@ class World {
     };
     std::vector<PendingDestroy> destroyQueue_;
     size_t objectCount_ = 0;
+    uint64_t transformStamps_ = 0;  // handed out to world transforms as they are worked out
     World* previous_ = nullptr;
 };
 
