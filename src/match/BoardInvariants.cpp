@@ -153,8 +153,9 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
     thread_local std::vector<std::pair<const Item*, const Square*>> holder;
     holder.clear();
     const auto holderOf = [](const Item* it) {
-        return std::lower_bound(holder.begin(), holder.end(), it,
-                                [](const auto& e, const Item* key) { return std::less<>{}(e.first, key); });
+        return std::lower_bound(
+            holder.begin(), holder.end(), it,
+            [](const auto& e, const Item* key) { return std::less<>{}(e.first, key); });
     };
     for (int r = 0; r < board.maxRows; ++r)
         for (int c = 0; c < board.maxCols; ++c) {

@@ -345,18 +345,32 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::FlushDestroyQueue() {
     for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
+        // The due ones leave the queue in their order and the rest keep theirs; both lists keep
+        // their room, so a frame with a delayed destruction pending allocates nothing.
         std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& d : destroyQueue_)
-            (d.at <= time.time + 1e-9 ? due : later).push_back(std::move(d));
-        destroyQueue_ = std::move(later);
-        if (due.empty()) break;
+        due.swap(dueBuffer_);
+        size_t kept = 0;
+        for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+            PendingDestroy& d = destroyQueue_[i];
+            if (d.at <= time.time + 1e-9)
+                due.push_back(std::move(d));
+            else if (kept++ != i)
+                destroyQueue_[kept - 1] = std::move(d);
+        }
+        destroyQueue_.erase(destroyQueue_.begin() + static_cast<std::ptrdiff_t>(kept),
+                            destroyQueue_.end());
+        if (due.empty()) {
+            dueBuffer_.swap(due);
+            break;
+        }
         for (auto& d : due) {
             if (GameObject* o = d.obj.Get())
                 DestroyNow(o);
             else if (Component* c = d.comp.Get())
                 DestroyComponentNow(c);
         }
+        due.clear();
+        dueBuffer_.swap(due);
     }
 }
 
