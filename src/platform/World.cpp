@@ -416,7 +416,11 @@ void World::AnimatorPhase(float dt, float unscaledDt) {
             RemoveStepped(a);
             continue;
         }
-        if (!a->enabled_ || !a->objectActive_ || a->destroyed_) continue;  // isActiveAndEnabled
+        if (!a->enabled_ || !a->objectActive_ || a->destroyed_) {
+            // Off (a closed window's): out of the walk until OnEnable lists it again, in its place.
+            RemoveStepped(a);
+            continue;
+        }
         a->Step(a->useUnscaledTime ? unscaledDt : dt);
         if (a->asleep_ && a->listed_ && stepped_[steppedCursor_] == a) RemoveStepped(a);
     }
