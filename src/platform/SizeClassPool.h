@@ -27,7 +27,7 @@ class SizeClassPool {
         const std::size_t cls = (size + Grain - 1) / Grain;
         if (cls >= Classes) return ::operator new(size);
         auto& list = free_[cls];
-        if (list.empty()) return ::operator new(cls * Grain);
+        if (list.empty()) return ::operator new(cls* Grain);
         void* p = list.back();
         list.pop_back();
         return p;
