@@ -2,30 +2,10 @@
 // resumption of a task, and heap allocations per steady-state frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "CountingAllocator.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// The counting allocator pairs malloc with free itself; GCC cannot see that across the calls.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using bench::g_allocs;
 
 using namespace vo;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/Animations.h"
 #include "board/BoardTypes.h"
@@ -26,6 +27,36 @@ GameObject* Picture(World& w, GameObject* parent, std::string name, std::string_
     return obj;
 }
 
+// An item's pictures, looked up by name once per world: every item of a level makes the same
+// eighteen look-ups. A sprite registered since (the store grew) may answer a name that was
+// missing, so the set is looked up again then.
+struct ItemSprites {
+    size_t storeSize = static_cast<size_t>(-1);
+    std::vector<Sprite> items;
+    std::vector<StripedItem> striped;
+    std::vector<Sprite> packages;
+    Sprite bomb;
+    Sprite ingredients[2];
+};
+
+const ItemSprites& ItemSpritesOf(World& w) {
+    ItemSprites& k = w.ctx().get<ItemSprites>();
+    const SpriteStore& s = w.sprites;
+    if (k.storeSize == s.size()) return k;
+    k = ItemSprites{};
+    k.storeSize = s.size();
+    for (int c = 0; c < kItemColorCount; ++c) {
+        const std::string n = "item_" + std::to_string(c);
+        k.items.push_back(s.Find(n));
+        k.striped.push_back({s.Find(n + "_h"), s.Find(n + "_v")});
+        k.packages.push_back(s.Find(n + "_package"));
+    }
+    k.bomb = s.Find("item_bomb");
+    k.ingredients[0] = s.Find("ingredient_1");
+    k.ingredients[1] = s.Find("ingredient_2");
+    return k;
+}
+
 GameObject* MakeItem(World& w, GameObject* parent) {
     GameObject* obj = Picture(w, parent, "Item(Clone)", "item_0", board_order::kItem);
     // The pointer hit test: one square of the board (1.2 units) at the item's scale of 0.6.
@@ -35,15 +66,12 @@ GameObject* MakeItem(World& w, GameObject* parent) {
     auto* anim = obj->AddComponent<Animator>();
     anim->controller = art::ItemAnimator();  // pop-in ending in SetAppeared, idle, destroy, tip
     auto* item = obj->AddComponent<Item>();
-    const SpriteStore& s = w.sprites;
-    for (int c = 0; c < kItemColorCount; ++c) {
-        const std::string n = "item_" + std::to_string(c);
-        item->items.push_back(s.Find(n));
-        item->stripedItems.push_back({s.Find(n + "_h"), s.Find(n + "_v")});
-        item->packageItems.push_back(s.Find(n + "_package"));
-    }
-    item->bombItems = {s.Find("item_bomb")};
-    item->ingredientItems = {s.Find("ingredient_1"), s.Find("ingredient_2")};
+    const ItemSprites& k = ItemSpritesOf(w);
+    item->items = k.items;
+    item->stripedItems = k.striped;
+    item->packageItems = k.packages;
+    item->bombItems = {k.bomb};
+    item->ingredientItems = {k.ingredients[0], k.ingredients[1]};
     item->sprRenderer = obj->GetComponent<SpriteRenderer>();
     item->anim = anim;
     return obj;

@@ -25,7 +25,9 @@ void Item::Update() {
         nextType = debugType;
         if (steps) steps->ChangeType(*this);
     }
-    if (steps) steps->DragStep(*this);
+    // Only a pressed item has a drag to follow; every item asks every frame, so the others stop
+    // here.
+    if (steps && dragThis) steps->DragStep(*this);
 }
 
 bool Item::OnMessage(std::string_view name) {

@@ -72,6 +72,9 @@ class Square : public Component {
     std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE,
                                          int matches = 3,
                                          std::vector<Item*>* countedSquaresGlobal = nullptr);
+    // The same into `run`, whose room is kept from one search to the next.
+    void FindMatchesAround(std::vector<Item*>& run, FindSeparating separating, int matches,
+                           std::vector<Item*>* countedSquaresGlobal = nullptr);
 
     // Gravity: moves this square's item down to the first free square below (logical only).
     void FallOut();

@@ -138,11 +138,16 @@ bool AI::FindPossibleMove() {
     maxCol = board->maxCols;
     nextMoveItems.clear();
     // As many colours as there are plain pictures; the level's colour count where none are set.
+    // The first item in reading order decides; found in place, as the search runs every few
+    // frames of a quiet board and a list of the items would be made and thrown away each time.
     int colours = board->colorLimit;
-    for (Item* it : board->GetItems())
-        if (it) {
-            colours = std::max(colours, static_cast<int>(it->items.size()));
-            break;
+    for (int r = 0, found = 0; r < board->maxRows && !found; ++r)
+        for (int c = 0; c < board->maxCols && !found; ++c) {
+            Square* s = board->GetSquare(c, r, false);
+            if (Item* it = s ? s->item.Get() : nullptr) {
+                colours = std::max(colours, static_cast<int>(it->items.size()));
+                found = 1;
+            }
         }
     for (int k = 0; k < colours; ++k)
         for (int c = 0; c < maxCol; ++c)

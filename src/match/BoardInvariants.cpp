@@ -1,6 +1,8 @@
 #include "match/BoardInvariants.h"
 
-#include <map>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "board/Belts.h"
 #include "board/Item.h"
@@ -154,7 +156,15 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                                              const InvariantOptions& options) {
     const Board& board = cascade.board;
     std::vector<std::string> out;
-    std::map<const Item*, const Square*> holder;
+    // Which square holds each item, kept sorted by item: looked at on every quiet board, so a
+    // buffer of the thread's that keeps its room, not a tree that allocates once an item.
+    thread_local std::vector<std::pair<const Item*, const Square*>> holder;
+    holder.clear();
+    const auto holderOf = [](const Item* it) {
+        return std::lower_bound(
+            holder.begin(), holder.end(), it,
+            [](const auto& e, const Item* key) { return std::less<>{}(e.first, key); });
+    };
     for (int r = 0; r < board.maxRows; ++r)
         for (int c = 0; c < board.maxCols; ++c) {
             const Square* s = board.GetSquare(c, r, false);
@@ -181,9 +191,11 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                     out.push_back("square " + At(s) + " is empty but " + why);
             }
             if (!it) continue;
-            if (auto [pos, fresh] = holder.emplace(it, s); !fresh)
+            if (auto pos = holderOf(it); pos != holder.end() && pos->first == it)
                 out.push_back("item " + ItemToken(it) + " is on two squares, " + At(pos->second) +
                               " and " + At(s));
+            else
+                holder.insert(pos, {it, s});
             if (it->square.Get() != s)
                 out.push_back("item " + ItemToken(it) + " on " + At(s) + " believes it is on " +
                               At(it->square.Get()));
@@ -208,7 +220,7 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                 out.push_back("item " + ItemToken(it) + " is still being destroyed");
             else if (it->destroying)
                 continue;  // done and fading out: no longer part of the board
-            else if (!holder.count(it))
+            else if (auto pos = holderOf(it); pos == holder.end() || pos->first != it)
                 out.push_back("item " + ItemToken(it) + " belongs to no square (it thinks " +
                               At(it->square.Get()) + ")");
         }

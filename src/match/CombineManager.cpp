@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "board/Item.h"
 #include "board/Square.h"
@@ -19,9 +21,53 @@ bool Holds(const std::vector<T*>& list, const T* x) {
 
 }  // namespace
 
+void ItemCombineMap::clear() {
+    for (size_t i : used_)
+        table_[i] = {};
+    used_.clear();
+}
+
+size_t ItemCombineMap::SlotOf(const Item* item) const {
+    const size_t mask = table_.size() - 1;
+    size_t i = std::hash<const Item*>{}(item)*0x9E3779B97F4A7C15ull >> 7 & mask;
+    while (table_[i].key && table_[i].key != item)
+        i = (i + 1) & mask;
+    return i;
+}
+
+Combine* ItemCombineMap::find(const Item* item) const {
+    if (table_.empty()) return nullptr;
+    const Entry& e = table_[SlotOf(item)];
+    return e.key ? e.value : nullptr;
+}
+
+void ItemCombineMap::Grow() {
+    std::vector<Entry> old;
+    old.swap(table_);
+    table_.assign(old.empty() ? 256 : old.size() * 2, {});
+    used_.clear();
+    for (const Entry& e : old)
+        if (e.key) (*this)[e.key] = e.value;
+}
+
+Combine*& ItemCombineMap::operator[](Item* item) {
+    if ((used_.size() + 1) * 2 > table_.size()) Grow();
+    const size_t i = SlotOf(item);
+    if (!table_[i].key) {
+        table_[i].key = item;
+        used_.push_back(i);
+    }
+    return table_[i].value;
+}
+
 Combine* CombineManager::NewCombine() {
-    pool_.push_back(std::make_unique<Combine>());
-    return pool_.back().get();
+    if (poolUsed_ == pool_.size()) pool_.push_back(std::make_unique<Combine>());
+    Combine* c = pool_[poolUsed_++].get();
+    std::vector<Item*> room = std::move(c->items);
+    room.clear();
+    *c = Combine{};
+    c->items = std::move(room);
+    return c;
 }
 
 bool CombineManager::IsSquareNotNull(Square* square) const {
@@ -38,7 +84,7 @@ bool CombineManager::CheckColor(Item* item, Item* nextItem) const {
 }
 
 Combine* CombineManager::FindCombineInDic(Item* item) {
-    if (auto it = dic.find(item); it != dic.end()) return it->second;
+    if (Combine* c = dic.find(item)) return c;
     return NewCombine();
 }
 
@@ -119,14 +165,19 @@ ItemsTypes CombineManager::SetNextItemType(Combine* combine) {
                                     : ItemsTypes::HORIZONTAL_STRIPPED;
 }
 
-std::vector<std::vector<Item*>> CombineManager::GetCombine() {
-    std::vector<std::vector<Item*>> result;
+const std::vector<std::vector<Item*>>& CombineManager::GetCombine() {
+    // The lines handed out last time keep their room for this one.
+    for (auto& line : result_) {
+        line.clear();
+        spareLines_.push_back(std::move(line));
+    }
+    result_.clear();
     combines.clear();
     tempCombines.clear();
     dic.clear();
-    pool_.clear();  // the groups of the previous scan go here, with every pointer into them
+    poolUsed_ = 0;  // the groups of the previous scan go here, with every pointer into them
     Cascade* cascade = Cascade::Current();
-    if (!cascade) return result;
+    if (!cascade) return result_;
     const Board& board = cascade->board;
     maxCols = board.maxCols;
     maxRows = board.maxRows;
@@ -159,9 +210,15 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
             }
             chosen->nextType = g->nextType;
         }
-        result.push_back(g->items);
+        std::vector<Item*> line;
+        if (!spareLines_.empty()) {
+            line = std::move(spareLines_.back());
+            spareLines_.pop_back();
+        }
+        line.assign(g->items.begin(), g->items.end());
+        result_.push_back(std::move(line));
     }
-    return result;
+    return result_;
 }
 
 }  // namespace vo

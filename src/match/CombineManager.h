@@ -2,8 +2,8 @@
 // leaves behind. One per level controller, kept for the whole run.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "board/BoardTypes.h"
@@ -31,15 +31,36 @@ class Combine {
     Item* PreviousItem() const;
 };
 
+// Which group each item of one scan is in. The board is scanned after every cascade pass: an
+// open table that keeps its room between scans, where a node map would allocate once an item.
+class ItemCombineMap {
+  public:
+    void clear();
+    // The group of `item`, or null.
+    Combine* find(const Item* item) const;
+    Combine*& operator[](Item* item);
+
+  private:
+    struct Entry {
+        Item* key = nullptr;
+        Combine* value = nullptr;
+    };
+    size_t SlotOf(const Item* item) const;
+    void Grow();
+    std::vector<Entry> table_;
+    std::vector<size_t> used_;  // slots taken since the last clear
+};
+
 class CombineManager {
   public:
     std::vector<Combine*> combines;
     std::vector<Combine*> tempCombines;
-    std::unordered_map<Item*, Combine*> dic;
+    ItemCombineMap dic;
     int maxCols = 0, maxRows = 0;
     bool vChecking = false;
 
-    std::vector<std::vector<Item*>> GetCombine();
+    // The groups of the board's lines, their items in scan order; valid until the next call.
+    const std::vector<std::vector<Item*>>& GetCombine();
     Combine* FindCombine(Item* item);
     void AddItemToCombine(Combine* combine, Item* item);
     Combine* FindCombineInDic(Item* item);
@@ -51,7 +72,12 @@ class CombineManager {
 
   private:
     Combine* NewCombine();
-    std::vector<std::unique_ptr<Combine>> pool_;  // every group made by the current scan
+    // Every group made by the current scan is one of the first poolUsed_; the rest wait, with
+    // their room, for the next scans.
+    std::vector<std::unique_ptr<Combine>> pool_;
+    size_t poolUsed_ = 0;
+    std::vector<std::vector<Item*>> result_;
+    std::vector<std::vector<Item*>> spareLines_;
 };
 
 }  // namespace vo

@@ -46,11 +46,11 @@ std::vector<Item*>& Square::FindMoreMatches(int spr_COLOR, std::vector<Item*>& c
     return countedSquares;
 }
 
-std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches,
-                                             std::vector<Item*>* countedSquaresGlobal) {
-    std::vector<Item*> run;
+void Square::FindMatchesAround(std::vector<Item*>& run, FindSeparating separating, int matches,
+                               std::vector<Item*>* countedSquaresGlobal) {
+    run.clear();
     Item* own = item.Get();
-    if (!own) return {};
+    if (!own) return;
     Cascade* cascade = Cascade::Current();
     const int color = own->COLOR;
     const auto tooShort = [&] { return static_cast<int>(run.size()) < matches; };
@@ -66,19 +66,27 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
         FindMoreMatches(color, run, FindSeparating::HORIZONTAL, countedSquaresGlobal);
     if (cascade) AppendAll(cascade->countedSquares, run);
     if (tooShort()) run.clear();
+}
+
+std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches,
+                                             std::vector<Item*>* countedSquaresGlobal) {
+    std::vector<Item*> run;
+    FindMatchesAround(run, separating, matches, countedSquaresGlobal);
     return run;
 }
 
 std::vector<std::vector<Item*>>& Cascade::GetMatches(FindSeparating separating, int matches) {
     newCombines.clear();
     countedSquares.clear();
+    // The walk of every square fills one buffer; only a line that is kept is copied out.
+    thread_local std::vector<Item*> line;
     for (int col = 0; col < board.maxCols; ++col)
         for (int row = 0; row < board.maxRows; ++row) {
             Square* s = board.GetSquare(col, row, false);
             if (!s) continue;
             if (Item* it = s->item.Get(); it && Holds(countedSquares, it)) continue;
-            std::vector<Item*> line = s->FindMatchesAround(separating, matches, &countedSquares);
-            if (static_cast<int>(line.size()) >= matches) newCombines.push_back(std::move(line));
+            s->FindMatchesAround(line, separating, matches, &countedSquares);
+            if (static_cast<int>(line.size()) >= matches) newCombines.push_back(line);
         }
     return newCombines;
 }

@@ -69,7 +69,15 @@ class ContextStore {
     std::vector<Slot> slots_;
 };
 
+namespace detail {
+// Kept beside the thread's current world by the world itself: the class-wide values are read on
+// every step of the rules, so reaching them must not cost a call.
+extern thread_local constinit ContextStore* t_currentContext;
+}  // namespace detail
+
 // The store of the world current on this thread.
-ContextStore& CurrentContext();
+inline ContextStore& CurrentContext() {
+    return *detail::t_currentContext;
+}
 
 }  // namespace vo

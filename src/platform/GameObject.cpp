@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/World.h"
 
@@ -110,21 +111,56 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
+namespace {
+
+bool SameBits(const void* a, const void* b, size_t n) {
+    return std::memcmp(a, b, n) == 0;
+}
+
+}  // namespace
+
+const GameObject::WorldCache& GameObject::WorldCached() const {
+    const WorldCache* up = parent_ ? &parent_->WorldCached() : nullptr;
+    WorldCache& c = worldCache_;
+    const uint64_t upStamp = up ? up->stamp : 0;
+    if (c.stamp != 0 && c.parent == parent_ && c.parentStamp == upStamp &&
+        SameBits(&c.position, &transform.localPosition, sizeof(Vec3)) &&
+        SameBits(&c.rotation, &transform.localRotation, sizeof(float)) &&
+        SameBits(&c.scale, &transform.localScale, sizeof(Vec3)))
+        return c;
+    c.position = transform.localPosition;
+    c.rotation = transform.localRotation;
+    c.scale = transform.localScale;
+    c.parent = parent_;
+    c.parentStamp = upStamp;
+    c.stamp = ++world_->transformStamps_;
+    // The same sums in the same order as walking up the tree each time: the answers are
+    // identical to the bit.
+    const Affine local = Affine::TRS(c.position.xy(), c.rotation, c.scale.xy());
+    c.matrix = up ? up->matrix * local : local;
+    c.z = c.position.z + (up ? up->z : 0.f);
+    c.worldRotation = c.rotation + (up ? up->worldRotation : 0.f);
+    c.lossyScale = c.scale;
+    if (up) {
+        const Vec3 p = up->lossyScale;
+        c.lossyScale = {c.scale.x * p.x, c.scale.y * p.y, c.scale.z * p.z};
+    }
+    return c;
+}
+
 Affine GameObject::WorldMatrix() const {
-    Affine local = Affine::TRS(transform.localPosition.xy(), transform.localRotation,
-                               transform.localScale.xy());
-    return parent_ ? parent_->WorldMatrix() * local : local;
+    return WorldCached().matrix;
 }
 
 float GameObject::WorldZ() const {
-    return transform.localPosition.z + (parent_ ? parent_->WorldZ() : 0.f);
+    return WorldCached().z;
 }
 
 // ---- Transform ----
 
 Vec3 Transform::position() const {
-    Affine m = owner->WorldMatrix();
-    return {m.tx, m.ty, owner->WorldZ()};
+    const GameObject::WorldCache& c = owner->WorldCached();
+    return {c.matrix.tx, c.matrix.ty, c.z};
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -133,21 +169,17 @@ void Transform::SetPosition(Vec3 p) {
         localPosition = p;
         return;
     }
-    Vec2 local = par->WorldMatrix().Inverse().Apply(p.xy());
-    localPosition = {local.x, local.y, p.z - par->WorldZ()};
+    const GameObject::WorldCache& up = par->WorldCached();
+    Vec2 local = up.matrix.Inverse().Apply(p.xy());
+    localPosition = {local.x, local.y, p.z - up.z};
 }
 
 float Transform::rotation() const {
-    return localRotation + (owner->parent_ ? owner->parent_->transform.rotation() : 0.f);
+    return owner->WorldCached().worldRotation;
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale;
-    if (owner->parent_) {
-        Vec3 p = owner->parent_->transform.lossyScale();
-        s = {s.x * p.x, s.y * p.y, s.z * p.z};
-    }
-    return s;
+    return owner->WorldCached().lossyScale;
 }
 
 GameObject* Transform::parent() const {

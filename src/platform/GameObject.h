@@ -3,6 +3,7 @@
 // through their world; Destroy is deferred to the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,6 +127,26 @@ class GameObject : public Object {
     void PropagateActive(bool parentActive);
     // Called whenever a component joins, leaves or is marked destroyed.
     void ForgetLookups() { lookups_.clear(); }
+
+    // What the object's world transform was last worked out to be, and from what: its local
+    // transform, bit for bit, and its parent with the stamp of the parent's own answer. Asked
+    // again with all of that unchanged, the answer is read back instead of made afresh, so a
+    // board of resting items costs a comparison per object and level, not a matrix each. A
+    // changed answer takes a new stamp from the world, which tells the children theirs is old.
+    struct WorldCache {
+        Vec3 position;
+        float rotation = 0;
+        Vec3 scale;
+        const GameObject* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: never worked out
+        Affine matrix;
+        float z = 0;
+        float worldRotation = 0;
+        Vec3 lossyScale;
+    };
+    const WorldCache& WorldCached() const;
+    mutable WorldCache worldCache_;
 
     World* world_;
     GameObject* parent_ = nullptr;

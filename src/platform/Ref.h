@@ -3,6 +3,7 @@
 // wait of a task can be checked instead of dangling.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -25,6 +26,11 @@ class Object {
     Object& operator=(const Object&) = delete;
     virtual ~Object();
     ObjectControl* Control() const { return control_; }
+
+    // Objects and components come and go by the dozen with every move: their memory is kept per
+    // thread by size and handed out again, as the tasks' frames are.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
   protected:
     // Called when the object is really destroyed: every Ref to it reads null from here on.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/Component.h"
+#include "platform/SizeClassPool.h"
 #include "platform/World.h"
 
 namespace vo {
@@ -249,41 +250,21 @@ void Scheduler::RunEndOfFrame() {
 
 namespace {
 // Coroutine frames come from size classes kept per thread, so a steady game allocates nothing.
-// The pool holds free memory only, never a live frame, so no world sees another's through it.
-constexpr size_t kGrain = 64;
-constexpr size_t kClasses = 64;  // frames up to 4 KiB are pooled
-struct FramePool {
-    std::vector<void*> free[kClasses];
-    ~FramePool() {
-        for (auto& list : free)
-            for (void* p : list)
-                ::operator delete(p);
-    }
-};
-thread_local FramePool t_pool;
+thread_local bool t_framePoolGone = false;
+thread_local SizeClassPool<64, 64> t_pool{t_framePoolGone};  // frames up to 4 KiB are pooled
 }  // namespace
 
 void* Task::promise_type::operator new(std::size_t size) {
-    size_t cls = (size + kGrain - 1) / kGrain;
-    if (cls < kClasses) {
-        auto& list = t_pool.free[cls];
-        if (!list.empty()) {
-            void* p = list.back();
-            list.pop_back();
-            return p;
-        }
-        return ::operator new(cls* kGrain);
-    }
-    return ::operator new(size);
+    if (t_framePoolGone) return ::operator new(size);
+    return t_pool.Take(size);
 }
 
 void Task::promise_type::operator delete(void* p, std::size_t size) noexcept {
-    size_t cls = (size + kGrain - 1) / kGrain;
-    if (cls < kClasses) {
-        t_pool.free[cls].push_back(p);
+    if (t_framePoolGone) {
+        ::operator delete(p);
         return;
     }
-    ::operator delete(p);
+    t_pool.Give(p, size);
 }
 
 namespace {

@@ -10,7 +10,14 @@ namespace vo {
 namespace {
 // The one engine reference per thread; everything class-wide hangs off the world it points to.
 thread_local World* t_current = nullptr;
+
+void SetCurrent(World* w) {
+    t_current = w;
+    detail::t_currentContext = w ? &w->ctx() : nullptr;
+}
 }  // namespace
+
+thread_local constinit ContextStore* detail::t_currentContext = nullptr;
 
 World& World::Current() {
     return *t_current;
@@ -19,22 +26,18 @@ World* World::CurrentOrNull() {
     return t_current;
 }
 void World::MakeCurrent() {
-    t_current = this;
-}
-
-ContextStore& CurrentContext() {
-    return t_current->ctx();
+    SetCurrent(this);
 }
 
 World::World(uint64_t seed) : random(seed) {
     previous_ = t_current;
-    t_current = this;
+    SetCurrent(this);
     persistent_ = new GameObject(*this, "<survivors>");
     scene_ = new GameObject(*this, "<screen>");
 }
 
 World::~World() {
-    t_current = this;
+    SetCurrent(this);
     // Every component hears OnDisable and OnDestroy, so class-wide references are let go.
     for (GameObject* root : {scene_, persistent_}) {
         while (!root->children_.empty())
@@ -43,7 +46,7 @@ World::~World() {
     scheduler.StopAll();
     delete scene_;
     delete persistent_;
-    t_current = previous_ == this ? nullptr : previous_;
+    SetCurrent(previous_ == this ? nullptr : previous_);
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
@@ -342,18 +345,32 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::FlushDestroyQueue() {
     for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
+        // The due ones leave the queue in their order and the rest keep theirs; both lists keep
+        // their room, so a frame with a delayed destruction pending allocates nothing.
         std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& d : destroyQueue_)
-            (d.at <= time.time + 1e-9 ? due : later).push_back(std::move(d));
-        destroyQueue_ = std::move(later);
-        if (due.empty()) break;
+        due.swap(dueBuffer_);
+        size_t kept = 0;
+        for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+            PendingDestroy& d = destroyQueue_[i];
+            if (d.at <= time.time + 1e-9)
+                due.push_back(std::move(d));
+            else if (kept++ != i)
+                destroyQueue_[kept - 1] = std::move(d);
+        }
+        destroyQueue_.erase(destroyQueue_.begin() + static_cast<std::ptrdiff_t>(kept),
+                            destroyQueue_.end());
+        if (due.empty()) {
+            dueBuffer_.swap(due);
+            break;
+        }
         for (auto& d : due) {
             if (GameObject* o = d.obj.Get())
                 DestroyNow(o);
             else if (Component* c = d.comp.Get())
                 DestroyComponentNow(c);
         }
+        due.clear();
+        dueBuffer_.swap(due);
     }
 }
 
@@ -399,7 +416,11 @@ void World::AnimatorPhase(float dt, float unscaledDt) {
             RemoveStepped(a);
             continue;
         }
-        if (!a->enabled_ || !a->objectActive_ || a->destroyed_) continue;  // isActiveAndEnabled
+        if (!a->enabled_ || !a->objectActive_ || a->destroyed_) {
+            // Off (a closed window's): out of the walk until OnEnable lists it again, in its place.
+            RemoveStepped(a);
+            continue;
+        }
         a->Step(a->useUnscaledTime ? unscaledDt : dt);
         if (a->asleep_ && a->listed_ && stepped_[steppedCursor_] == a) RemoveStepped(a);
     }
@@ -409,7 +430,7 @@ void World::AnimatorPhase(float dt, float unscaledDt) {
 }
 
 void World::Frame(float realDelta) {
-    t_current = this;
+    SetCurrent(this);
     const float dt = std::min(std::max(realDelta, 0.f), time.maximumDeltaTime);
     time.realtimeSinceStartup += realDelta;
     time.unscaledDeltaTime = dt;

@@ -174,7 +174,9 @@ class World {
         double at;
     };
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<PendingDestroy> dueBuffer_;
     size_t objectCount_ = 0;
+    uint64_t transformStamps_ = 0;  // handed out to world transforms as they are worked out
     World* previous_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "play/BoostIcon.h"
 
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -33,7 +34,17 @@ bool IsPreLevel(BoostType t) {
 GameObject* BoostIcon::Part(std::string_view path) const {
     // The placeholder of the level controller sits on no object.
     GameObject* self = gameObject();
-    return self ? self->transform.Find(path) : nullptr;
+    if (!self) return nullptr;
+    const std::string_view known[] = {kCheck, kCount, kPlus, kLock};
+    for (size_t i = 0; i < std::size(known); ++i) {
+        if (path.data() != known[i].data()) continue;
+        GameObject* kept = parts_[i].Get();
+        if (kept && !kept->isDestroying()) return kept;
+        GameObject* found = self->transform.Find(path);
+        parts_[i] = found;
+        return found;
+    }
+    return self->transform.Find(path);
 }
 
 void BoostIcon::ShowPart(std::string_view path, bool show) const {

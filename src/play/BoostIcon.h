@@ -56,6 +56,9 @@ class BoostIcon : public Component {
 
   private:
     GameObject* Part(std::string_view path) const;
+    // The parts as first found (check, count, plus, lock): the frame step shows and hides them
+    // every frame, and a walk by name each time cost more than the rest of the button.
+    mutable Ref<GameObject> parts_[4];
     void ShowPart(std::string_view path, bool show) const;
     int StoredStock() const;
     // The stock as last read, and the store's revision then: it is read again only on a change.

@@ -73,6 +73,9 @@ std::vector<MoveInfo> LegalMoves(LevelManager& lm) {
     std::vector<MoveInfo> out;
     // The line search leaves what it saw in the controller's list; this look must leave nothing.
     const size_t counted = lm.countedSquares.size();
+    // Both searches of every swap fill the same two buffers: a look at the board allocates
+    // nothing but its answer.
+    thread_local std::vector<Item*> onB, onA;
     for (int c = 0; c < lm.maxCols; ++c)
         for (int r = 0; r < lm.maxRows; ++r) {
             Square* a = lm.GetSquare(c, r, false);
@@ -86,8 +89,8 @@ std::vector<MoveInfo> LegalMoves(LevelManager& lm) {
                 // The swipe's test: the items change squares, the line search runs on both.
                 b->item = &t;
                 a->item = &o;
-                const std::vector<Item*> onB = b->FindMatchesAround(FindSeparating::NONE, 3);
-                const std::vector<Item*> onA = a->FindMatchesAround(FindSeparating::NONE, 3);
+                b->FindMatchesAround(onB, FindSeparating::NONE, 3);
+                a->FindMatchesAround(onA, FindSeparating::NONE, 3);
                 a->item = &t;
                 b->item = &o;
                 const int c1 = static_cast<int>(onB.size()), c2 = static_cast<int>(onA.size());

@@ -1,7 +1,10 @@
 #include "ui/Counter_.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -33,10 +36,38 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
     return text;
 }
 
+// Writes the text only when it differs, so a label that shows the same number frame after frame
+// costs neither a copy nor an allocation.
+void SetText(Label& label, std::string_view text) {
+    if (label.text != text) label.text.assign(text);
+}
+
+void SetNumber(Label& label, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    SetText(label, std::string_view(digits, static_cast<size_t>(end - digits)));
+}
+
 }  // namespace
 
 void Counter_::Start() {
     txt = gameObject()->GetComponent<Label>();
+    static constexpr std::pair<std::string_view, Shows> kNames[] = {
+        {"Score", Shows::Score},
+        {"BestScore", Shows::BestScore},
+        {"Limit", Shows::Limit},
+        {"TargetBlocks", Shows::TargetBlocks},
+        {"TargetIngr1", Shows::TargetIngr1},
+        {"TargetIngr2", Shows::TargetIngr2},
+        {"Lifes", Shows::Lifes},
+        {"Coins", Shows::Coins},
+        {"TargetScore", Shows::TargetScore},
+        {"Level", Shows::Level},
+        {"TargetDescription1", Shows::TargetDescription1},
+    };
+    shows_ = Shows::Nothing;
+    for (const auto& [name, shows] : kNames)
+        if (gameObject()->name == name) shows_ = shows;
 }
 
 void Counter_::OnEnable() {
@@ -47,48 +78,61 @@ void Counter_::OnEnable() {
 void Counter_::Update() {
     Label* label = txt.Get();
     if (!label) return;
-    const std::string& name = gameObject()->name;
     const LevelManager* lm = LevelManager::THIS;
     const PreferenceStore& prefs = world().prefs;
-    if (name == "Score") {
-        label->text = std::to_string(LevelManager::Score);
-    } else if (name == "BestScore") {
-        label->text =
-            "Best score:" +
-            std::to_string(prefs.GetInt(PrefKeys::Score(prefs.GetInt(PrefKeys::OpenLevel))));
-    } else if (name == "Limit") {
-        ShowLimit(*label);
-    } else if (name == "TargetBlocks") {
-        if (lm) label->text = std::to_string(lm->TargetBlocks());
-    } else if (name == "TargetIngr1") {
-        if (lm) label->text = std::to_string(lm->ingrCountTarget[0]);
-    } else if (name == "TargetIngr2") {
-        if (lm) label->text = std::to_string(lm->ingrCountTarget[1]);
-    } else if (name == "Lifes") {
-        if (InitScript* profile = InitScript::Instance)
-            label->text = std::to_string(profile->GetLife());
-    } else if (name == "Coins") {
-        label->text = std::to_string(InitScript::Coins);
-    } else if (name == "TargetScore") {
-        if (lm) label->text = std::to_string(lm->star1);
-    } else if (name == "Level") {
-        label->text = std::to_string(prefs.GetInt(PrefKeys::OpenLevel));
-    } else if (name == "TargetDescription1") {
-        if (!lm) return;
-        const auto& d = lm->targetDiscriptions;
-        switch (lm->target) {
-            case Target::SCORE:
-                label->text = ReplaceAll(d[0], "%n", std::to_string(lm->star1));
-                break;
-            case Target::BLOCKS:
-                label->text = d[1];
-                break;
-            case Target::INGREDIENT:
-                label->text = d[2];
-                break;
-            case Target::COLLECT:
-                label->text = d[3];
-                break;
+    switch (shows_) {
+        case Shows::Nothing:
+            break;
+        case Shows::Score:
+            SetNumber(*label, LevelManager::Score);
+            break;
+        case Shows::BestScore:
+            label->text =
+                "Best score:" +
+                std::to_string(prefs.GetInt(PrefKeys::Score(prefs.GetInt(PrefKeys::OpenLevel))));
+            break;
+        case Shows::Limit:
+            ShowLimit(*label);
+            break;
+        case Shows::TargetBlocks:
+            if (lm) SetNumber(*label, lm->TargetBlocks());
+            break;
+        case Shows::TargetIngr1:
+            if (lm) SetNumber(*label, lm->ingrCountTarget[0]);
+            break;
+        case Shows::TargetIngr2:
+            if (lm) SetNumber(*label, lm->ingrCountTarget[1]);
+            break;
+        case Shows::Lifes:
+            if (InitScript* profile = InitScript::Instance) SetNumber(*label, profile->GetLife());
+            break;
+        case Shows::Coins:
+            SetNumber(*label, InitScript::Coins);
+            break;
+        case Shows::TargetScore:
+            if (lm) SetNumber(*label, lm->star1);
+            break;
+        case Shows::Level:
+            SetNumber(*label, prefs.GetInt(PrefKeys::OpenLevel));
+            break;
+        case Shows::TargetDescription1: {
+            if (!lm) return;
+            const auto& d = lm->targetDiscriptions;
+            switch (lm->target) {
+                case Target::SCORE:
+                    label->text = ReplaceAll(d[0], "%n", std::to_string(lm->star1));
+                    break;
+                case Target::BLOCKS:
+                    SetText(*label, d[1]);
+                    break;
+                case Target::INGREDIENT:
+                    SetText(*label, d[2]);
+                    break;
+                case Target::COLLECT:
+                    SetText(*label, d[3]);
+                    break;
+            }
+            break;
         }
     }
 }
@@ -109,7 +153,7 @@ void Counter_::ShowLimit(Label& label) {
             SoundBase::Play(&SoundBase::timeOut);
         }
     } else {
-        label.text = std::to_string(lm->Limit);
+        SetNumber(label, lm->Limit);
         label.transform().localScale = {1, 1, 1};
         warning = lm->Limit <= 5;
         if (!warning) {

@@ -23,6 +23,23 @@ class Counter_ : public Component {
     void Update() override;
 
   private:
+    // What the label shows, read from its object's name once, at Start: the name decides and the
+    // label is rebuilt every frame.
+    enum class Shows {
+        Nothing,
+        Score,
+        BestScore,
+        Limit,
+        TargetBlocks,
+        TargetIngr1,
+        TargetIngr2,
+        Lifes,
+        Coins,
+        TargetScore,
+        Level,
+        TargetDescription1
+    };
+    Shows shows_ = Shows::Nothing;
     void ShowLimit(Label& label);
 };
 

@@ -198,5 +198,42 @@ TEST(Grouping, AnHShapeKeepsBothMergedGroups) {
     EXPECT_EQ(cm.combines[1]->nextType, ItemsTypes::BOMB);
 }
 
+// The grouping keeps its groups' room from one scan to the next: a scan starts from nothing, and a
+// group of the last scan leaves nothing of its own in the next.
+TEST(Grouping, EveryScanStartsAfreshWhileTheRoomIsKept) {
+    BoardFixture b({"1 1 1 0",  //
+                    "0 2 2 2"});
+    CombineManager& cm = *b.lm->combineManager;
+    for (int scan = 0; scan < 3; ++scan) {
+        const std::vector<std::vector<Item*>>& groups = cm.GetCombine();
+        ASSERT_EQ(groups.size(), 2u) << "scan " << scan;
+        EXPECT_EQ(groups[0].size(), 3u);
+        EXPECT_EQ(groups[1].size(), 3u);
+        ASSERT_EQ(cm.combines.size(), 2u);
+        EXPECT_EQ(cm.combines[0]->hCount, 3) << "counts start at zero every scan";
+    }
+    b.ItemAt(1, 0)->COLOR = 3;  // the top line is broken
+    const std::vector<std::vector<Item*>>& groups = cm.GetCombine();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0][0], b.ItemAt(1, 1));
+}
+
+TEST(Grouping, TheItemMapGrowsAndForgets) {
+    ItemCombineMap map;
+    std::vector<Combine> groups(700);
+    // Only addresses are kept, never followed: stand-ins will do.
+    const auto key = [](size_t i) { return reinterpret_cast<Item*>((i + 1) * 64); };
+    for (size_t i = 0; i < groups.size(); ++i)
+        map[key(i)] = &groups[i];
+    for (size_t i = 0; i < groups.size(); ++i)
+        ASSERT_EQ(map.find(key(i)), &groups[i]) << i;
+    EXPECT_EQ(map.find(key(groups.size())), nullptr);
+    map[key(3)] = &groups[5];
+    EXPECT_EQ(map.find(key(3)), &groups[5]) << "written again, not added twice";
+    map.clear();
+    for (size_t i = 0; i < groups.size(); ++i)
+        ASSERT_EQ(map.find(key(i)), nullptr) << i;
+}
+
 }  // namespace
 }  // namespace vo::test

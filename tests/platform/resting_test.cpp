@@ -1,7 +1,8 @@
 // What makes a quiet world cheap must not change what it does: GetComponent's kept answers follow
-// components coming and going; a resting animator sleeps, wakes on a trigger, and its events keep
-// their order among the others; a task that waits until it is stopped lives exactly as long as
-// its owner lets it.
+// components coming and going; kept world transforms follow every change up the tree; a resting
+// animator sleeps, wakes on a trigger, and its events keep their order among the others, also
+// when its object was away; a task that waits until it is stopped lives exactly as long as its
+// owner lets it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,6 +40,63 @@ TEST(GetComponentTest, AnswersFollowComponentsComingAndGoing) {
     EXPECT_EQ(obj->GetComponent<Round>(), nullptr);
     hp.world.Destroy(obj);
     EXPECT_EQ(obj->GetComponent<Square>(), square) << "until the end of the frame it is there";
+}
+
+// The world transform worked out afresh up the tree, as it was before any answer was kept.
+Affine Walked(const GameObject* o) {
+    const Transform& t = o->transform;
+    const Affine local = Affine::TRS(t.localPosition.xy(), t.localRotation, t.localScale.xy());
+    return o->parent() ? Walked(o->parent()) * local : local;
+}
+
+void ExpectSameAsWalked(const GameObject* o, const char* when) {
+    const Affine got = o->WorldMatrix(), want = Walked(o);
+    EXPECT_TRUE(got.a == want.a && got.b == want.b && got.c == want.c && got.d == want.d &&
+                got.tx == want.tx && got.ty == want.ty)
+        << when << ": (" << got.tx << ", " << got.ty << ") against (" << want.tx << ", " << want.ty
+        << ")";
+}
+
+TEST(WorldTransform, KeptAnswersFollowEveryChangeUpTheTree) {
+    HeadlessPlatform hp;
+    World& w = hp.world;
+    GameObject* board = w.CreateObject("board");
+    GameObject* field = w.CreateObject("field", board);
+    GameObject* item = w.CreateObject("item", field);
+    GameObject* other = w.CreateObject("other");
+    board->transform.localPosition = {1, 2, 0.5f};
+    field->transform.localScale = {0.6f, 0.6f, 1};
+    item->transform.localPosition = {3, -1, 0.2f};
+    ExpectSameAsWalked(item, "first asked");
+    const Vec3 before = item->transform.position();
+    ExpectSameAsWalked(item, "asked again");
+    EXPECT_EQ(item->transform.position().x, before.x);
+
+    item->transform.localPosition.x += 1;  // written in place, as a fall does
+    ExpectSameAsWalked(item, "own position moved");
+    board->transform.localRotation = 30;  // two levels up
+    ExpectSameAsWalked(item, "grandparent turned");
+    EXPECT_FLOAT_EQ(item->transform.rotation(), 30);
+    field->transform.localScale = {2, 0.5f, 1};
+    ExpectSameAsWalked(item, "parent scaled");
+    EXPECT_FLOAT_EQ(item->transform.lossyScale().x, 2);
+    board->transform.localPosition.z = 1;
+    EXPECT_FLOAT_EQ(item->WorldZ(), 1 + 0.2f);
+
+    // Back to what it was: the answer is the walk's again, not an old one kept.
+    board->transform.localRotation = 0;
+    ExpectSameAsWalked(item, "grandparent turned back");
+
+    item->SetParent(other, true);
+    ExpectSameAsWalked(item, "under another parent");
+    EXPECT_NEAR(item->transform.position().x, Walked(item).tx, 1e-5f);
+    other->transform.localPosition = {-4, 0, 0};
+    ExpectSameAsWalked(item, "new parent moved");
+
+    item->transform.SetPosition({5, 6, 0.3f});
+    EXPECT_NEAR(item->transform.position().x, 5, 1e-5f);
+    EXPECT_NEAR(item->transform.position().y, 6, 1e-5f);
+    EXPECT_NEAR(item->transform.position().z, 0.3f, 1e-6f);
 }
 
 // Records the animation events of its object under the object's name.
@@ -95,6 +153,33 @@ TEST(AnimatorSleep, ARestingAnimatorSleepsWakesOnATriggerAndKeepsItsPlace) {
     EXPECT_FALSE(anims[0]->asleep());
     hp.Step();
     EXPECT_TRUE(anims[0]->asleep());
+}
+
+// An animator whose object is away is out of the frame's walk; back, it is stepped in its place in
+// the order of making, before the ones made after it.
+TEST(AnimatorSleep, AnAnimatorBackFromAwayKeepsItsPlace) {
+    HeadlessPlatform hp;
+    g_events.clear();
+    std::vector<Animator*> anims;
+    for (const char* name : {"a", "b"}) {
+        GameObject* obj = hp.world.CreateObject(name);
+        obj->AddComponent<EventLog>();
+        Animator* anim = obj->AddComponent<Animator>();
+        anim->controller = RestAndGo();
+        anims.push_back(anim);
+    }
+    anims[0]->gameObject()->SetActive(false);
+    hp.Advance(0.5);
+    anims[1]->SetTrigger("go");
+    hp.Advance(0.5);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b:Went"}));
+    g_events.clear();
+    anims[0]->gameObject()->SetActive(true);
+    anims[1]->SetTrigger("go");
+    anims[0]->SetTrigger("go");
+    hp.Advance(0.1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:Went", "b:Went"}));
+    EXPECT_EQ(anims[0]->currentState(), "go") << "stepped again once back";
 }
 
 // One animator's event wakes a sleeper: made after it, the sleeper is stepped in that same frame,
