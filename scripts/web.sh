@@ -39,18 +39,29 @@ site=build/web/site
 echo
 echo "The page is in $site/ (what a first visit fetches, then the home-screen pictures; the level editor is editor.html, with its editor-core files):"
 total=0
+# Brotli at its best, as the test server (and a host that should) sends it; node has it built in.
+brotli_size() {
+  node -e 'const z = require("zlib"), b = require("fs").readFileSync(process.argv[1]);
+    console.log(z.brotliCompressSync(b, {params: {[z.constants.BROTLI_PARAM_QUALITY]: 11,
+      [z.constants.BROTLI_PARAM_SIZE_HINT]: b.length}}).length)' "$1"
+}
 for f in "$site"/index.html "$site"/velvet-orchard.*.js "$site"/velvet-orchard.*.wasm "$site"/velvet-orchard.*.data \
          "$site"/manifest.webmanifest "$site"/sw.js "$site"/icon.svg "$site"/icon-*.png; do
   [[ -f $f ]] || continue
   raw=$(stat -c %s "$f")
   packed=$(gzip -6 -c "$f" | wc -c)
-  [[ $f == *.png ]] || total=$((total + packed))
-  printf '  %-36s %9d bytes, %9d compressed\n' "${f#"$site"/}" "$raw" "$packed"
+  if [[ $f == *.png ]]; then
+    printf '  %-36s %9d bytes\n' "${f#"$site"/}" "$raw"
+    continue
+  fi
+  br=$(brotli_size "$f")
+  total=$((total + br))
+  printf '  %-36s %9d bytes, %9d with gzip -6, %9d with brotli\n' "${f#"$site"/}" "$raw" "$packed" "$br"
 done
 kb=$(awk -v b="$total" 'BEGIN { printf "%.0f", b / 1000 }')
 echo
 echo "Aims:"
-echo "  a first visit downloads under 1 MB: the page's files ${kb} kB (gzip -6)" \
+echo "  a first visit downloads under 1 MB: the page's files ${kb} kB (brotli)" \
      "- $([[ $total -lt 1000000 ]] && echo met || echo NOT met)"
 figures=build/web-test-output/figures.json
 if [[ -f $figures ]]; then

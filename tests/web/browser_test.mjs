@@ -71,7 +71,9 @@ async function load(page) {
   return page.evaluate(() => ({
     firstFrame: Module.voFirstFrame,
     loaded: performance.getEntriesByType('navigation')[0].loadEventEnd,
+    page: performance.getEntriesByType('navigation')[0].responseEnd,
     wasm: performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'))?.responseEnd,
+    runtime: performance.getEntriesByName('velvet-orchard-runtime')[0]?.startTime,
   }));
 }
 
@@ -455,18 +457,34 @@ describe('on other displays: a small phone, a tablet, a notch, turned sideways',
 });
 
 describe('a first visit on a slow phone (fast 4G, a processor four times slower)', () => {
-  test('the first frame, from the start of the navigation', async () => {
-    await withGame(phoneView, async (game) => {
-      const session = await game.page.createCDPSession();
-      await game.page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
-      await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
-      const t = await load(game.page);
-      // A figure for docs/web.md, not an aim the test holds the machine to.
-      figures.slowPhoneFirstFrameMs = Math.round(t.firstFrame);
-      figures.slowPhoneWasmReceivedMs = Math.round(t.wasm);
-      await shot(game.page, 'slow-1-start');
-      assert.equal((await ask(game.page, 'state')).screen, 'main');
-    });
+  test('the first frame, from the start of the navigation', async (t) => {
+    // Three first visits, each in a browser context of its own (nothing cached), as one is at
+    // the mercy of whatever else the machine does; the middle one is the figure.
+    const visits = [];
+    for (let n = 0; n < 3; ++n) {
+      await withGame(phoneView, async (game) => {
+        const session = await game.page.createCDPSession();
+        await game.page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+        await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+        visits.push(await load(game.page));
+        if (n === 0) await shot(game.page, 'slow-1-start');
+        assert.equal((await ask(game.page, 'state')).screen, 'main');
+      });
+    }
+    visits.sort((a, b) => a.firstFrame - b.firstFrame);
+    const middle = visits[1];
+    const ms = (x) => Math.round(x);
+    // Figures for docs/web.md, not aims the test holds the machine to; the bound only catches a
+    // page that hangs on its way to the first frame.
+    figures.slowPhoneFirstFrameMs = ms(middle.firstFrame);
+    figures.slowPhoneFirstFramesMs = visits.map((v) => ms(v.firstFrame));
+    figures.slowPhonePageReceivedMs = ms(middle.page);
+    figures.slowPhoneWasmReceivedMs = ms(middle.wasm);
+    figures.slowPhoneRuntimeReadyMs = ms(middle.runtime);
+    t.diagnostic(`first frame with fast 4G and a processor 4x slower: ${visits.map((v) => ms(v.firstFrame)).join(', ')} ms ` +
+                 `(the middle one: page in at ${ms(middle.page)}, WebAssembly in at ${ms(middle.wasm)}, ` +
+                 `ready to start at ${ms(middle.runtime)} ms)`);
+    assert.ok(middle.firstFrame < 20000, `the first frame came after ${ms(middle.firstFrame)} ms`);
   });
 });
 

@@ -7,9 +7,9 @@
 // after on each visit and answered "304 Not Modified" while it is the same (ETag, Last-Modified).
 import {createHash} from 'node:crypto';
 import {createServer} from 'node:http';
-import {readFile, stat} from 'node:fs/promises';
+import {readdir, readFile, stat} from 'node:fs/promises';
 import {basename, extname, join, normalize, resolve, sep} from 'node:path';
-import {gzipSync} from 'node:zlib';
+import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -32,18 +32,26 @@ async function prepare(file) {
   const known = made.get(file);
   if (known && known.key === key) return known;
   const body = await readFile(file);
-  // Compressed as any web server would (pictures are already), so what the browser downloads
-  // is measured honestly.
-  const gzip = extname(file) === '.png' ? null : gzipSync(body, {level: 6});
-  const entry = {key, body, gzip, etag: `"${createHash('sha256').update(body).digest('hex').slice(0, 20)}"`,
+  // Compressed as a web server would (pictures are already), so what the browser downloads
+  // is measured honestly: brotli at its best for a browser that takes it (every current one
+  // does), made once as a host makes it once per file, and gzip for one that does not.
+  const packed = extname(file) !== '.png';
+  const gzip = packed ? gzipSync(body, {level: 6}) : null;
+  const brotli = packed ? brotliCompressSync(body, {params: {
+    [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+    [constants.BROTLI_PARAM_SIZE_HINT]: body.length}}) : null;
+  const entry = {key, body, gzip, brotli, etag: `"${createHash('sha256').update(body).digest('hex').slice(0, 20)}"`,
                  modified: new Date(Math.floor(s.mtimeMs / 1000) * 1000)};
   made.set(file, entry);
   return entry;
 }
 
 // The server it returns counts what it sent (`sent.bytes`, `sent.files`), for the tests' figures.
-export function serve(site, port = 8080, host = '127.0.0.1') {
+export async function serve(site, port = 8080, host = '127.0.0.1') {
   const root = resolve(site);
+  // The site's files are compressed before the first request, as a host keeps them ready: a
+  // first visit then measures the download, not the compressor.
+  for (const name of await readdir(root)) await prepare(join(root, name)).catch(() => {});
   const sent = {bytes: 0, files: []};
   const server = createServer(async (req, res) => {
     try {
@@ -66,7 +74,11 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
         return;
       }
       let body = f.body;
-      if (f.gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      const accepted = req.headers['accept-encoding'] || '';
+      if (f.brotli && /\bbr\b/.test(accepted)) {
+        body = f.brotli;
+        headers['Content-Encoding'] = 'br';
+      } else if (f.gzip && /\bgzip\b/.test(accepted)) {
         body = f.gzip;
         headers['Content-Encoding'] = 'gzip';
       }

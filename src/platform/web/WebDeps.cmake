@@ -24,6 +24,25 @@ add_link_options(-mtail-call)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The game's page is built for size: the WebAssembly is most of a first visit, and on a phone's
+# network every 100 kB is a tenth of a second before the first frame. Two libraries are built
+# for speed: the art (-O2, which paints as fast as -O3 in 12 kB less), whose painting of the
+# start screen's pictures is most of the work before that frame and takes about twice as long
+# built for size, and the web back end (-O3), whose text drawing is as slow built for size and
+# which this clang, so built, made draw nothing but the backdrop's colour. (emcc takes -Os over
+# a later -O3, so the flag is put on each library that wants it, in src/CMakeLists.txt, rather
+# than taken back on the others.)
+# The tests and the level editor's core, whose bots want speed, are built for speed.
+option(VO_WEB_FOR_SIZE "Build the game's page for size (-Os), but for its art and back end" ON)
+if(VO_WEB_FOR_SIZE)
+  set(VO_WEB_SIZE_FLAGS -Os)
+  set(VO_WEB_ART_FLAGS -O2)
+  add_link_options(-Os)
+else()
+  set(VO_WEB_SIZE_FLAGS "")
+  set(VO_WEB_ART_FLAGS "")
+endif()
+
 add_library(vo_web_headers INTERFACE)
 target_include_directories(vo_web_headers SYSTEM INTERFACE ${VO_WEB_INCLUDE})
 add_library(nlohmann_json::nlohmann_json ALIAS vo_web_headers)

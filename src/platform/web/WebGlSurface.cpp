@@ -61,6 +61,9 @@ class WebGlSurface : public Surface {
         attrs.premultipliedAlpha = true;
         attrs.preserveDrawingBuffer = false;
         attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
+        // WebGL 2 itself has all the drawing needs; asking the browser for each of its
+        // extensions costs a phone tens of milliseconds before the first frame.
+        attrs.enableExtensionsByDefault = EM_FALSE;
         context_ = emscripten_webgl_create_context(canvas, &attrs);
         if (context_ <= 0) {
             problem = "the browser offers no WebGL 2";

@@ -253,7 +253,11 @@ void WebPlatform::Resize() {
     const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
     const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    emscripten_set_canvas_element_size(options_.canvas, w, h);
+    // A canvas given its size again drops and remakes its drawing buffer: only a new size is set
+    // (the page sizes the canvas before the game starts, while its files download).
+    int haveW = 0, haveH = 0;
+    emscripten_get_canvas_element_size(options_.canvas, &haveW, &haveH);
+    if (haveW != w || haveH != h) emscripten_set_canvas_element_size(options_.canvas, w, h);
     // The portrait screen as large as the safe area holds, in its middle, on whole device
     // pixels; the canvas around it is the backdrop's.
     float safe[4] = {0, 0, static_cast<float>(cssW), static_cast<float>(cssH)};

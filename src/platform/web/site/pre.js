@@ -1,6 +1,16 @@
 // Runs before the game: the preferences folder is mounted on the page's IndexedDB and read back
 // from it, so the game starts with the progress of the last visit.
 Module['preRun'] = Module['preRun'] || [];
+// The file work before the game (this folder, and the data package put in its folders) needs
+// no WebAssembly: it is done as soon as the script runs, while the WebAssembly is still on its
+// way, rather than after it came (where the runtime would do it). The game still waits for it.
+Module['preInit'] = Module['preInit'] || [];
+Module['preInit'].push(function () {
+  // The in-memory files ask whether what they are given is the WebAssembly's own memory, which
+  // does not exist yet: until it does, an empty view answers no.
+  if (typeof HEAP8 === 'undefined') HEAP8 = new Int8Array(0);
+  while (Module['preRun'].length) Module['preRun'].shift()();
+});
 Module['preRun'].push(function () {
   addRunDependency('velvet-orchard-prefs');
   FS.mkdir('/prefs');
