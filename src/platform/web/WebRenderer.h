@@ -43,6 +43,7 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
                                               float outputW, float outputH) {
         return sprites_.Get(store, sprite, outputW, outputH);
     }
+    void SpriteAhead(const SpriteStore& store, Sprite sprite) { sprites_.Prefetch(store, sprite); }
     const WebTextures::Texture* ParticlePicture(World& world);
     const WebText::Text* TextPicture(const Label& label, int pixelSize) {
         return text_.Get(label.text, pixelSize, label.color, label.bold, label.outlineColor,
