@@ -119,10 +119,21 @@ float NoteHz(float midi) {
 }
 
 Track::Track(float seconds, bool loop)
-    : s_(static_cast<size_t>(std::max(1L, std::lround(seconds * kRate))), 0.f), loop_(loop) {}
+    : s_(static_cast<size_t>(std::max(1L, std::lround(seconds * kRate))), 0.f),
+      n_(static_cast<long>(s_.size())),
+      loop_(loop) {}
+
+Track Track::Score(float seconds, bool loop) {
+    Track t(0, loop);
+    t.s_.clear();
+    t.s_.shrink_to_fit();
+    t.n_ = std::max(1L, std::lround(seconds * kRate));
+    t.scoring_ = true;
+    return t;
+}
 
 long Track::Wrapped(long i) const {
-    const long n = static_cast<long>(s_.size());
+    const long n = n_;
     if (!loop_) return i;
     i %= n;
     return i < 0 ? i + n : i;
@@ -135,12 +146,29 @@ void Track::Put(long& at, float v) {
 }
 
 void Track::Add(const Voice& v, float start, float gate) {
-    long at = Wrapped(std::lround(start * kRate));
+    if (scoring_) {
+        events_.push_back({false, v, start, gate, 0, 0, 0, 0, 0});
+        return;
+    }
+    Lay(NoteSamples(v, start, gate));
+}
+
+void Track::Lay(const Rendered& r) {
+    long at = r.first;
+    for (float x : r.samples)
+        Put(at, x);
+}
+
+Track::Rendered Track::NoteSamples(const Voice& v, float start, float gate) const {
+    Rendered out;
+    const long at = Wrapped(std::lround(start * kRate));
     const long first = at;
+    out.first = first;
     const float length = gate + v.env.release;
     long count = std::lround(length * kRate);
-    if (!loop_) count = std::min(count, static_cast<long>(s_.size()) - first);
-    if (loop_) count = std::min(count, static_cast<long>(s_.size()));
+    if (!loop_) count = std::min(count, n_ - first);
+    if (loop_) count = std::min(count, n_);
+    out.samples.reserve(static_cast<size_t>(std::max(0L, count)));
     float phase = 0, phase2 = 0, modPhase = 0;
     uint32_t noise = v.seed * 747796405u + 2891336453u;
     Svf svf;
@@ -213,12 +241,23 @@ void Track::Add(const Voice& v, float start, float gate) {
             phase = Wrap(phase);
         }
         if (v.filter != Filter::None) s = svf.Run(s, v.filter);
-        Put(at, s * env * v.gain);
+        out.samples.push_back(s * env * v.gain);
     }
+    return out;
 }
 
 void Track::Pluck(float start, float freq, float gain, float decaySeconds, float brightness,
                   uint32_t seed) {
+    if (scoring_) {
+        events_.push_back({true, Voice{}, start, 0, freq, gain, decaySeconds, brightness, seed});
+        return;
+    }
+    Lay(PluckSamples(start, freq, gain, decaySeconds, brightness, seed));
+}
+
+Track::Rendered Track::PluckSamples(float start, float freq, float gain, float decaySeconds,
+                                    float brightness, uint32_t seed) const {
+    Rendered r;
     const int period = std::max(2, static_cast<int>(std::lround(kRate / std::max(freq, 20.f))));
     std::vector<float> line(static_cast<size_t>(period));
     uint32_t noise = seed * 2654435761u + 1;
@@ -228,8 +267,9 @@ void Track::Pluck(float start, float freq, float gain, float decaySeconds, float
     for (int pass = 0; pass < 2; ++pass)
         for (size_t i = 1; i < line.size(); ++i)
             line[i] = 0.5f * (line[i] + line[i - 1]);
-    long at = Wrapped(std::lround(start * kRate));
+    r.first = Wrapped(std::lround(start * kRate));
     const long count = std::lround(decaySeconds * 1.5f * kRate);
+    r.samples.reserve(static_cast<size_t>(std::max(0L, count)));
     // Loss per trip round the string so the level falls by 60 dB over decaySeconds.
     const float loss = std::pow(0.001f, 1.f / (decaySeconds * freq));
     const float mixNext = 0.5f * (1 - brightness) + 0.02f;
@@ -241,13 +281,27 @@ void Track::Pluck(float start, float freq, float gain, float decaySeconds, float
         pos = next;
         const float fadeIn = std::min(1.f, static_cast<float>(i) / (kRate * 0.002f));
         const float fadeOut = std::min(1.f, static_cast<float>(count - i) / (kRate * 0.02f));
-        Put(at, out * gain * fadeIn * fadeOut);
+        r.samples.push_back(out * gain * fadeIn * fadeOut);
     }
+    return r;
+}
+
+Track::Rendered Track::EventSamples(const Event& e) const {
+    return e.pluck ? PluckSamples(e.start, e.freq, e.gain, e.decay, e.brightness, e.seed)
+                   : NoteSamples(e.voice, e.start, e.gate);
+}
+
+long Track::EchoDelay(float delaySeconds) const {
+    return std::clamp(std::lround(delaySeconds * kRate), 1L, std::max(1L, n_ - 1));
 }
 
 void Track::Echo(float delaySeconds, float feedback, float mix) {
+    if (scoring_) {
+        finishing_.push_back({Finishing::Echo, delaySeconds, feedback, mix});
+        return;
+    }
     const long n = static_cast<long>(s_.size());
-    const long d = std::clamp(std::lround(delaySeconds * kRate), 1L, std::max(1L, n - 1));
+    const long d = EchoDelay(delaySeconds);
     std::vector<float> wet(s_.size(), 0.f);
     auto back = [this, n](const std::vector<float>& v, long j) {
         if (j >= 0) return v[static_cast<size_t>(j)];
@@ -262,6 +316,10 @@ void Track::Echo(float delaySeconds, float feedback, float mix) {
 }
 
 void Track::Warm(float drive) {
+    if (scoring_) {
+        finishing_.push_back({Finishing::Warm, drive, 0, 0});
+        return;
+    }
     if (drive <= 0) return;
     const float norm = 1 / std::tanh(drive);
     for (float& x : s_)
@@ -269,6 +327,10 @@ void Track::Warm(float drive) {
 }
 
 void Track::Finish(float peak) {
+    if (scoring_) {
+        finishing_.push_back({Finishing::Finish, peak, 0, 0});
+        return;
+    }
     float top = 0;
     for (float x : s_)
         top = std::max(top, std::fabs(x));
