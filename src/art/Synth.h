@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vo::art {
@@ -80,6 +81,15 @@ class Track {
     std::vector<float>& samples() { return s_; }
     float seconds() const { return static_cast<float>(n_) / kRate; }
 
+    // The samples one note or pluck adds, in order, made as they are asked for: the first lands
+    // at `first` and each next one a sample later (round to 0 in a loop).
+    class Run {
+      public:
+        virtual ~Run() = default;
+        virtual bool Next(float& x) = 0;  // false once the note is over
+        long first = 0;
+    };
+
   private:
     friend class TrackSlices;
     // One voice or pluck added, as written down by a score.
@@ -95,17 +105,9 @@ class Track {
         enum Kind { Echo, Warm, Finish } kind;
         float a = 0, b = 0, c = 0;
     };
-    // The samples one event adds, in order, the first landing at `first` and each next one a
-    // sample later (round to 0 in a loop).
-    struct Rendered {
-        long first = 0;
-        std::vector<float> samples;
-    };
-    Rendered NoteSamples(const Voice& v, float start, float gate) const;
-    Rendered PluckSamples(float start, float freq, float gain, float decaySeconds, float brightness,
-                          uint32_t seed) const;
-    Rendered EventSamples(const Event& e) const;
-    void Lay(const Rendered& r);
+    std::unique_ptr<Run> NoteRunOf(const Voice& v, float start, float gate) const;
+    std::unique_ptr<Run> EventRun(const Event& e) const;
+    void Lay(std::unique_ptr<Run> run);
     long EchoDelay(float delaySeconds) const;
     long Wrapped(long i) const;   // a sample index folded into a looping track
     void Put(long& at, float v);  // adds at `at` and steps on (round to 0 in a loop)

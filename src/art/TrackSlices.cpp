@@ -23,42 +23,64 @@ struct TrackSlices::Score {
 };
 
 // The dry track (every note added, before the finishing) over consecutive slices of one pass.
+// A note is made sample by sample as the slices reach it, so only the notes sounding in a slice
+// are held, and only their oscillators' state; one that runs past the loop's end is made twice,
+// its end at the start of the pass and its beginning at the end of it.
 class TrackSlices::DryNotes {
   public:
-    explicit DryNotes(const Score& s) : s_(s), made_(s.track.events_.size()) {}
+    explicit DryNotes(const Score& s) : s_(s), runs_(s.track.events_.size()) {}
 
-    // Writes the dry samples a .. b - 1 to out.
+    // Writes the dry samples a .. b - 1 to out; each slice starts where the last one ended.
     void Slice(long a, long b, float* out) {
         std::fill(out, out + (b - a), 0.f);
         const long n = s_.n;
         const auto& events = s_.track.events_;
         for (size_t e = 0; e < events.size(); ++e) {
-            const long f = s_.first[e];
-            long len = s_.most[e];
-            if (made_[e]) len = static_cast<long>(made_[e]->samples.size());
-            // Its samples land on f .. f + len - 1, the part past the end round at the start.
-            const bool hits = Overlaps(f, std::min(f + len, n), a, b) ||
-                              (f + len > n && Overlaps(0, f + len - n, a, b));
-            if (!hits) continue;
-            if (!made_[e])
-                made_[e] = std::make_unique<Track::Rendered>(s_.track.EventSamples(events[e]));
-            const std::vector<float>& v = made_[e]->samples;
-            len = static_cast<long>(v.size());
-            for (long p = std::max(a, f); p < std::min({b, f + len, n}); ++p)
-                out[p - a] += v[static_cast<size_t>(p - f)];
-            if (f + len > n)
-                for (long p = a; p < std::min(b, f + len - n); ++p)
-                    out[p - a] += v[static_cast<size_t>(p + n - f)];
-            // Done with once nothing of it lies ahead in this pass.
-            const bool ahead = std::min(f + len, n) > b || (f + len > n && f + len - n > b);
-            if (!ahead) made_[e].reset();
+            const long f = s_.first[e], most = s_.most[e];
+            Runs& r = runs_[e];
+            // Round past the end: positions 0 .. f + most - n - 1 at the start of the pass.
+            if (f + most > n) Add(r.wrapped, r.wrappedDone, e, n - f, 0, f + most - n, a, b, out);
+            Add(r.own, r.ownDone, e, 0, f, std::min(f + most, n), a, b, out);
         }
     }
 
   private:
-    static bool Overlaps(long x0, long x1, long a, long b) { return x0 < b && a < x1 && x0 < x1; }
+    struct Run {
+        std::unique_ptr<Track::Run> run;
+        long at = 0;  // the position its next sample lands on
+    };
+    struct Runs {
+        Run own, wrapped;
+        bool ownDone = false, wrappedDone = false;
+    };
+    // Adds the samples of event `e` that land on [from, to) inside [a, b), its sample `skip`
+    // landing on `from`.
+    void Add(Run& r, bool& done, size_t e, long skip, long from, long to, long a, long b,
+             float* out) {
+        if (done || from >= b || to <= a) return;
+        if (!r.run) {
+            r.run = s_.track.EventRun(s_.track.events_[e]);
+            r.at = from;
+            float x = 0;
+            for (long i = 0; i < skip; ++i)
+                if (!r.run->Next(x)) break;
+        }
+        float x = 0;
+        while (r.at < std::min(b, to)) {
+            if (!r.run->Next(x)) {
+                r.at = to;
+                break;
+            }
+            if (r.at >= a) out[r.at - a] += x;
+            ++r.at;
+        }
+        if (r.at >= to) {
+            r.run.reset();
+            done = true;
+        }
+    }
     const Score& s_;
-    std::vector<std::unique_ptr<Track::Rendered>> made_;
+    std::vector<Runs> runs_;
 };
 
 // One pass round the loop: the dry notes, the echo from its state at the start, warmth, scale.
@@ -135,10 +157,10 @@ std::shared_ptr<const TrackSlices::Score> TrackSlices::Prepare(Track track) {
     if (fits) {
         for (const Track::Event& e : track.events_) {
             const long f = track.Wrapped(std::lround(e.start * Track::kRate));
-            const long most = e.pluck ? std::lround(e.decay * 1.5f * Track::kRate)
-                                      : std::min(std::lround((e.gate + e.voice.env.release) *
-                                                             Track::kRate),
-                                                 s->n);
+            const long most =
+                e.pluck
+                    ? std::lround(e.decay * 1.5f * Track::kRate)
+                    : std::min(std::lround((e.gate + e.voice.env.release) * Track::kRate), s->n);
             s->first.push_back(f);
             s->most.push_back(std::max(0L, most));
             if (most > s->n) fits = false;  // a pluck longer than the loop laps itself
@@ -148,7 +170,7 @@ std::shared_ptr<const TrackSlices::Score> TrackSlices::Prepare(Track track) {
         // Played back as written, whole.
         Track whole(static_cast<float>(track.n_) / Track::kRate, track.loop_);
         for (const Track::Event& e : track.events_)
-            whole.Lay(whole.EventSamples(e));
+            whole.Lay(whole.EventRun(e));
         for (const Track::Finishing& f : steps) {
             if (f.kind == Track::Finishing::Echo) whole.Echo(f.a, f.b, f.c);
             if (f.kind == Track::Finishing::Warm) whole.Warm(f.a);
@@ -225,8 +247,7 @@ size_t TrackSlices::Read(float* out, size_t count) {
     return given;
 }
 
-std::function<std::unique_ptr<SampleStream>()> TrackSlices::Streams(
-    std::function<Track()> make) {
+std::function<std::unique_ptr<SampleStream>()> TrackSlices::Streams(std::function<Track()> make) {
     struct Shared {
         std::once_flag once;
         std::function<Track()> make;

@@ -38,7 +38,7 @@ class TrackSlices : public SampleStream {
     std::shared_ptr<const Score> score_;
     std::unique_ptr<Pass> pass_;
     std::vector<float> slice_;
-    size_t at_ = 0;  // next sample of slice_ to hand out
+    size_t at_ = 0;        // next sample of slice_ to hand out
     bool served_ = false;  // a track served whole has been
 };
 
