@@ -43,6 +43,9 @@ class SpritePictures {
     // Frames a sprite may go undrawn before its pictures are let go: three seconds at 60 a
     // second, so a window closed and opened again or a fruit that leaves for a moment keeps them.
     static constexpr uint64_t kForgetFrames = 180;
+    // A large picture (a map section scrolled away) goes sooner: a fling across the map would
+    // otherwise hold every section it passed for those three seconds.
+    static constexpr uint64_t kForgetLargeFrames = 30;
     // Pictures of at least this many pixels are painted ahead off the frame thread, where the
     // back end can, and taken this many frames after they were asked for.
     static constexpr int64_t kAheadPixels = 512 * 1024;
@@ -178,7 +181,9 @@ void SpritePictures<Backend, Texture>::BeginFrame() {
     if (frame_ % 30 != 0) return;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
-        if (s.version == 0 || s.ahead.ticket || frame_ - s.lastFrame <= kForgetFrames) continue;
+        const uint64_t after =
+            Large(s.fits[0].keyW, s.fits[0].keyH) ? kForgetLargeFrames : kForgetFrames;
+        if (s.version == 0 || s.ahead.ticket || frame_ - s.lastFrame <= after) continue;
         Forget(s, i);
     }
 }
