@@ -8,7 +8,8 @@
 // A back end derives from SceneRenderer<itself> and supplies the pictures and the drawing, in
 // its own API's terms:
 //   const P* SpritePicture(const SpriteStore&, Sprite, float outputW, float outputH);
-//   void SpriteAhead(const SpriteStore&, Sprite);  // a large one about to come into view
+//   void SpriteAhead(const SpriteStore&, Sprite, bool near);  // a large one off the display;
+//                                                 // near: within half a display of it
 //   const P* ParticlePicture(World&);              // once per particle system drawn
 //   const T* TextPicture(const Label&, int pixelSize);
 //   void DrawPicture(const P& or const T&, int texelsW, const Rect& local, const Affine& m,
@@ -162,7 +163,8 @@ void SceneRenderer<Backend>::DrawSprite(World& world, const SceneOrder::Item& it
     Affine m = view * item.matrix;
     if (sr.coverDisplay) m = CoverDisplay(m, w, h, world.screenSize);
     // A large picture wholly off the display (a map section scrolled away) is not drawn, so it
-    // can let its texture go; within half a display of it, it is made ready ahead.
+    // can let its texture go; within half a display of it, it is made ready ahead. (A back end
+    // that cannot paint off the frame thread keeps it as before.)
     if (!sr.coverDisplay && int64_t(info->width) * info->height >= kCullPixels) {
         const Rect box = BoxAround({-w / 2, -h / 2, w, h}, m);
         const Rect& d = display_;
@@ -171,8 +173,8 @@ void SceneRenderer<Backend>::DrawSprite(World& world, const SceneOrder::Item& it
                    box.y + box.h < r.y;
         };
         if (apart(d)) {
-            if (!apart({d.x - d.w / 2, d.y - d.h / 2, 2 * d.w, 2 * d.h}))
-                self().SpriteAhead(world.sprites, sr.sprite);
+            const bool near = !apart({d.x - d.w / 2, d.y - d.h / 2, 2 * d.w, 2 * d.h});
+            self().SpriteAhead(world.sprites, sr.sprite, near);
             return;
         }
     }

@@ -69,34 +69,29 @@ void SoundMixer::Play(int cue, Samples samples, float volume) {
 }
 
 void SoundMixer::PlayMusic(int cue, Samples samples, float volume, bool loop) {
-    SetMusicVolume(volume);
-    if (musicPlaying(cue)) return;
-    StopMusic();
-    if (!samples || samples->empty() || voices_.size() >= kMostVoices) return;
-    Voice v;
-    v.samples = std::move(samples);
-    v.gain = MixLevels::kMusic;
-    v.fadeStep = Step(MixLevels::kMusicFadeSeconds);
-    v.cue = cue;
-    v.startedAt = clock_;
-    v.music = true;
-    v.loop = loop;
-    voices_.push_back(std::move(v));
+    if (!samples || samples->empty()) samples = nullptr;
+    StartMusic(cue, std::move(samples), nullptr, volume, loop);
 }
 
 void SoundMixer::PlayMusic(int cue, std::shared_ptr<SampleFeed> feed, float volume) {
+    StartMusic(cue, nullptr, std::move(feed), volume, true);
+}
+
+void SoundMixer::StartMusic(int cue, Samples samples, std::shared_ptr<SampleFeed> feed,
+                            float volume, bool loop) {
     SetMusicVolume(volume);
     if (musicPlaying(cue)) return;
     StopMusic();
-    if (!feed || voices_.size() >= kMostVoices) return;
+    if ((!samples && !feed) || voices_.size() >= kMostVoices) return;
     Voice v;
+    v.samples = std::move(samples);
     v.feed = std::move(feed);
     v.gain = MixLevels::kMusic;
     v.fadeStep = Step(MixLevels::kMusicFadeSeconds);
     v.cue = cue;
     v.startedAt = clock_;
     v.music = true;
-    v.loop = true;
+    v.loop = loop;
     voices_.push_back(std::move(v));
 }
 

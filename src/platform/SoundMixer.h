@@ -80,6 +80,8 @@ class SoundMixer {
         bool music = false, loop = false;
         bool leaving() const { return fadeStep < 0; }
     };
+    void StartMusic(int cue, Samples samples, std::shared_ptr<SampleFeed> feed, float volume,
+                    bool loop);
     float Step(float seconds) const;
     void Leave(Voice& v, float seconds);
     float Limit(float x);

@@ -101,7 +101,8 @@ TEST(SlicedTune, AScoreIsTheSameSamplesWhicheverWayItIsFinished) {
             return t;
         });
         ExpectSameSamples(whole.samples(), ReadAll(*streams(), 777), c.what);
-        ExpectSameSamples(whole.samples(), ReadAll(*streams(), 777), std::string(c.what) + " again");
+        ExpectSameSamples(whole.samples(), ReadAll(*streams(), 777),
+                          std::string(c.what) + " again");
     }
 }
 

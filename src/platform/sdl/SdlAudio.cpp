@@ -114,8 +114,10 @@ void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips
             if (static_cast<size_t>(id) < tried_.size() && tried_[static_cast<size_t>(id)])
                 continue;
             jobs_.push_back({id, *info});
-            // A tune made as it plays is not waited for: its worker job only writes its score.
+            // A tune made as it plays is not waited for: its worker job only writes its score,
+            // at the worker's low priority, and the streaming thread leaves it until then.
             if (!info->stream) waiting_.push_back(id);
+            if (info->stream) scoring_.push_back(id);
         }
         // Effects are short and wanted at once; the long tunes come last.
         std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
@@ -132,12 +134,20 @@ void SdlAudio::Work() {
         Job job;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (stop_ || i >= jobs_.size()) return;
+            if (stop_ || i >= jobs_.size()) {
+                scoring_.clear();
+                return;
+            }
             job = std::move(jobs_[i]);
         }
         if (job.clip.stream) {
             // Its score is written and its finishing worked out now, so it starts at once.
             job.clip.stream();
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                std::erase(scoring_, job.id);
+            }
+            streamWake_.notify_all();
             continue;
         }
         std::vector<float> samples = Convert(job.clip);
@@ -201,6 +211,7 @@ void SdlAudio::PlayMusic(const ClipInfo& clip, int id, float volume, bool loop) 
         auto feed = std::make_shared<SampleFeed>(static_cast<size_t>(frequency_));
         auto s = std::make_unique<Streaming>();
         s->feed = feed;
+        s->id = id;
         s->make = clip.stream;
         s->rate = clip.sampleRate;
         s->loop = loop;
@@ -226,6 +237,11 @@ void SdlAudio::PlayMusic(const ClipInfo& clip, int id, float volume, bool loop) 
 
 SdlAudio::Streaming::~Streaming() {
     if (convert) SDL_FreeAudioStream(convert);
+}
+
+bool SdlAudio::Scoring(int id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::find(scoring_.begin(), scoring_.end(), id) != scoring_.end();
 }
 
 bool SdlAudio::MakeMore(Streaming& s) {
@@ -280,6 +296,7 @@ void SdlAudio::Stream() {
         // By index: PlayMusic may add a tune while one is being made (outside the lock).
         for (size_t i = 0; i < streams_.size(); ++i) {
             Streaming& t = *streams_[i];
+            if (!t.pass && Scoring(t.id)) continue;  // the worker is still writing its score
             for (;;) {
                 if (t.madeAt < t.made.size()) {
                     const size_t n = std::min(t.feed->Space(), t.made.size() - t.madeAt);

@@ -51,6 +51,7 @@ class SdlAudio : public AudioBackend {
 
     // A tune being made ahead of the mixer, a pass round it at a time.
     struct Streaming {
+        int id = -1;
         std::shared_ptr<SampleFeed> feed;
         std::function<std::unique_ptr<SampleStream>()> make;
         int rate = 44100;
@@ -65,6 +66,7 @@ class SdlAudio : public AudioBackend {
     void Stream();
     // Makes the next piece of a tune; false once it has no more.
     bool MakeMore(Streaming& s);
+    bool Scoring(int id);
     std::mutex streamMutex_;  // guards streams_ and stopStreams_
     std::condition_variable streamWake_;
     std::vector<std::unique_ptr<Streaming>> streams_;
@@ -76,10 +78,11 @@ class SdlAudio : public AudioBackend {
         int id = -1;
         ClipInfo clip;  // a copy: the worker never touches the game's registry
     };
-    std::mutex mutex_;  // guards jobs_, made_ and waiting_
+    std::mutex mutex_;  // guards jobs_, made_, waiting_ and scoring_
     std::vector<Job> jobs_;
     std::vector<std::pair<int, std::vector<float>>> made_;  // finished by the worker
     std::vector<int> waiting_;  // ids handed to the worker and not yet taken from made_
+    std::vector<int> scoring_;  // tunes whose scores the worker is still to write
     std::thread worker_;
     std::atomic<bool> stop_{false};
     struct PendingMusic {
