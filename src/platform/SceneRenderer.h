@@ -8,8 +8,8 @@
 // A back end derives from SceneRenderer<itself> and supplies the pictures and the drawing, in
 // its own API's terms:
 //   const P* SpritePicture(const SpriteStore&, Sprite, float outputW, float outputH);
-//   void SpriteAhead(const SpriteStore&, Sprite, bool near);  // a large one off the display;
-//                                                 // near: within half a display of it
+//   void SpriteAhead(const SpriteStore&, Sprite, bool near, float outputW, float outputH);
+//       // a large one off the display; near: within half a display of it
 //   const P* ParticlePicture(World&);              // once per particle system drawn
 //   const T* TextPicture(const Label&, int pixelSize);
 //   void DrawPicture(const P& or const T&, int texelsW, const Rect& local, const Affine& m,
@@ -174,7 +174,9 @@ void SceneRenderer<Backend>::DrawSprite(World& world, const SceneOrder::Item& it
         };
         if (apart(d)) {
             const bool near = !apart({d.x - d.w / 2, d.y - d.h / 2, 2 * d.w, 2 * d.h});
-            self().SpriteAhead(world.sprites, sr.sprite, near);
+            self().SpriteAhead(world.sprites, sr.sprite, near,
+                               w * m.ApplyVector({1, 0}).Length() * pixelScale_,
+                               h * m.ApplyVector({0, 1}).Length() * pixelScale_);
             return;
         }
     }

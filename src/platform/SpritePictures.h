@@ -64,9 +64,10 @@ class SpritePictures {
     // The texture of a sprite for covering `drawnW` x `drawnH` output pixels, or null when it
     // has no picture (unknown, or no painter). Sizes of 0 ask for the sprite's own size.
     const Texture* Get(const SpriteStore& store, Sprite sprite, float drawnW = 0, float drawnH = 0);
-    // A sprite about to come into view (just off the screen): it counts as drawn, and a large
-    // picture it lacks is painted ahead. Nothing is drawn.
-    void Prefetch(const SpriteStore& store, Sprite sprite);
+    // A sprite about to come into view (just off the screen), to be drawn at `drawnW` x `drawnH`:
+    // it counts as drawn, and a large picture it lacks is painted ahead, at that size (or the
+    // size it was drawn at before it was let go). Nothing is drawn.
+    void Prefetch(const SpriteStore& store, Sprite sprite, float drawnW, float drawnH);
     // Starts a frame: another sprite may be painted at its drawn size, pictures painted ahead are
     // taken, and those of sprites not drawn lately are let go.
     void BeginFrame();
@@ -121,7 +122,7 @@ class SpritePictures {
         uint64_t ticket = 0;  // 0: none
         uint64_t version = 0, dueFrame = 0;
         int w = 0, h = 0;
-        bool whole = false;  // the sprite's first picture, at its own size
+        bool first = false;  // the sprite's first picture (else one at a size it keeps)
     };
     struct Slot {
         std::array<Fit, 2> fits;
@@ -130,6 +131,9 @@ class SpritePictures {
         uint64_t lastFrame = 0;
         int lastFit = -1;  // the fitted picture it last gave (keepLastFit_)
         Ahead ahead;
+        // A large sprite let go remembers the size it was last drawn at, and is painted ahead at
+        // that size when it comes near again, as it was before it went.
+        int againW = 0, againH = 0;
     };
     Backend& self() { return static_cast<Backend&>(*this); }
     bool Better(const Fit& a, const Fit& b, int w, int h) const;
@@ -161,6 +165,11 @@ size_t SpritePictures<Backend, Texture>::heldCount() const {
 
 template <class Backend, class Texture>
 void SpritePictures<Backend, Texture>::Forget(Slot& slot, size_t index) {
+    const Fit* last = nullptr;
+    for (const Fit& f : slot.fits)
+        if (f.t.valid() && (!last || f.lastUse > last->lastUse)) last = &f;
+    slot.againW = last ? last->keyW : 0;
+    slot.againH = last ? last->keyH : 0;
     for (Fit& f : slot.fits) {
         self().Drop(f.t);
         f = {};
@@ -181,8 +190,9 @@ void SpritePictures<Backend, Texture>::BeginFrame() {
     if (frame_ % 30 != 0) return;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
+        const SpriteInfo* info = store_ ? store_->Info(Sprite{static_cast<int>(i)}) : nullptr;
         const uint64_t after =
-            Large(s.fits[0].keyW, s.fits[0].keyH) ? kForgetLargeFrames : kForgetFrames;
+            info && Large(info->width, info->height) ? kForgetLargeFrames : kForgetFrames;
         if (s.version == 0 || s.ahead.ticket || frame_ - s.lastFrame <= after) continue;
         Forget(s, i);
     }
@@ -200,8 +210,9 @@ bool SpritePictures<Backend, Texture>::PaintFirst(Slot& slot, size_t index, cons
     // First at its own size: a sprite first seen while it pops in from nothing or stretched
     // over the whole screen gets its fitted picture only once it keeps that size.
     Fit& first = slot.fits[0];
-    first.keyW = info.width;
-    first.keyH = info.height;
+    // Painted ahead, it may be at the size it was drawn at before it was let go.
+    first.keyW = ready ? ready->width : info.width;
+    first.keyH = ready ? ready->height : info.height;
     first.lastUse = uses_;
     Bitmap whole;
     if (ready) {
@@ -231,7 +242,7 @@ void SpritePictures<Backend, Texture>::TakeAheadInto(const SpriteStore* store, s
                       bitmap.pixels.size() == size_t(bitmap.width) * size_t(bitmap.height);
     // A sprite replaced in the store meanwhile is painted afresh when it is drawn.
     if (!sane || !info || store->version(Sprite{static_cast<int>(index)}) != job.version) return;
-    if (job.whole) {
+    if (job.first) {
         if (slot.version == 0) PaintFirst(slot, index, *info, job.version, &bitmap);
         return;
     }
@@ -241,6 +252,13 @@ void SpritePictures<Backend, Texture>::TakeAheadInto(const SpriteStore* store, s
             if (!a.t.valid() || !b.t.valid()) return !a.t.valid();
             return a.lastUse < b.lastUse;
         });
+    // A large sprite keeps one picture: the size it keeps being drawn at.
+    for (Fit& f : slot.fits)
+        if (&f != &old) {
+            self().Drop(f.t);
+            f = {};
+        }
+    slot.lastFit = -1;
     self().Drop(old.t);
     old.keyW = job.w;
     old.keyH = job.h;
@@ -249,7 +267,8 @@ void SpritePictures<Backend, Texture>::TakeAheadInto(const SpriteStore* store, s
 }
 
 template <class Backend, class Texture>
-void SpritePictures<Backend, Texture>::Prefetch(const SpriteStore& store, Sprite sprite) {
+void SpritePictures<Backend, Texture>::Prefetch(const SpriteStore& store, Sprite sprite,
+                                                float drawnW, float drawnH) {
     const SpriteInfo* info = store.Info(sprite);
     if (!info || !info->painter) return;
     const auto index = static_cast<size_t>(sprite.id);
@@ -259,9 +278,20 @@ void SpritePictures<Backend, Texture>::Prefetch(const SpriteStore& store, Sprite
     slot.lastFrame = frame_;
     const uint64_t version = store.version(sprite);
     if (slot.version == version || slot.ahead.ticket || !Large(info->width, info->height)) return;
+    int w = info->width, h = info->height;
+    const double own = double(info->width) * info->height * ownScale_ * ownScale_;
+    if (slot.againW > 0 && slot.againH > 0) {
+        w = slot.againW;
+        h = slot.againH;
+    } else if (drawnW > 0 && drawnH > 0 && drawnW <= 2.f * float(largest_) &&
+               drawnH <= 2.f * float(largest_) && double(drawnW) * drawnH <= 4 * own) {
+        // Not seen yet: at the size it will be drawn at, as it would have been after a while.
+        w = std::clamp(static_cast<int>(std::lround(drawnW)), 1, largest_);
+        h = std::clamp(static_cast<int>(std::lround(drawnH)), 1, largest_);
+    }
     const uint64_t ticket = ++tickets_;
-    if (!self().PaintAhead(ticket, *info, info->width, info->height)) return;
-    slot.ahead = {ticket, version, frame_ + kAheadFrames, info->width, info->height, true};
+    if (!self().PaintAhead(ticket, *info, w, h)) return;
+    slot.ahead = {ticket, version, frame_ + kAheadFrames, w, h, true};
 }
 
 template <class Backend, class Texture>

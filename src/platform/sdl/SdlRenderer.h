@@ -98,8 +98,9 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
                                                  float outputW, float outputH) {
         return sprites_.Get(store, sprite, outputW, outputH);
     }
-    void SpriteAhead(const SpriteStore& store, Sprite sprite, bool near) {
-        if (near) sprites_.Prefetch(store, sprite);
+    void SpriteAhead(const SpriteStore& store, Sprite sprite, bool near, float outputW,
+                     float outputH) {
+        if (near) sprites_.Prefetch(store, sprite, outputW, outputH);
     }
     const SpriteTextures::Texture* ParticlePicture(World& world);
     const TextCache::Text* TextPicture(const Label& label, int pixelSize) {
