@@ -3,7 +3,8 @@
 # (offscreen video driver, software renderer, on one core):
 #   - bench/frame_bench: time to the first frame, CPU time per frame in a busy level (median, p99,
 #     max), frames drawn and peak resident memory;
-#   - the game left alone for 10 s on the start screen and on the level map: CPU, as % of a core;
+#   - the game left alone for 10 s on the start screen and on the level map: CPU, as % of a core,
+#     and the peak resident memory of each;
 #   - the game on level 1 for 1200 frames: peak resident memory.
 # The core is the least busy one this script may run on. Extra arguments go to the benchmark
 # (--frames N).
@@ -73,15 +74,17 @@ idle() {
         >/dev/null 2>&1 &
     pid=$!
     sleep 2  # start-up and the screen's opening animations
-    local percent
+    local percent peak
     percent=$(cpu_percent "$pid" 10)
+    # The most the process ever held resident (start-up and the screen's first frames included).
+    peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || true)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     rm -rf "$prefs"
-    echo "$percent"
+    echo "$percent % of a core over 10 s, ${peak:-?} MB peak resident"
 }
-echo "idle start screen:  $(idle main) % of a core over 10 s"
-echo "idle level map:     $(idle game) % of a core over 10 s"
+echo "idle start screen:  $(idle main)"
+echo "idle level map:     $(idle game)"
 
 if [[ -x /usr/bin/time ]]; then
     prefs=$(mktemp -d)

@@ -6,6 +6,7 @@
 
 #include "art/ArtKit.h"
 #include "art/Instruments.h"
+#include "art/TrackSlices.h"
 #include "platform/World.h"
 
 namespace vo::art {
@@ -23,8 +24,11 @@ struct Chord {
 
 class Tune {
   public:
-    Tune(float bpm, int beats)
-        : beat_(60.f / bpm), track_(beat_ * static_cast<float>(beats), true) {}
+    // `score`: the notes are written down to be made a slice at a time (TrackSlices).
+    Tune(float bpm, int beats, bool score)
+        : beat_(60.f / bpm),
+          track_(score ? Track::Score(beat_ * static_cast<float>(beats), true)
+                       : Track(beat_ * static_cast<float>(beats), true)) {}
     float Sec(float beats) const { return beats * beat_; }
     void Add(const Voice& v, float beat, float lengthBeats) {
         track_.Add(v, Sec(beat), Sec(lengthBeats));
@@ -37,7 +41,7 @@ class Tune {
 };
 
 void Calm(Track& out) {
-    Tune tune(90, 24);
+    Tune tune(90, 24, out.scoring());
     const Chord bars[6] = {{41, {57, 60, 65}}, {45, {57, 60, 64}}, {46, {58, 62, 65}},
                            {41, {57, 60, 65}}, {43, {55, 58, 62}}, {48, {55, 60, 64}}};
     for (int b = 0; b < 6; ++b) {
@@ -73,7 +77,7 @@ void Calm(Track& out) {
 }
 
 void Lively(Track& out) {
-    Tune tune(120, 32);
+    Tune tune(120, 32, out.scoring());
     const Chord bars[8] = {{36, {64, 67, 72}}, {43, {62, 67, 71}}, {45, {64, 69, 72}},
                            {41, {65, 69, 72}}, {36, {64, 67, 72}}, {43, {62, 67, 71}},
                            {41, {65, 69, 72}}, {43, {62, 67, 71}}};
@@ -122,13 +126,23 @@ void Lively(Track& out) {
     out = std::move(t);
 }
 
+// A tune is made whole (the browser's buffers) or a slice at a time ahead of the mixer (the
+// desktop), the same samples either way.
 void AddMusic(World& world, const std::string& name, float seconds, void (*make)(Track&)) {
-    world.audio.Register(name, seconds, [seconds, make](std::vector<float>& out) {
-        CountSynthesized();
-        Track t(seconds, true);
-        make(t);
-        out = std::move(t.samples());
-    });
+    world.audio.Register(
+        name, seconds,
+        [seconds, make](std::vector<float>& out) {
+            CountSynthesized();
+            Track t(seconds, true);
+            make(t);
+            out = std::move(t.samples());
+        },
+        Track::kRate, TrackSlices::Streams([seconds, make] {
+            CountSynthesized();
+            Track t = Track::Score(seconds, true);
+            make(t);
+            return t;
+        }));
 }
 
 }  // namespace

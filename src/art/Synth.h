@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vo::art {
@@ -60,6 +61,10 @@ class Track {
   public:
     static constexpr int kRate = 44100;
     explicit Track(float seconds, bool loop = false);
+    // A track that writes down what is added to it instead of rendering it, to be made a slice
+    // at a time (TrackSlices): a tune need not be held whole.
+    static Track Score(float seconds, bool loop);
+    bool scoring() const { return scoring_; }
 
     // Renders a voice held for `gate` seconds, starting at `start` seconds.
     void Add(const Voice& v, float start, float gate);
@@ -74,13 +79,44 @@ class Track {
     void Finish(float peak);
 
     std::vector<float>& samples() { return s_; }
-    float seconds() const { return static_cast<float>(s_.size()) / kRate; }
+    float seconds() const { return static_cast<float>(n_) / kRate; }
+
+    // The samples one note or pluck adds, in order, made as they are asked for: the first lands
+    // at `first` and each next one a sample later (round to 0 in a loop).
+    class Run {
+      public:
+        virtual ~Run() = default;
+        virtual bool Next(float& x) = 0;  // false once the note is over
+        long first = 0;
+    };
 
   private:
+    friend class TrackSlices;
+    // One voice or pluck added, as written down by a score.
+    struct Event {
+        bool pluck = false;
+        Voice voice;
+        float start = 0, gate = 0;
+        float freq = 0, gain = 0, decay = 0, brightness = 0;  // of a pluck
+        uint32_t seed = 0;
+    };
+    // What is done to the whole track once everything is added, in order.
+    struct Finishing {
+        enum Kind { Echo, Warm, Finish } kind;
+        float a = 0, b = 0, c = 0;
+    };
+    std::unique_ptr<Run> NoteRunOf(const Voice& v, float start, float gate) const;
+    std::unique_ptr<Run> EventRun(const Event& e) const;
+    void Lay(std::unique_ptr<Run> run);
+    long EchoDelay(float delaySeconds) const;
     long Wrapped(long i) const;   // a sample index folded into a looping track
     void Put(long& at, float v);  // adds at `at` and steps on (round to 0 in a loop)
     std::vector<float> s_;
+    long n_ = 0;  // samples of the track, also of a score
     bool loop_;
+    bool scoring_ = false;
+    std::vector<Event> events_;
+    std::vector<Finishing> finishing_;
 };
 
 }  // namespace vo::art

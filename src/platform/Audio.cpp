@@ -5,13 +5,15 @@
 namespace vo {
 
 AudioClip AudioSystem::Register(std::string name, float seconds,
-                                std::function<void(std::vector<float>&)> synth, int sampleRate) {
+                                std::function<void(std::vector<float>&)> synth, int sampleRate,
+                                std::function<std::unique_ptr<SampleStream>()> stream) {
     if (auto it = byName_.find(name); it != byName_.end()) {
-        clips_[static_cast<size_t>(it->second)] = {name, sampleRate, seconds, std::move(synth)};
+        clips_[static_cast<size_t>(it->second)] = {name, sampleRate, seconds, std::move(synth),
+                                                   std::move(stream)};
         return {it->second};
     }
     const int id = static_cast<int>(clips_.size());
-    clips_.push_back({name, sampleRate, seconds, std::move(synth)});
+    clips_.push_back({name, sampleRate, seconds, std::move(synth), std::move(stream)});
     byName_[std::move(name)] = id;
     return {id};
 }

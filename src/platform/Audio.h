@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,11 +20,22 @@ struct AudioClip {
     bool operator==(const AudioClip&) const = default;
 };
 
+// A clip's samples made a slice at a time from its start, so a long tune is never held whole.
+class SampleStream {
+  public:
+    virtual ~SampleStream() = default;
+    // Writes the next samples (mono, -1..1) to `out`, at most `count`; fewer only at the end.
+    virtual size_t Read(float* out, size_t count) = 0;
+};
+
 struct ClipInfo {
     std::string name;
     int sampleRate = 44100;
     float seconds = 0;
     std::function<void(std::vector<float>&)> synth;  // fills mono samples in -1..1
+    // When given, the same samples as `synth` a slice at a time: each stream starts at the
+    // beginning. Safe to call from any thread.
+    std::function<std::unique_ptr<SampleStream>()> stream;
 };
 
 // What the back end does with sound (SDL_mixer in the window, nothing headless).
@@ -43,7 +55,8 @@ class AudioBackend {
 class AudioSystem {
   public:
     AudioClip Register(std::string name, float seconds,
-                       std::function<void(std::vector<float>&)> synth, int sampleRate = 44100);
+                       std::function<void(std::vector<float>&)> synth, int sampleRate = 44100,
+                       std::function<std::unique_ptr<SampleStream>()> stream = {});
     AudioClip Find(std::string_view name) const;
     const ClipInfo* Info(AudioClip c) const;
 

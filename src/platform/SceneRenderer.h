@@ -8,6 +8,8 @@
 // A back end derives from SceneRenderer<itself> and supplies the pictures and the drawing, in
 // its own API's terms:
 //   const P* SpritePicture(const SpriteStore&, Sprite, float outputW, float outputH);
+//   void SpriteAhead(const SpriteStore&, Sprite, bool near, float outputW, float outputH);
+//       // a large one off the display; near: within half a display of it
 //   const P* ParticlePicture(World&);              // once per particle system drawn
 //   const T* TextPicture(const Label&, int pixelSize);
 //   void DrawPicture(const P& or const T&, int texelsW, const Rect& local, const Affine& m,
@@ -89,6 +91,8 @@ class SceneRenderer : public RenderBackend {
     // The whole display in logical pixels (y down): a backdrop is drawn to fill it. The logical
     // screen itself unless the back end shows more around it.
     Rect display_{0, 0, 720, 1280};
+    // Sprites of at least this many pixels are left out when they are off the display.
+    static constexpr int64_t kCullPixels = 512 * 1024;
 
   private:
     void DrawSprite(World& world, const SceneOrder::Item& item, const Affine& view);
@@ -158,6 +162,24 @@ void SceneRenderer<Backend>::DrawSprite(World& world, const SceneOrder::Item& it
     const float w = info->width / info->pixelsPerUnit, h = info->height / info->pixelsPerUnit;
     Affine m = view * item.matrix;
     if (sr.coverDisplay) m = CoverDisplay(m, w, h, world.screenSize);
+    // A large picture wholly off the display (a map section scrolled away) is not drawn, so it
+    // can let its texture go; within half a display of it, it is made ready ahead. (A back end
+    // that cannot paint off the frame thread keeps it as before.)
+    if (!sr.coverDisplay && int64_t(info->width) * info->height >= kCullPixels) {
+        const Rect box = BoxAround({-w / 2, -h / 2, w, h}, m);
+        const Rect& d = display_;
+        auto apart = [&box](const Rect& r) {
+            return box.x > r.x + r.w || box.x + box.w < r.x || box.y > r.y + r.h ||
+                   box.y + box.h < r.y;
+        };
+        if (apart(d)) {
+            const bool near = !apart({d.x - d.w / 2, d.y - d.h / 2, 2 * d.w, 2 * d.h});
+            self().SpriteAhead(world.sprites, sr.sprite, near,
+                               w * m.ApplyVector({1, 0}).Length() * pixelScale_,
+                               h * m.ApplyVector({0, 1}).Length() * pixelScale_);
+            return;
+        }
+    }
     const float k = pixelScale_;
     const auto* t =
         self().SpritePicture(world.sprites, sr.sprite, w * m.ApplyVector({1, 0}).Length() * k,

@@ -69,12 +69,23 @@ void SoundMixer::Play(int cue, Samples samples, float volume) {
 }
 
 void SoundMixer::PlayMusic(int cue, Samples samples, float volume, bool loop) {
+    if (!samples || samples->empty()) samples = nullptr;
+    StartMusic(cue, std::move(samples), nullptr, volume, loop);
+}
+
+void SoundMixer::PlayMusic(int cue, std::shared_ptr<SampleFeed> feed, float volume) {
+    StartMusic(cue, nullptr, std::move(feed), volume, true);
+}
+
+void SoundMixer::StartMusic(int cue, Samples samples, std::shared_ptr<SampleFeed> feed,
+                            float volume, bool loop) {
     SetMusicVolume(volume);
     if (musicPlaying(cue)) return;
     StopMusic();
-    if (!samples || samples->empty() || voices_.size() >= kMostVoices) return;
+    if ((!samples && !feed) || voices_.size() >= kMostVoices) return;
     Voice v;
     v.samples = std::move(samples);
+    v.feed = std::move(feed);
     v.gain = MixLevels::kMusic;
     v.fadeStep = Step(MixLevels::kMusicFadeSeconds);
     v.cue = cue;
@@ -135,6 +146,14 @@ void SoundMixer::Render(float* out, int frames, int channels) {
             musicGain_ = std::max(musicVolume_, musicGain_ - volumeStep);
         float sum = 0;
         for (Voice& v : voices_) {
+            if (v.feed) {
+                // A sample not made yet holds the tune where it is.
+                float x = 0;
+                if (!v.feed->Pop(x)) continue;
+                v.fade = std::clamp(v.fade + v.fadeStep, 0.f, 1.f);
+                sum += x * v.gain * v.fade * 1.f * musicGain_;
+                continue;
+            }
             const std::vector<float>& s = *v.samples;
             if (v.at >= s.size()) {
                 if (!v.loop) continue;
@@ -151,7 +170,8 @@ void SoundMixer::Render(float* out, int frames, int channels) {
         // A voice that played to its end or faded out is done; the order of the rest stays.
         if ((clock_ & 63) == 0)
             std::erase_if(voices_, [](const Voice& v) {
-                return (v.leaving() && v.fade <= 0) || (!v.loop && v.at >= v.samples->size());
+                if (v.leaving() && v.fade <= 0) return true;
+                return v.feed ? v.feed->over() : !v.loop && v.at >= v.samples->size();
             });
     }
     for (int i = 0; i < frames; ++i) {

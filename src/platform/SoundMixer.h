@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/SampleFeed.h"
+
 namespace vo {
 
 struct MixLevels {
@@ -52,6 +54,9 @@ class SoundMixer {
     void Play(int cue, Samples samples, float volume);
     // The tune; another tune fades out as this one fades in. The same tune keeps playing.
     void PlayMusic(int cue, Samples samples, float volume, bool loop);
+    // The same for a tune made while it plays: its samples are taken from `feed` as they come
+    // (its writer goes round again for a loop), and it waits where it is for any not yet made.
+    void PlayMusic(int cue, std::shared_ptr<SampleFeed> feed, float volume);
     void StopMusic();
     void SetMusicVolume(float volume);
     void SetPaused(bool paused);
@@ -65,6 +70,7 @@ class SoundMixer {
   private:
     struct Voice {
         Samples samples;
+        std::shared_ptr<SampleFeed> feed;  // instead of samples, for a tune made as it plays
         size_t at = 0;
         float gain = 1;
         float fade = 0,
@@ -74,6 +80,8 @@ class SoundMixer {
         bool music = false, loop = false;
         bool leaving() const { return fadeStep < 0; }
     };
+    void StartMusic(int cue, Samples samples, std::shared_ptr<SampleFeed> feed, float volume,
+                    bool loop);
     float Step(float seconds) const;
     void Leave(Voice& v, float seconds);
     float Limit(float x);

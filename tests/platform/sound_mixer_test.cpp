@@ -105,6 +105,31 @@ TEST(SoundMixer, MusicStopsChangesAndPausesWithoutAClick) {
     EXPECT_EQ(o.mono.back(), 0.f);
 }
 
+TEST(SoundMixer, ATuneFedAsItIsMadeSoundsAsTheSameTuneWhole) {
+    const SoundMixer::Samples tone = Tone(440, 0.4f, 0.8f);
+    SoundMixer whole(kRate), fed(kRate);
+    whole.PlayMusic(7, tone, 0.7f, true);
+    auto feed = std::make_shared<SampleFeed>(kRate);
+    feed->Push(tone->data(), tone->size());
+    fed.PlayMusic(7, feed, 0.7f);
+    EXPECT_TRUE(fed.musicPlaying(7));
+    EXPECT_EQ(Render(whole, 0.3f).mono, Render(fed, 0.3f).mono);
+}
+
+TEST(SoundMixer, ATuneWhoseSamplesAreLateHoldsWhereItIsAndEndsWithThem) {
+    const SoundMixer::Samples tone = Tone(440, 0.2f, 0.8f);
+    SoundMixer m(kRate);
+    auto feed = std::make_shared<SampleFeed>(kRate);
+    m.PlayMusic(7, feed, 1);
+    EXPECT_EQ(Render(m, 0.05f).peak, 0.f);
+    EXPECT_TRUE(m.musicPlaying(7)) << "it waits for its samples";
+    feed->Push(tone->data(), tone->size());
+    feed->Finish();
+    const Output o = Render(m, 0.3f);
+    EXPECT_GT(o.peak, 0.3f);
+    EXPECT_EQ(m.voices(), 0) << "its samples ran out after the last one came";
+}
+
 }  // namespace
 
 }  // namespace vo::test

@@ -6,8 +6,10 @@
 #include <SDL2/SDL.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -119,6 +121,51 @@ TEST(SdlAudio, PreparedClipsAreMadeOffTheFrameThreadOnce) {
     audio.PlayOneShot(tune, 0, 1);
     EXPECT_EQ(synths, 1);
     EXPECT_NE(madeOn, std::this_thread::get_id());
+}
+
+// A tune long enough to be worth it is never made whole: a second or so of it is made ahead of
+// the device, on a thread of its own, and round again from its start for a loop.
+TEST(SdlAudio, AStreamedTuneIsMadeASliceAheadOfTheDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    Log log;
+    SdlAudio audio(log);
+    ASSERT_TRUE(audio.open());
+    struct Counting : SampleStream {
+        std::atomic<long>* made;
+        long left = 44100 * 30;  // a 30-second tune
+        size_t Read(float* out, size_t count) override {
+            const size_t n = std::min<size_t>(count, static_cast<size_t>(left));
+            for (size_t i = 0; i < n; ++i)
+                out[i] = ((left - static_cast<long>(i)) / 40) % 2 ? 0.2f : -0.2f;
+            left -= static_cast<long>(n);
+            *made += static_cast<long>(n);
+            return n;
+        }
+    };
+    std::atomic<long> made{0};
+    std::atomic<int> streams{0};
+    std::atomic<bool> onFrameThread{false};
+    const auto frameThread = std::this_thread::get_id();
+    ClipInfo tune;
+    tune.name = "music_1";
+    tune.seconds = 30;
+    tune.stream = [&]() -> std::unique_ptr<SampleStream> {
+        if (std::this_thread::get_id() == frameThread) onFrameThread = true;
+        ++streams;
+        auto s = std::make_unique<Counting>();
+        s->made = &made;
+        return s;
+    };
+    audio.PlayMusic(tune, 1, 1, true);
+    for (int i = 0; i < 100 && made == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_GT(made.load(), 0) << "the tune is being made";
+    EXPECT_LT(made.load(), 44100 * 3) << "only about a second ahead of the device";
+    EXPECT_FALSE(onFrameThread);
+    audio.PlayMusic(tune, 1, 1, true);
+    EXPECT_EQ(streams, 1) << "the tune already playing keeps going";
+    audio.StopMusic();
 }
 
 }  // namespace vo::test

@@ -10,6 +10,7 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "platform/Camera.h"
@@ -366,6 +367,74 @@ TEST_F(RendererTest, SteadyFramesAllocateNothing) {
         Draw();
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);
+}
+
+TEST_F(RendererTest, ASpriteNotDrawnForAWhileLetsItsPictureGoAndIsPaintedAgain) {
+    int paints = 0;
+    world.sprites.Create("fruit", 100, 100, [&](Bitmap& b) {
+        ++paints;
+        Solid(kRed)(b);
+    });
+    SpriteRenderer* fruit = AddSprite("Fruit", "fruit");
+    Draw();
+    EXPECT_EQ(renderer->sprites().heldCount(), 1u);
+    fruit->gameObject()->SetActive(false);
+    for (uint64_t i = 0; i < SpriteTextures::kForgetFrames / 2; ++i)
+        Draw();
+    EXPECT_EQ(renderer->sprites().heldCount(), 1u) << "away for a moment, it keeps its picture";
+    for (uint64_t i = 0; i < SpriteTextures::kForgetFrames; ++i)
+        Draw();
+    EXPECT_EQ(renderer->sprites().heldCount(), 0u);
+    fruit->gameObject()->SetActive(true);
+    Draw();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(AtWorld(0, 0), kRed);
+}
+
+// A picture of 800 x 800 (a map section is larger still) just above the screen, and another far
+// above it.
+class LargeSpriteTest : public RendererTest {
+  protected:
+    void SetUp() override {
+        RendererTest::SetUp();
+        world.sprites.Create("meadow", 800, 800, [this](Bitmap& b) {
+            ++paints;
+            if (std::this_thread::get_id() != frameThread) offThread = true;
+            Solid(kGreen)(b);
+        });
+        world.sprites.Create("far", 800, 800, [this](Bitmap& b) {
+            ++farPaints;
+            Solid(kBlue)(b);
+        });
+        // The screen reaches 6.4 units up; the meadow starts 2 units above that.
+        meadow = AddSprite("Meadow", "meadow", {0, 12.4f, 0});
+        AddSprite("Far", "far", {0, 40, 0});
+    }
+    std::atomic<int> paints{0}, farPaints{0};
+    std::atomic<bool> offThread{false};
+    std::thread::id frameThread = std::this_thread::get_id();
+    SpriteRenderer* meadow = nullptr;
+};
+
+TEST_F(LargeSpriteTest, JustOffTheScreenItIsPaintedAheadOffTheFrameThread) {
+    for (uint64_t i = 0; i <= SpriteTextures::kAheadFrames; ++i)
+        Draw();
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(offThread);
+    EXPECT_EQ(farPaints, 0) << "far from the screen, nothing is painted";
+    EXPECT_EQ(AtWorld(0, 6), kBg);
+    meadow->gameObject()->transform.localPosition = {0, 0, 0};
+    Draw();
+    EXPECT_EQ(paints, 1) << "scrolled in, it is drawn from the picture painted ahead";
+    EXPECT_EQ(AtWorld(0, 0), kGreen);
+}
+
+TEST_F(LargeSpriteTest, ScrolledInBeforeItsPictureWasDueItIsWaitedFor) {
+    Draw();
+    meadow->gameObject()->transform.localPosition = {0, 0, 0};
+    Draw();
+    EXPECT_EQ(paints, 1) << "painted once, ahead";
+    EXPECT_EQ(AtWorld(0, 0), kGreen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,13 @@ SdlAudio::SdlAudio(Log& log) {
 SdlAudio::~SdlAudio() {
     stop_ = true;
     if (worker_.joinable()) worker_.join();
+    {
+        std::lock_guard<std::mutex> lock(streamMutex_);
+        stopStreams_ = true;
+    }
+    streamWake_.notify_all();
+    if (streamer_.joinable()) streamer_.join();
+    streams_.clear();
     if (open_) {
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
@@ -106,7 +114,10 @@ void SdlAudio::Prepare(const std::vector<std::pair<int, const ClipInfo*>>& clips
             if (static_cast<size_t>(id) < tried_.size() && tried_[static_cast<size_t>(id)])
                 continue;
             jobs_.push_back({id, *info});
-            waiting_.push_back(id);
+            // A tune made as it plays is not waited for: its worker job only writes its score,
+            // at the worker's low priority, and the streaming thread leaves it until then.
+            if (!info->stream) waiting_.push_back(id);
+            if (info->stream) scoring_.push_back(id);
         }
         // Effects are short and wanted at once; the long tunes come last.
         std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
@@ -123,8 +134,21 @@ void SdlAudio::Work() {
         Job job;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (stop_ || i >= jobs_.size()) return;
+            if (stop_ || i >= jobs_.size()) {
+                scoring_.clear();
+                return;
+            }
             job = std::move(jobs_[i]);
+        }
+        if (job.clip.stream) {
+            // Its score is written and its finishing worked out now, so it starts at once.
+            job.clip.stream();
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                std::erase(scoring_, job.id);
+            }
+            streamWake_.notify_all();
+            continue;
         }
         std::vector<float> samples = Convert(job.clip);
         std::lock_guard<std::mutex> lock(mutex_);
@@ -182,6 +206,25 @@ void SdlAudio::PlayMusic(const ClipInfo& clip, int id, float volume, bool loop) 
             return;
         }
     }
+    if (clip.stream && clip.sampleRate > 0) {
+        // About a second ahead of the mixer.
+        auto feed = std::make_shared<SampleFeed>(static_cast<size_t>(frequency_));
+        auto s = std::make_unique<Streaming>();
+        s->feed = feed;
+        s->id = id;
+        s->make = clip.stream;
+        s->rate = clip.sampleRate;
+        s->loop = loop;
+        {
+            std::lock_guard<std::mutex> lock(streamMutex_);
+            streams_.push_back(std::move(s));
+            if (!streamer_.joinable()) streamer_ = std::thread([this] { Stream(); });
+        }
+        streamWake_.notify_one();
+        std::lock_guard<std::mutex> lock(mixing_);
+        mixer_->PlayMusic(id, std::move(feed), volume);
+        return;
+    }
     SoundMixer::Samples samples = SamplesFor(clip, id);
     std::lock_guard<std::mutex> lock(mixing_);
     if (!samples) {
@@ -190,6 +233,91 @@ void SdlAudio::PlayMusic(const ClipInfo& clip, int id, float volume, bool loop) 
         return;
     }
     mixer_->PlayMusic(id, std::move(samples), volume, loop);
+}
+
+SdlAudio::Streaming::~Streaming() {
+    if (convert) SDL_FreeAudioStream(convert);
+}
+
+bool SdlAudio::Scoring(int id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::find(scoring_.begin(), scoring_.end(), id) != scoring_.end();
+}
+
+bool SdlAudio::MakeMore(Streaming& s) {
+    // Read and converted in the pieces Convert uses, so the device gets the same samples.
+    constexpr size_t kPiece = 16384;
+    if (!s.pass) {
+        s.pass = s.make();
+        if (!s.pass) return false;
+        if (s.rate != frequency_) {
+            s.convert = SDL_NewAudioStream(AUDIO_F32SYS, 1, s.rate, AUDIO_F32SYS, 1, frequency_);
+            if (!s.convert) return false;
+        }
+    }
+    std::vector<float> piece(kPiece);
+    const size_t got = s.pass->Read(piece.data(), kPiece);
+    piece.resize(got);
+    for (float& x : piece)
+        x = std::clamp(x, -1.f, 1.f);
+    s.made.erase(s.made.begin(), s.made.begin() + static_cast<long>(s.madeAt));
+    s.madeAt = 0;
+    if (!s.convert) {
+        s.made.insert(s.made.end(), piece.begin(), piece.end());
+    } else {
+        if (got > 0)
+            SDL_AudioStreamPut(s.convert, piece.data(), static_cast<int>(got * sizeof(float)));
+        if (got < kPiece) SDL_AudioStreamFlush(s.convert);
+        const int available = SDL_AudioStreamAvailable(s.convert);
+        if (available > 0) {
+            const size_t at = s.made.size();
+            s.made.resize(at + static_cast<size_t>(available) / sizeof(float));
+            const int taken = SDL_AudioStreamGet(s.convert, s.made.data() + at, available);
+            s.made.resize(at + static_cast<size_t>(std::max(taken, 0)) / sizeof(float));
+        }
+    }
+    if (got < kPiece) {
+        // Round the loop: the next pass starts from the beginning.
+        s.pass.reset();
+        if (s.convert) SDL_FreeAudioStream(s.convert);
+        s.convert = nullptr;
+        if (!s.loop) return false;
+    }
+    return true;
+}
+
+void SdlAudio::Stream() {
+    std::unique_lock<std::mutex> lock(streamMutex_);
+    while (!stopStreams_) {
+        // A tune the mixer let go of (stopped, or another one started) is not made further.
+        std::erase_if(streams_, [](const std::unique_ptr<Streaming>& s) {
+            return s->feed.use_count() <= 1 || (s->done && s->madeAt >= s->made.size());
+        });
+        // By index: PlayMusic may add a tune while one is being made (outside the lock).
+        for (size_t i = 0; i < streams_.size(); ++i) {
+            Streaming& t = *streams_[i];
+            if (!t.pass && Scoring(t.id)) continue;  // the worker is still writing its score
+            for (;;) {
+                if (t.madeAt < t.made.size()) {
+                    const size_t n = std::min(t.feed->Space(), t.made.size() - t.madeAt);
+                    t.feed->Push(t.made.data() + t.madeAt, n);
+                    t.madeAt += n;
+                    if (t.madeAt < t.made.size()) break;  // the feed is full
+                }
+                if (t.done) {
+                    t.feed->Finish();
+                    break;
+                }
+                lock.unlock();
+                const bool more = MakeMore(t);
+                lock.lock();
+                if (!more) t.done = true;
+                if (stopStreams_) return;
+            }
+        }
+        // A second is made ahead; topping it up a few times a second keeps it full.
+        streamWake_.wait_for(lock, std::chrono::milliseconds(40));
+    }
 }
 
 void SdlAudio::Pump() {

@@ -4,12 +4,15 @@
 // never waits for a synthesis. A clip nobody prepared is made on its first play. Everything is
 // mixed by our own SoundMixer (levels with headroom, fades, a limiter), which feeds the device
 // through SDL_mixer's music hook; SDL_mixer's own channels would add the clips up in 16 bits and
-// clip. When no audio device can be opened the game says so once and plays silently.
+// clip. A tune that can be made a slice at a time (ClipInfo::stream) is never held whole: a
+// thread of its own keeps about a second of it made ahead of the mixer, round and round for a
+// loop. When no audio device can be opened the game says so once and plays silently.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,16 +48,41 @@ class SdlAudio : public AudioBackend {
     SoundMixer::Samples SamplesFor(const ClipInfo& clip, int id);
     std::vector<float> Convert(const ClipInfo& clip) const;
     void Work();
+
+    // A tune being made ahead of the mixer, a pass round it at a time.
+    struct Streaming {
+        int id = -1;
+        std::shared_ptr<SampleFeed> feed;
+        std::function<std::unique_ptr<SampleStream>()> make;
+        int rate = 44100;
+        bool loop = true;
+        std::unique_ptr<SampleStream> pass;
+        SDL_AudioStream* convert = nullptr;  // to the device's rate, when it differs
+        std::vector<float> made;             // made and not yet in the feed
+        size_t madeAt = 0;
+        bool done = false;
+        ~Streaming();
+    };
+    void Stream();
+    // Makes the next piece of a tune; false once it has no more.
+    bool MakeMore(Streaming& s);
+    bool Scoring(int id);
+    std::mutex streamMutex_;  // guards streams_ and stopStreams_
+    std::condition_variable streamWake_;
+    std::vector<std::unique_ptr<Streaming>> streams_;
+    bool stopStreams_ = false;
+    std::thread streamer_;
     static void Feed(void* self, Uint8* stream, int len);
 
     struct Job {
         int id = -1;
         ClipInfo clip;  // a copy: the worker never touches the game's registry
     };
-    std::mutex mutex_;  // guards jobs_, made_ and waiting_
+    std::mutex mutex_;  // guards jobs_, made_, waiting_ and scoring_
     std::vector<Job> jobs_;
     std::vector<std::pair<int, std::vector<float>>> made_;  // finished by the worker
     std::vector<int> waiting_;  // ids handed to the worker and not yet taken from made_
+    std::vector<int> scoring_;  // tunes whose scores the worker is still to write
     std::thread worker_;
     std::atomic<bool> stop_{false};
     struct PendingMusic {

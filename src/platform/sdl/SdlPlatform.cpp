@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL2/SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,7 +82,23 @@ constexpr int kSmallestWindow = 240, kLargestWindow = 16384;
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(uint64_t seed) : world(seed) {}
+namespace {
+
+// Pictures and sounds are large buffers that come and go (a screen's textures, a tune's slices).
+// glibc raises its threshold for giving such a buffer its own mapping each time one is freed,
+// and then keeps the later ones in a heap it seldom gives back: a fixed threshold returns every
+// large buffer to the system when it goes.
+bool KeepLargeBuffersApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+    return true;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(uint64_t seed) : world((KeepLargeBuffersApart(), seed)) {}
 
 SdlPlatform::~SdlPlatform() {
     // The world outlives this body: its objects may still stop music or save when they go, so the

@@ -98,6 +98,10 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
                                                  float outputW, float outputH) {
         return sprites_.Get(store, sprite, outputW, outputH);
     }
+    void SpriteAhead(const SpriteStore& store, Sprite sprite, bool near, float outputW,
+                     float outputH) {
+        if (near) sprites_.Prefetch(store, sprite, outputW, outputH);
+    }
     const SpriteTextures::Texture* ParticlePicture(World& world);
     const TextCache::Text* TextPicture(const Label& label, int pixelSize) {
         return text_.Get(label.text, pixelSize, label.color, label.bold, label.outlineColor,

@@ -7,6 +7,12 @@
 namespace vo {
 
 SpriteTextures::~SpriteTextures() {
+    {
+        std::lock_guard<std::mutex> lock(aheadMutex_);
+        stopAhead_ = true;
+    }
+    aheadWake_.notify_all();
+    if (painter_.joinable()) painter_.join();
     DropAll();
     for (auto& halves : halves_)
         for (Texture& t : halves)
@@ -81,7 +87,83 @@ Bitmap Halved(const Bitmap& in) {
     return out;
 }
 
+std::vector<Bitmap> Halves(const Bitmap& whole) {
+    std::vector<Bitmap> halves;
+    // A large picture (a backdrop, a map section) is drawn near its own size; in a small window
+    // it soon gets a picture at the size it is drawn at, and its halves would only hold memory.
+    if (whole.width < 16 || int64_t(whole.width) * whole.height >= SpriteTextures::kAheadPixels)
+        return halves;
+    for (Bitmap half = Halved(whole); halves.size() < 3 && half.width >= 8 && half.height >= 8;
+         half = Halved(half))
+        halves.push_back(half);
+    return halves;
+}
+
 }  // namespace
+
+bool SpriteTextures::PaintAhead(uint64_t ticket, const SpriteInfo& info, int w, int h) {
+    std::lock_guard<std::mutex> lock(aheadMutex_);
+    if (stopAhead_) return false;
+    if (!painter_.joinable()) painter_ = std::thread([this] { PaintWork(); });
+    AheadJob job;
+    job.ticket = ticket;
+    job.painter = info.painter;
+    job.w = w;
+    job.h = h;
+    job.halves = w == info.width && h == info.height;
+    ahead_.push_back(std::move(job));
+    aheadWake_.notify_one();
+    return true;
+}
+
+void SpriteTextures::PaintWork() {
+    std::unique_lock<std::mutex> lock(aheadMutex_);
+    for (;;) {
+        aheadWake_.wait(lock, [this] {
+            return stopAhead_ || std::any_of(ahead_.begin(), ahead_.end(),
+                                             [](const AheadJob& j) { return !j.done; });
+        });
+        if (stopAhead_) return;
+        auto it =
+            std::find_if(ahead_.begin(), ahead_.end(), [](const AheadJob& j) { return !j.done; });
+        // Painted outside the lock: a copy of the painter into a bitmap of our own.
+        const uint64_t ticket = it->ticket;
+        std::function<void(Bitmap&)> painter = it->painter;
+        const int w = it->w, h = it->h;
+        const bool wantHalves = it->halves;
+        lock.unlock();
+        Bitmap bitmap(w, h);
+        painter(bitmap);
+        std::vector<Bitmap> halved;
+        const bool sane = bitmap.width > 0 && bitmap.height > 0 &&
+                          bitmap.pixels.size() == size_t(bitmap.width) * size_t(bitmap.height);
+        if (wantHalves && sane) halved = Halves(bitmap);
+        lock.lock();
+        for (AheadJob& j : ahead_)
+            if (j.ticket == ticket) {
+                j.bitmap = std::move(bitmap);
+                j.halved = std::move(halved);
+                j.done = true;
+            }
+        aheadDone_.notify_all();
+    }
+}
+
+bool SpriteTextures::TakeAhead(uint64_t ticket, Bitmap& out) {
+    std::unique_lock<std::mutex> lock(aheadMutex_);
+    auto find = [this, ticket] {
+        return std::find_if(ahead_.begin(), ahead_.end(),
+                            [ticket](const AheadJob& j) { return j.ticket == ticket; });
+    };
+    if (find() == ahead_.end()) return false;
+    aheadDone_.wait(lock, [&] { return stopAhead_ || find()->done; });
+    auto it = find();
+    if (!it->done) return false;
+    out = std::move(it->bitmap);
+    takenHalves_ = std::move(it->halved);
+    ahead_.erase(it);
+    return true;
+}
 
 void SpriteTextures::Replaced(size_t index) {
     if (index >= halves_.size()) return;
@@ -92,11 +174,18 @@ void SpriteTextures::Replaced(size_t index) {
 
 void SpriteTextures::PaintedWhole(size_t index, const Bitmap& whole) {
     if (index >= halves_.size()) halves_.resize(index + 1);
-    std::vector<Texture>& halves = halves_[index];
-    for (Bitmap half = Halved(whole);
-         halves.size() < 3 && half.width >= 8 && half.height >= 8 && whole.width >= 16;
-         half = Halved(half))
-        halves.push_back(Upload(half));
+    for (const Bitmap& half : Halves(whole))
+        halves_[index].push_back(Upload(half));
+}
+
+void SpriteTextures::PaintedWholeAhead(size_t index, const Bitmap& whole) {
+    // Made with the bitmap on the painting thread.
+    if (index >= halves_.size()) halves_.resize(index + 1);
+    const std::vector<Bitmap> made = std::move(takenHalves_);
+    takenHalves_.clear();
+    for (const Bitmap& half : made)
+        halves_[index].push_back(Upload(half));
+    (void)whole;
 }
 
 const SpriteTextures::Texture* SpriteTextures::OwnSizeStandIn(size_t index, const Texture& whole,

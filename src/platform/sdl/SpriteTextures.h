@@ -2,13 +2,19 @@
 // SpritePictures, at most kLargest pixels a side. A sprite drawn smaller than its own size before
 // it has a picture of that size is scaled down from the nearest of its halves; a picture without
 // a see-through pixel is copied without blending, and one of a single colour is drawn as a filled
-// rectangle.
+// rectangle. Large pictures asked for ahead (a map section about to scroll in) are painted, and
+// their halves made, on a thread of their own.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -64,8 +70,29 @@ class SpriteTextures : public SpritePictures<SpriteTextures, SdlSpriteTexture> {
     // (scaling the whole picture down in one step drops pixels).
     void Replaced(size_t index);
     void PaintedWhole(size_t index, const Bitmap& whole);
+    void PaintedWholeAhead(size_t index, const Bitmap& whole);
     const Texture* OwnSizeStandIn(size_t index, const Texture& whole, int w, int h) const;
     SDL_Texture* UploadTexture(const Bitmap& bitmap);
+    bool PaintAhead(uint64_t ticket, const SpriteInfo& info, int w, int h);
+    bool TakeAhead(uint64_t ticket, Bitmap& out);
+    void PaintWork();
+
+    struct AheadJob {
+        uint64_t ticket = 0;
+        std::function<void(Bitmap&)> painter;  // a copy: the store may replace the sprite
+        int w = 0, h = 0;
+        bool halves = false;  // its own size: the halves are made too
+        bool done = false;
+        Bitmap bitmap;
+        std::vector<Bitmap> halved;
+    };
+    std::mutex aheadMutex_;  // guards ahead_ and stopAhead_
+    std::condition_variable aheadWake_, aheadDone_;
+    std::deque<AheadJob> ahead_;
+    bool stopAhead_ = false;
+    std::thread painter_;
+    // The halves made with the bitmap last taken, for PaintedWholeAhead to upload.
+    std::vector<Bitmap> takenHalves_;
 
     SDL_Renderer* renderer_;
     std::vector<std::vector<Texture>> halves_;                // by sprite

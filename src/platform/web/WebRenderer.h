@@ -43,6 +43,11 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
                                               float outputW, float outputH) {
         return sprites_.Get(store, sprite, outputW, outputH);
     }
+    // The page paints on its only thread: a large picture off the screen keeps its picture (and
+    // is painted when the map opens, as ever) rather than stall a frame when scrolled back to.
+    void SpriteAhead(const SpriteStore& store, Sprite sprite, bool, float, float) {
+        sprites_.Get(store, sprite);
+    }
     const WebTextures::Texture* ParticlePicture(World& world);
     const WebText::Text* TextPicture(const Label& label, int pixelSize) {
         return text_.Get(label.text, pixelSize, label.color, label.bold, label.outlineColor,
