@@ -89,6 +89,9 @@ class SceneRenderer : public RenderBackend {
     // The whole display in logical pixels (y down): a backdrop is drawn to fill it. The logical
     // screen itself unless the back end shows more around it.
     Rect display_{0, 0, 720, 1280};
+    // Whether the picture being handed over now moves in an idle loop (its SpriteRenderer's or
+    // Image's word): the back end keeps it with what it writes down, for comparing frames.
+    IdleLoop loop_ = IdleLoop::None;
 
   private:
     void DrawSprite(World& world, const SceneOrder::Item& item, const Affine& view);
@@ -164,7 +167,9 @@ void SceneRenderer<Backend>::DrawSprite(World& world, const SceneOrder::Item& it
                              h * m.ApplyVector({0, 1}).Length() * k);
     if (!t) return;
     if (sr.coverDisplay) self().Unclipped(true);
+    loop_ = sr.idleLoop;
     self().DrawPicture(*t, t->width, {-w / 2, -h / 2, w, h}, m, sr.color, sr.flipX, sr.flipY);
+    loop_ = IdleLoop::None;
     if (sr.coverDisplay) self().Unclipped(false);
 }
 
@@ -234,6 +239,11 @@ void SceneRenderer<Backend>::DrawImage(World& world, const Image& image, const A
     const float fill = Clamp01(image.fillAmount);
     if (fill <= 0 || image.color.a <= 0) return;
     Rect local{-image.size.x / 2, -image.size.y / 2, image.size.x, image.size.y};
+    loop_ = image.idleLoop;
+    struct Done {
+        IdleLoop& loop;
+        ~Done() { loop = IdleLoop::None; }
+    } done{loop_};
     if (!image.sprite.valid()) {
         local.w *= fill;
         self().FillRounded(local, image.cornerRadius, m, image.color);
