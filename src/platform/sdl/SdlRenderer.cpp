@@ -210,8 +210,10 @@ bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) co
                 std::fabs(c.dst.w * pixelScale_ - static_cast<float>(c.src.w)) > 0.01f ||
                 std::fabs(c.dst.h * pixelScale_ - static_cast<float>(c.src.h)) > 0.01f;
             if (meets && !inside && scaled) {
+                const Box was = box;
                 add(b);
-                grew = true;
+                grew = grew || box.x0 != was.x0 || box.y0 != was.y0 || box.x1 != was.x1 ||
+                       box.y1 != was.y1;
             }
         }
         settled = !grew;
