@@ -3,8 +3,10 @@
 # (offscreen video driver, software renderer, on one core):
 #   - bench/frame_bench: time to the first frame, CPU time per frame in a busy level (median, p99,
 #     max), frames drawn and peak resident memory;
-#   - the game left alone for 10 s on the start screen and on the level map: CPU, as % of a core,
-#     and the peak resident memory of each;
+#   - the game left alone on the start screen, the level map, level 1 (its board, the tutorial's
+#     hand, the hint) and level 1 paused: CPU over 20 s, as % of a core, the screens measured in
+#     turn, round after round (the machine is shared: a busy spell falls on all of them), and the
+#     idle level as a ratio of the paused one; and the peak resident memory of each;
 #   - the game on level 1 for 1200 frames: peak resident memory.
 # The core is the least busy one this script may run on. Extra arguments go to the benchmark
 # (--frames N).
@@ -68,23 +70,44 @@ cpu_percent() {
 
 # The game as a player leaves it: a first launch (fresh preferences), without ads, no input.
 idle() {
-    local screen=$1 prefs pid
+    local prefs pid
     prefs=$(mktemp -d)
-    "${pin[@]}" ./build/release/velvet-orchard --prefs "$prefs" --offline --screen "$screen" \
-        >/dev/null 2>&1 &
+    "${pin[@]}" ./build/release/velvet-orchard --prefs "$prefs" --offline "$@" >/dev/null 2>&1 &
     pid=$!
-    sleep 2  # start-up and the screen's opening animations
+    sleep 3  # start-up and the screen's opening animations (a level's goal banner)
     local percent peak
-    percent=$(cpu_percent "$pid" 10)
+    percent=$(cpu_percent "$pid" "$idle_seconds")
     # The most the process ever held resident (start-up and the screen's first frames included).
     peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || true)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     rm -rf "$prefs"
-    echo "$percent % of a core over 10 s, ${peak:-?} MB peak resident"
+    echo "$percent/${peak:-?}"
 }
-echo "idle start screen:  $(idle main)"
-echo "idle level map:     $(idle game)"
+idle_seconds=${IDLE_SECONDS:-20}
+rounds=${IDLE_ROUNDS:-3}
+declare -A idle_runs=() idle_peaks=()
+screens=(start map level paused)
+declare -A idle_args=([start]="--screen main" [map]="--screen game" [level]="--level 1"
+                      [paused]="--level 1 --open MenuPause")
+for ((round = 1; round <= rounds; ++round)); do
+    for screen in "${screens[@]}"; do
+        # shellcheck disable=SC2086
+        run=$(idle ${idle_args[$screen]})
+        idle_runs[$screen]+="${run%/*} "
+        idle_peaks[$screen]=${run#*/}
+    done
+done
+median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+declare -A idle_median=()
+for screen in "${screens[@]}"; do
+    idle_median[$screen]=$(echo "${idle_runs[$screen]}" | median)
+    printf 'idle %-8s %5s %% of a core over %s s (median of %s rounds: %s), %s MB peak resident\n' \
+        "$screen:" "${idle_median[$screen]}" "$idle_seconds" "$rounds" "${idle_runs[$screen]% }" \
+        "${idle_peaks[$screen]:-?}"
+done
+awk -v l="${idle_median[level]}" -v p="${idle_median[paused]}" \
+    'BEGIN { if (p > 0) printf "idle level / paused level: %.1f\n", l / p }'
 
 if [[ -x /usr/bin/time ]]; then
     prefs=$(mktemp -d)

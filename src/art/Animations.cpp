@@ -1,14 +1,18 @@
 #include "art/Animations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "art/AnimatedLook.h"
 #include "art/Art.h"
 #include "platform/GameObject.h"
+#include "platform/Graphics.h"
 
 namespace vo::art {
 
@@ -127,6 +131,22 @@ void OnlyLooks(AnimatorController& c) {
         s.clip.onlyLooks = true;
 }
 
+// The states named are what the object does at rest, again and again (a fruit breathing or
+// wobbling, a hint's pulse): while one plays, its picture is drawn as slow drift where it stands.
+// Every other state (a pop-in, a squash on landing, a burst) is drawn at once, as motion.
+void IdleLoops(AnimatorController& c, std::initializer_list<std::string_view> loops) {
+    for (AnimatorState& s : c.states) {
+        if (!s.clip.sample) continue;
+        const bool looping = std::find(loops.begin(), loops.end(), s.name) != loops.end();
+        const IdleLoop loop = looping ? IdleLoop::InPlace : IdleLoop::None;
+        s.clip.sample = [sample = std::move(s.clip.sample), loop](GameObject& go, float t) {
+            if (t <= 0)
+                if (auto* picture = go.GetComponent<SpriteRenderer>()) picture->idleLoop = loop;
+            sample(go, t);
+        };
+    }
+}
+
 std::shared_ptr<const AnimatorController> BuildItem() {
     auto c = std::make_shared<AnimatorController>();
     Motion appear;
@@ -193,6 +213,7 @@ std::shared_ptr<const AnimatorController> BuildItem() {
     t.push_back(AtEnd("stop", "idle"));
     t.push_back(AtEnd("tip", "idle"));
     OnlyLooks(*c);
+    IdleLoops(*c, {"idle", "tip", "package_idle"});
     return c;
 }
 
@@ -274,6 +295,7 @@ std::shared_ptr<const AnimatorController> BuildBonus() {
     c->states.push_back(State("5secfly", 1, false, fly));
     c->transitions.push_back(OnTrigger("", "5secfly", "5secfly"));
     OnlyLooks(*c);
+    IdleLoops(*c, {"idle"});
     return c;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/FramePacing.h"
 #include "platform/Math.h"
 
 namespace vo {
@@ -64,6 +65,8 @@ class SpriteRenderer : public Component {
     // than it), the picture is drawn larger about the screen's middle so that it fills the
     // display to its edges. A back end that letterboxes in black draws it as it is.
     bool coverDisplay = false;
+    // It moves in an idle loop (a breathing fruit, a pointing hand): drawn as slow drift.
+    IdleLoop idleLoop = IdleLoop::None;
     void Awake() override;
     void OnDestroy() override;
     Vec2 SizeInUnits() const;

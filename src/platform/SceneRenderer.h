@@ -93,6 +93,9 @@ class SceneRenderer : public RenderBackend {
     Rect display_{0, 0, 720, 1280};
     // Sprites of at least this many pixels are left out when they are off the display.
     static constexpr int64_t kCullPixels = 512 * 1024;
+    // Whether the picture being handed over now moves in an idle loop (its SpriteRenderer's or
+    // Image's word): the back end keeps it with what it writes down, for comparing frames.
+    IdleLoop loop_ = IdleLoop::None;
 
   private:
     void DrawSprite(World& world, const SceneOrder::Item& item, const Affine& view);
@@ -186,7 +189,9 @@ void SceneRenderer<Backend>::DrawSprite(World& world, const SceneOrder::Item& it
                              h * m.ApplyVector({0, 1}).Length() * k);
     if (!t) return;
     if (sr.coverDisplay) self().Unclipped(true);
+    loop_ = sr.idleLoop;
     self().DrawPicture(*t, t->width, {-w / 2, -h / 2, w, h}, m, sr.color, sr.flipX, sr.flipY);
+    loop_ = IdleLoop::None;
     if (sr.coverDisplay) self().Unclipped(false);
 }
 
@@ -256,6 +261,11 @@ void SceneRenderer<Backend>::DrawImage(World& world, const Image& image, const A
     const float fill = Clamp01(image.fillAmount);
     if (fill <= 0 || image.color.a <= 0) return;
     Rect local{-image.size.x / 2, -image.size.y / 2, image.size.x, image.size.y};
+    loop_ = image.idleLoop;
+    struct Done {
+        IdleLoop& loop;
+        ~Done() { loop = IdleLoop::None; }
+    } done{loop_};
     if (!image.sprite.valid()) {
         local.w *= fill;
         self().FillRounded(local, image.cornerRadius, m, image.color);

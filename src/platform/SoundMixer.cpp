@@ -117,11 +117,15 @@ float SoundMixer::Limit(float x) {
     // The sample leaving the delay line is the one whose need was seen `ahead` samples ago; the
     // gain has been on its way down since.
     const float peak = std::fabs(x);
-    needed_[head_] = peak > MixLevels::kCeiling ? MixLevels::kCeiling / peak : 1.f;
+    const float need = peak > MixLevels::kCeiling ? MixLevels::kCeiling / peak : 1.f;
+    if (needed_[head_] < 1.f) --cutting_;
+    if (need < 1.f) ++cutting_;
+    needed_[head_] = need;
     const float out = delay_[head_];
     delay_[head_] = x;
     head_ = (head_ + 1) % delay_.size();
-    const float target = *std::min_element(needed_.begin(), needed_.end());
+    // Music under the ceiling (nearly always) needs no look at the samples ahead.
+    const float target = cutting_ == 0 ? 1.f : *std::min_element(needed_.begin(), needed_.end());
     gain_ += (target - gain_) * (target < gain_ ? attack_ : release_);
     return std::clamp(out * gain_, -MixLevels::kCeiling, MixLevels::kCeiling);
 }

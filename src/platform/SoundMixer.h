@@ -96,6 +96,7 @@ class SoundMixer {
     // The limiter: a delay line of the samples ahead, the gain each needs, the gain applied.
     std::vector<float> delay_, needed_;
     size_t head_ = 0;
+    size_t cutting_ = 0;  // entries of needed_ under 1: none, and nothing ahead needs a cut
     float gain_ = 1;
     float attack_ = 1, release_ = 0;
 };

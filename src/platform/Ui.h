@@ -43,6 +43,8 @@ class Image : public Widget {
     float cornerRadius = 0;  // for flat rectangles
     bool preserveAspect = false;
     float fillAmount = 1;  // horizontal fill from the left, 0..1
+    // It moves in an idle loop (a glow pulsing on the HUD): drawn as slow drift.
+    IdleLoop idleLoop = IdleLoop::None;
 };
 
 class Label : public Widget {

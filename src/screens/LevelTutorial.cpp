@@ -32,7 +32,10 @@ TutorialManager* BuildLevelTutorial(GameObject* levelRoot) {
 
     GameObject* hand = world.CreateObject("Hand", overlay);
     hand->sortingOrder = kTutorialHandOrder;
-    hand->AddComponent<SpriteRenderer>()->sprite = world.sprites.Find("tutorial_hand");
+    auto* pointer = hand->AddComponent<SpriteRenderer>();
+    pointer->sprite = world.sprites.Find("tutorial_hand");
+    // It goes to and fro while the board waits for the player: drawn as slow drift.
+    pointer->idleLoop = IdleLoop::Whole;
     hand->AddComponent<HandTutorial>()->tutorialManager = manager;
 
     GameObject* canvas = world.CreateObject("TutorialCanvas", overlay);

@@ -152,6 +152,39 @@ TEST_F(FramePacingTest, ChangesTooSmallToSeeWaitAndSlowDriftIsDrawnAtALowerRate)
     EXPECT_LE(drawn, 9);
 }
 
+// Level 1 left alone: its fruits breathe, the tutorial's hand sweeps along the first swap and
+// the hint pulses, all idle loops: drawn at the drift rate, and the world is calm (stepped at
+// the calm rate by the loop) all the while. A press brings every frame back at once.
+TEST_F(FramePacingTest, ALevelLeftAloneIsDrawnAtTheDriftRateAndIsCalm) {
+    PreferenceStore& prefs = platform->world.prefs;
+    prefs.SetInt(PrefKeys::OpenLevel, 1);
+    prefs.SetInt(PrefKeys::LastUnlock, 1);
+    prefs.SetInt(PrefKeys::OpenLevelTest, 1);
+    platform->world.LoadScreen("game");
+    Frames(600);  // the board fills, the goal banner comes and goes, the tutorial starts
+    GameObject* hand = platform->world.Find("Level/TutorialManager/Overlay/Hand");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->activeInHierarchy()) << "the tutorial shows its hand";
+    const Vec3 handAt = hand->transform.localPosition;
+    int drawn = 0, calm = 0;
+    for (int i = 0; i < 240; ++i) {
+        drawn += Frame();
+        calm += renderer->Calm(platform->world);
+    }
+    EXPECT_NE(hand->transform.localPosition.x, handAt.x) << "the hand moves";
+    EXPECT_GE(drawn, 4 * 4) << "the hand and the fruits are still drawn moving";
+    EXPECT_LE(drawn, 4 * static_cast<int>(FramePacer::kDriftRate) + 1);
+    EXPECT_GE(calm, 239) << "nothing but idle loops on screen";
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_A;
+    SDL_PushEvent(&key);
+    // Five frames in six have a fixed step, which moves the hand.
+    EXPECT_GE(Frames(30), 24) << "after a key every frame that changes is drawn";
+    EXPECT_FALSE(renderer->Calm(platform->world));
+}
+
 // The picture in the window after each frame: only the damaged part of the last one was drawn
 // again, and it must equal the whole frame drawn from nothing.
 TEST_F(FramePacingTest, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
@@ -163,11 +196,7 @@ TEST_F(FramePacingTest, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll)
     auto check = [&] {
         if (!renderer->drewLastFrame()) return;
         std::memcpy(partial.data(), window->pixels, bytes);
-        const size_t paints = renderer->sprites().paintCount();
-        renderer->Invalidate();
-        renderer->Render(platform->world);
-        // A picture painted anew by this second look would differ for its own reason.
-        if (renderer->sprites().paintCount() != paints) return;
+        renderer->DrawLastFrameWhole();
         ++compared;
         differing += std::memcmp(partial.data(), window->pixels, bytes) != 0;
     };

@@ -242,8 +242,9 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     await until(game.page, 'state', (s) => s.score > before.score, 'the swap scored nothing');
     await until(game.page, 'state', (s) => s.settled, 'the board never settled');
     await shot(game.page, 'phone-4-after-swap');
-    // Left alone, the level only drifts (breathing fruit, the hint's pulse): drawn at the
-    // desktop's slow rate, not at every animation frame.
+    // Left alone, the level only drifts (breathing fruit, the hint's pulse, the tutorial's
+    // hand): drawn at the desktop's slow rate, not at every animation frame, and stepped at the
+    // calm rate in between.
     await sleep(1200);  // the second after a touch is drawn in full
     const idle = await cpuOver(game.page, 15000);
     figures.phoneIdleLevelFramesRun = idle.ticks;
@@ -252,10 +253,10 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     figures.phoneIdleLevelCpuSeconds = idle.cpu;
     figures.phoneIdleLevelCpuSplit = `page ${idle.page} s, GPU process ${idle.gpu} s`;
     assert.ok(idle.ticks > 100, 'the game stopped running frames');
-    // Drift is drawn at most 8 times a second; the other frames drawn are new pictures (a fruit
-    // painted again at the size it breathes to) and the quickest moments of the hint's pulse.
-    assert.ok(idle.drift <= 8 * 15 + 2, `an idle level was drawn ${idle.drift} times for drift in 15 s`);
-    assert.ok(idle.drawn < idle.ticks / 2, `an idle level was drawn ${idle.drawn} times in ${idle.ticks} frames`);
+    // At most 8 frames a second are drawn, whatever moves in its idle loops (a frame or two
+    // more for a picture painted again at the size it settles at).
+    assert.ok(idle.drawn <= 8 * 15 + 2, `an idle level was drawn ${idle.drawn} times in 15 s`);
+    assert.ok(idle.drift <= idle.drawn);
     assert.deepEqual(game.errors, []);
   });
 
@@ -283,6 +284,10 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     figures.phonePausedLevelCpuSeconds = paused.cpu;
     figures.phonePausedLevelCpuSplit = `page ${paused.page} s, GPU process ${paused.gpu} s`;
     figures.phoneIdleToPausedCpu = Math.round(figures.phoneIdleLevelCpuSeconds / paused.cpu * 100) / 100;
+    console.log(`idle level: ${figures.phoneIdleLevelFramesDrawn} frames drawn of ` +
+                `${figures.phoneIdleLevelFramesRun} run in 15 s, CPU ${figures.phoneIdleLevelCpuSeconds} s ` +
+                `(${figures.phoneIdleLevelCpuSplit}); paused level ${paused.drawn} drawn, CPU ${paused.cpu} s ` +
+                `(${figures.phonePausedLevelCpuSplit}): ${figures.phoneIdleToPausedCpu} times the paused level`);
     await tap(game.page, 'button:CanvasGlobal/MenuPause/Image/Play');
     await until(game.page, 'active:CanvasGlobal/MenuPause', (a) => !a.active, 'pause stayed open');
     await until(game.page, 'state', (s) => s.status === Status.Playing, 'the level did not go on');
@@ -533,6 +538,14 @@ describe('without WebGL (the 2D canvas fallback)', () => {
     await until(game.page, 'state', (s) => s.screen === 'game', 'a tap on Play did nothing');
     await sleep(600);
     await shot(game.page, 'canvas2d-2-map');
+    // The 2D canvas counts its frames as WebGL does, by the same rules: the map left alone (its
+    // markers settled) is drawn at most at the drift rate.
+    await sleep(2000);
+    const map = await framesOver(game.page, 3000);
+    figures.canvas2dMapFramesRun = map.ticks;
+    figures.canvas2dMapFramesDrawn = map.drawn;
+    assert.ok(map.ticks > 10, 'the game stopped running frames');
+    assert.ok(map.drawn <= 8 * 3 + 2, `the 2D canvas drew the map ${map.drawn} times in 3 s`);
     assert.deepEqual(game.errors, []);
   });
 });

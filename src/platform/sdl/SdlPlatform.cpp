@@ -405,13 +405,17 @@ void SdlPlatform::Run(long frames) {
         last = start;
         if (!StepFrame(dt)) break;
         if (options_.fixedStep > 0) continue;
+        // A calm world (nothing but slow drift on screen, no input, no tween) is stepped at the
+        // calm rate: a level left alone costs a few frames a second, not sixty.
+        const bool calm = renderer_->Calm(world);
         // A presented frame under vertical sync has waited for the display already.
-        if (vsync_ && !minimized_ && renderer_->drewLastFrame()) continue;
+        if (vsync_ && !minimized_ && renderer_->drewLastFrame() && !calm) continue;
         // Otherwise wait out the rest of the frame, but no longer than the next event: a press
         // starts the next frame at once. The game's clock keeps its pace either way, as every
         // frame advances it by the real time that has passed.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-        const double left = 1.0 / fps - spent;
+        const double frame = std::max(1.0 / fps, calm ? 1 / FramePacer::kCalmRate : 0.0);
+        const double left = frame - spent;
         if (left > 0.001) WaitForEvent(left);
     }
     NotifyQuitOnce();

@@ -34,8 +34,9 @@ void SdlRenderer::Render(World& world) {
     DrawScene(world, camera);
 
     const double now = world.time.realtimeSinceStartup;
-    bool draw =
-        invalid_ || pacer_.ShouldDraw(Compare(frame_, drawn_), now, world.tweens.count() > 0);
+    const FrameChange change = invalid_ ? FrameChange::Visible : Compare(frame_, drawn_);
+    pacer_.Saw(change);
+    bool draw = invalid_ || pacer_.ShouldDraw(change, now, world.tweens.count() > 0);
     if (!rasterize) draw = false;  // the frame is written down, its textures made; no pixel
     drew_ = draw;
     if (draw) {
@@ -68,22 +69,40 @@ FrameChange SdlRenderer::Compare(const Frame& now, const Frame& drawn) const {
 }
 
 FrameChange SdlRenderer::Compare(const Command& a, const Command& b) const {
+    // A picture in an idle loop is slow drift whatever it does (see IdleLoop): another of its
+    // fitted pictures as it breathes included, while it stays where it is.
+    const IdleLoop loop = a.loop == b.loop ? a.loop : IdleLoop::None;
     if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
         a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
-        (a.kind == Command::Kind::Rounded && a.radius != b.radius) || !SameClip(a, b))
-        return FrameChange::Visible;
-    // How far the picture moved, in output pixels; a turn counts by how far its corners went.
+        (a.kind == Command::Kind::Rounded && a.radius != b.radius) || !SameClip(a, b)) {
+        if (loop == IdleLoop::None || !SameClip(a, b)) return FrameChange::Visible;
+        return ClassifyLoopChange(FrameChange::Visible, loop, Shifted(a, b), pixelScale_);
+    }
+    // How far the picture's edges moved, in output pixels (a fruit breathing about its middle
+    // moves each by half its change of size); a turn counts by how far its corners went.
     float moved = std::max({std::fabs(a.dst.x - b.dst.x), std::fabs(a.dst.y - b.dst.y),
-                            std::fabs(a.dst.w - b.dst.w), std::fabs(a.dst.h - b.dst.h)});
-    if (a.kind == Command::Kind::Rounded)
-        moved = std::max({moved, std::fabs(a.angle - b.angle), std::fabs(a.extra - b.extra)});
+                            std::fabs(a.dst.x + a.dst.w - b.dst.x - b.dst.w),
+                            std::fabs(a.dst.y + a.dst.h - b.dst.y - b.dst.h)});
+    if (a.kind == Command::Kind::Rounded)  // three corners, each on its own
+        moved = std::max({std::fabs(a.dst.x - b.dst.x), std::fabs(a.dst.y - b.dst.y),
+                          std::fabs(a.dst.w - b.dst.w), std::fabs(a.dst.h - b.dst.h),
+                          std::fabs(a.angle - b.angle), std::fabs(a.extra - b.extra)});
     else if (a.kind == Command::Kind::CopyEx)
         moved = std::max(moved,
                          std::fabs(a.angle - b.angle) / kDegrees * std::max(a.dst.w, a.dst.h) / 2);
     moved *= pixelScale_;
     const int tint = std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
                                std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
-    return ClassifyChange(moved, tint, pixelScale_);
+    const FrameChange change = ClassifyChange(moved, tint, pixelScale_);
+    if (loop == IdleLoop::None) return change;
+    return ClassifyLoopChange(change, loop, Shifted(a, b), pixelScale_);
+}
+
+float SdlRenderer::Shifted(const Command& a, const Command& b) const {
+    const Box na = Bounds(a), nb = Bounds(b);
+    return std::max(std::fabs(na.x0 + na.x1 - nb.x0 - nb.x1),
+                    std::fabs(na.y0 + na.y1 - nb.y0 - nb.y1)) /
+           2 * pixelScale_;
 }
 
 SdlRenderer::Box SdlRenderer::Bounds(const Command& c) {
@@ -129,6 +148,7 @@ void SdlRenderer::SetClip(const Rect* screen) {
 }
 
 void SdlRenderer::Push(Command c) {
+    c.loop = loop_;
     c.clipped = clipping_;
     if (clipping_) {
         if (clip_.w <= 0 || clip_.h <= 0) return;  // cut away whole
@@ -167,32 +187,40 @@ bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) co
             add(Bounds(now.commands[i]));
             add(Bounds(drawn.commands[i]));
         }
-    // Drawing is cut to the damaged rectangle, and a scaled copy cut by it may sample its
-    // picture a pixel differently from the whole copy drawn before: such a copy is taken in
-    // whole, which may reach further ones.
-    for (int round = 0; round < 4 && box.x1 > box.x0; ++round) {
+    // Two pixels more on every side cover rounding to whole pixels of the window.
+    auto padded = [&](const Box& b) {
+        return Box{std::max(0.f, std::floor(b.x0) - 2), std::max(0.f, std::floor(b.y0) - 2),
+                   std::min(screen_.x, std::ceil(b.x1) + 2),
+                   std::min(screen_.y, std::ceil(b.y1) + 2)};
+    };
+    // Drawing is cut to the damaged rectangle (padded as it will be), and a scaled copy cut by it
+    // may sample its picture a pixel differently from the whole copy drawn before: such a copy is
+    // taken in whole, which may reach further ones. Should they keep reaching, it is drawn whole.
+    bool settled = box.x1 <= box.x0;
+    for (int round = 0; round < 4 && !settled; ++round) {
+        const Box cut = padded(box);
         bool grew = false;
         for (const Command& c : now.commands) {
             if (c.kind != Command::Kind::Copy) continue;
             const Box b = Bounds(c);
-            const bool meets = b.x0 < box.x1 && b.x1 > box.x0 && b.y0 < box.y1 && b.y1 > box.y0;
+            const bool meets = b.x0 < cut.x1 && b.x1 > cut.x0 && b.y0 < cut.y1 && b.y1 > cut.y0;
             const bool inside =
-                b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1;
+                b.x0 >= cut.x0 && b.x1 <= cut.x1 && b.y0 >= cut.y0 && b.y1 <= cut.y1;
             const bool scaled =
                 std::fabs(c.dst.w * pixelScale_ - static_cast<float>(c.src.w)) > 0.01f ||
                 std::fabs(c.dst.h * pixelScale_ - static_cast<float>(c.src.h)) > 0.01f;
             if (meets && !inside && scaled) {
+                const Box was = box;
                 add(b);
-                grew = true;
+                grew = grew || box.x0 != was.x0 || box.y0 != was.y0 || box.x1 != was.x1 ||
+                       box.y1 != was.y1;
             }
         }
-        if (!grew) break;
+        settled = !grew;
     }
-    // Two pixels more on every side cover rounding to whole pixels of the window.
-    const float x0 = std::max(0.f, std::floor(box.x0) - 2);
-    const float y0 = std::max(0.f, std::floor(box.y0) - 2);
-    const float x1 = std::min(screen_.x, std::ceil(box.x1) + 2);
-    const float y1 = std::min(screen_.y, std::ceil(box.y1) + 2);
+    if (!settled) return false;
+    const Box cut = padded(box);
+    const float x0 = cut.x0, y0 = cut.y0, x1 = cut.x1, y1 = cut.y1;
     if (x1 <= x0 || y1 <= y0) {
         out = {0, 0, 0, 0};  // nothing on screen changed: the picture stands
         return true;

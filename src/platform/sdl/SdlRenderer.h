@@ -30,6 +30,9 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     // Writes the world down and draws it if that is visibly different from the last frame drawn
     // (the caller presents when drewLastFrame()).
     void Render(World& world) override;
+    // Draws the frame on screen again, whole and from nothing, from the commands it was written
+    // down as (a test compares it with the same frame drawn only in part).
+    void DrawLastFrameWhole() { Execute(drawn_, nullptr); }
     // Whether the last Render drew a new picture.
     bool drewLastFrame() const { return drew_; }
     // The next Render draws whatever it finds: the picture on screen was lost or is elsewhere
@@ -38,6 +41,10 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     // Input came in at `realTime` (the world's realtimeSinceStartup): for a while every change is
     // drawn at once, so a press is answered on the next frame.
     void NoteInput(double realTime) { pacer_.NoteInput(realTime); }
+    // Whether the world on screen may be stepped at the calm rate (see FramePacer::Calm).
+    bool Calm(const World& world) const {
+        return !invalid_ && pacer_.Calm(world.time.realtimeSinceStartup, world.tweens.count() > 0);
+    }
     // How many frames Render has drawn and passed over since the renderer was made.
     uint64_t drawnFrames() const { return drawnFrames_; }
     uint64_t skippedFrames() const { return skippedFrames_; }
@@ -57,6 +64,7 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
         enum class Kind : uint8_t { Copy, CopyEx, Fill, Rounded };
         Kind kind = Kind::Copy;
         uint8_t flip = 0;
+        IdleLoop loop = IdleLoop::None;
         SDL_Color color{};  // texture modulation, or the fill's colour
         SDL_Texture* texture = nullptr;
         uint64_t serial = 0;  // which picture the texture holds
@@ -78,6 +86,8 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     };
     FrameChange Compare(const Frame& now, const Frame& drawn) const;
     FrameChange Compare(const Command& a, const Command& b) const;
+    // How far a picture's middle went between two frames, in output pixels.
+    float Shifted(const Command& a, const Command& b) const;
     struct Box {
         float x0, y0, x1, y1;
     };

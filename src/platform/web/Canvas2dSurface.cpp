@@ -157,10 +157,17 @@ class Canvas2dSurface : public Surface {
         auto step = [](float a, float b) { return std::abs(ColorByte(a) - ColorByte(b)); };
         for (size_t i = 0; i < ops_.size() && worst != FrameChange::Visible; ++i) {
             const Op &a = ops_[i], &b = shownOps_[i];
-            if (a.texture != b.texture || a.count != b.count || a.clipped != b.clipped ||
-                !(a.clip == b.clip) || a.q.u0 != b.q.u0 || a.q.v0 != b.q.v0 || a.q.u1 != b.q.u1 ||
-                a.q.v1 != b.q.v1)
+            // A picture in an idle loop is slow drift whatever it does (see IdleLoop).
+            const IdleLoop loop =
+                a.texture && b.texture && a.q.loop == b.q.loop ? a.q.loop : IdleLoop::None;
+            if (a.count != b.count || a.clipped != b.clipped || !(a.clip == b.clip))
                 return FrameChange::Visible;
+            if (a.texture != b.texture || a.q.u0 != b.q.u0 || a.q.v0 != b.q.v0 ||
+                a.q.u1 != b.q.u1 || a.q.v1 != b.q.v1) {
+                if (loop != IdleLoop::Whole) return FrameChange::Visible;
+                worst = std::max(worst, FrameChange::Drift);
+                continue;
+            }
             const int tint = std::max({step(a.tint.r, b.tint.r), step(a.tint.g, b.tint.g),
                                        step(a.tint.b, b.tint.b), step(a.tint.a, b.tint.a)});
             float moved = 0;
@@ -170,7 +177,18 @@ class Canvas2dSurface : public Surface {
             else
                 for (size_t k = 0; k < a.count; ++k)
                     moved = std::max(moved, Apart(points_[a.first + k], shownPoints_[b.first + k]));
-            note(moved, tint);
+            if (loop == IdleLoop::None) {
+                note(moved, tint);
+                continue;
+            }
+            auto mid = [](const Quad& q) {
+                return Vec2{(q.corners[0].x + q.corners[2].x) / 2,
+                            (q.corners[0].y + q.corners[2].y) / 2};
+            };
+            const FrameChange c = ClassifyChange(moved * pixelsPerLogical, tint, pixelsPerLogical);
+            worst = std::max(
+                worst, ClassifyLoopChange(c, loop, Apart(mid(a.q), mid(b.q)) * pixelsPerLogical,
+                                          pixelsPerLogical));
         }
         return worst;
     }

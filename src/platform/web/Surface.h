@@ -19,6 +19,7 @@ namespace vo {
 struct Quad {
     Vec2 corners[4];  // top-left, top-right, bottom-right, bottom-left of the picture, on screen
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the part of the texture drawn
+    IdleLoop loop = IdleLoop::None;        // whether it moves in an idle loop (slow drift)
 };
 
 class Surface {

@@ -150,6 +150,7 @@ class WebGlSurface : public Surface {
         if (!(view == view_)) changed_ = true;
         view_ = view;
         vertices_.clear();
+        loops_.clear();
         batches_.clear();
         clipped_ = true;
         clip_ = {};
@@ -172,6 +173,7 @@ class WebGlSurface : public Surface {
         if (texture <= 0 || tint.a <= 0) return;
         Use(texture);
         const Vertex c = Tinted(tint);
+        const auto first = static_cast<uint32_t>(vertices_.size());
         auto at = [&](Vec2 p, float u, float v) {
             Vertex out = c;
             out.x = p.x;
@@ -179,6 +181,7 @@ class WebGlSurface : public Surface {
             out.u = u;
             out.v = v;
             vertices_.push_back(out);
+            loops_.push_back({q.loop, first});
         };
         at(q.corners[0], q.u0, q.v0);
         at(q.corners[1], q.u1, q.v0);
@@ -200,6 +203,7 @@ class WebGlSurface : public Surface {
                 v.x = p.x;
                 v.y = p.y;
                 vertices_.push_back(v);
+                loops_.push_back({});
             }
     }
 
@@ -209,11 +213,20 @@ class WebGlSurface : public Surface {
         FrameChange worst = FrameChange::None;
         for (size_t i = 0; i < vertices_.size(); ++i) {
             const Vertex &a = vertices_[i], &b = shown_[i];
-            if (a.u != b.u || a.v != b.v) return FrameChange::Visible;
+            // A picture in an idle loop is slow drift whatever it does (see IdleLoop).
+            const Loop now = loops_[i], was = shownLoops_[i];
+            const IdleLoop loop = now.loop == was.loop ? now.loop : IdleLoop::None;
+            const bool samePart = a.u == b.u && a.v == b.v;
+            if (!samePart && loop != IdleLoop::Whole) return FrameChange::Visible;
             const float moved = std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y));
             const int tint = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
                                        std::abs(a.b - b.b), std::abs(a.a - b.a)});
-            const FrameChange c = ClassifyChange(moved * pixelsPerLogical, tint, pixelsPerLogical);
+            FrameChange c = samePart
+                                ? ClassifyChange(moved * pixelsPerLogical, tint, pixelsPerLogical)
+                                : FrameChange::Visible;
+            if (c == FrameChange::Visible && loop != IdleLoop::None)
+                c = ClassifyLoopChange(c, loop, Shifted(now.first, was.first) * pixelsPerLogical,
+                                       pixelsPerLogical);
             if (c == FrameChange::Visible) return c;
             worst = std::max(worst, c);
         }
@@ -225,6 +238,7 @@ class WebGlSurface : public Surface {
             Submit();
             changed_ = false;
             std::swap(vertices_, shown_);
+            std::swap(loops_, shownLoops_);
             std::swap(batches_, shownBatches_);
         }
         for (GLuint t : doomed_) {
@@ -244,6 +258,22 @@ class WebGlSurface : public Surface {
         float cx = 0, cy = 0, cw = 0, ch = 0;  // in logical pixels, y down
         bool operator==(const Batch&) const = default;
     };
+
+    // Of each vertex: the idle loop of its picture and the picture's first vertex (corners 0,
+    // 1, 2, 0, 2, 3 follow), so its middle can be found.
+    struct Loop {
+        IdleLoop loop = IdleLoop::None;
+        uint32_t first = 0;
+    };
+    // How far a picture's middle went, in logical pixels, from the one on screen.
+    float Shifted(uint32_t now, uint32_t was) const {
+        auto mid = [](const std::vector<Vertex>& v, uint32_t first) {
+            return Vec2{(v[first].x + v[first + 2].x) / 2, (v[first].y + v[first + 2].y) / 2};
+        };
+        if (now + 2 >= vertices_.size() || was + 2 >= shown_.size()) return 1e9f;
+        const Vec2 a = mid(vertices_, now), b = mid(shown_, was);
+        return std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y));
+    }
 
     static Vertex Tinted(Color t) {
         const float a = Clamp01(t.a);
@@ -374,6 +404,7 @@ class WebGlSurface : public Surface {
     Batch clip_;  // the object clip of what is drawn next (its other fields unused)
     int white_ = 0, bound_ = 0;
     std::vector<Vertex> vertices_, shown_;
+    std::vector<Loop> loops_, shownLoops_;
     std::vector<Batch> batches_, shownBatches_;
     std::vector<GLuint> doomed_;
     View view_;

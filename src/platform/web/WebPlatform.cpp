@@ -277,7 +277,16 @@ void WebPlatform::Frame(float seconds) {
         keepAwake_ = awake;
         vo_web_keep_awake(awake);
     }
-    if (world.input.HasQueued()) renderer_->NoteInput(world.time.realtimeSinceStartup);
+    // A calm world (nothing but slow drift on screen, no input, no tween) is stepped at the calm
+    // rate: the browser's frames in between only add their time to the next step, so a level
+    // left alone costs a few steps a second. Input is stepped at once.
+    calmTime_ += seconds;
+    if (world.input.HasQueued())
+        renderer_->NoteInput(world.time.realtimeSinceStartup);
+    else if (renderer_->Calm(world) && calmTime_ < 1 / FramePacer::kCalmRate - FramePacer::kEarly)
+        return;
+    seconds = std::min(calmTime_, 0.1f);
+    calmTime_ = 0;
     world.Frame(seconds);
     if (audio_) audio_->Pump();
     if (++frames_ == 1) vo_web_first_frame();

@@ -74,6 +74,7 @@ class WebPlatform : public SystemBackend {
     bool left_ = false;
     int keepAwake_ = -1;
     long frames_ = 0;
+    float calmTime_ = 0;  // the browser's frames passed over while the world is calm
 };
 
 }  // namespace vo

@@ -34,6 +34,7 @@ void WebRenderer::Render(World& world) {
 
     const double now = world.time.realtimeSinceStartup;
     const FrameChange change = invalid_ ? FrameChange::Visible : surface_->Compare(pixelScale_);
+    pacer_.Saw(change);
     const bool show = invalid_ || pacer_.ShouldDraw(change, now, world.tweens.count() > 0);
     if (show) ++(change == FrameChange::Drift ? drawnForDrift_ : drawnForChange_);
     surface_->End(show);
@@ -62,6 +63,7 @@ void WebRenderer::DrawQuad(int texture, float u1, const Rect& local, const Affin
     q.corners[3] = m.Apply({local.x, local.y});
     q.u0 = 0;
     q.u1 = u1;
+    q.loop = loop_;
     if (flipX) std::swap(q.u0, q.u1);
     if (flipY) std::swap(q.v0, q.v1);
     surface_->Draw(texture, q, tint);

@@ -26,6 +26,10 @@ class WebRenderer : public SceneRenderer<WebRenderer> {
     void Render(World& world) override;
     // Input came in: changes are drawn at once for a while (see FramePacer).
     void NoteInput(double realTime) { pacer_.NoteInput(realTime); }
+    // Whether the world on screen may be stepped at the calm rate (see FramePacer::Calm).
+    bool Calm(const World& world) const {
+        return !invalid_ && pacer_.Calm(world.time.realtimeSinceStartup, world.tweens.count() > 0);
+    }
     // The next frame is drawn whatever it holds (the canvas was resized or lost).
     void Invalidate() { invalid_ = true; }
 
