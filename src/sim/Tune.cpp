@@ -36,7 +36,7 @@ Stars UpperStars(int first, const std::vector<int>& won, const TuneOptions& o, c
     }
     s[1] = std::max(s[1], s[0] + 10);
     s[2] = std::max(s[2], s[1] + 10);
-    return s;
+    return SpreadStars(s, o.starGap);
 }
 
 class Tuner {

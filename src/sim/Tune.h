@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/LevelData.h"  // the limits a level may have
+#include "board/StarSpacing.h"
 #include "sim/LevelEdit.h"
 #include "sim/LevelStats.h"
 #include "sim/Playthrough.h"
@@ -28,6 +29,9 @@ struct TuneOptions {
     // The second and third stars: the scores that these shares of the won runs reach.
     double secondStarShare = 0.5;
     double thirdStarShare = 1.0 / 6;
+    // The least room between two stars' markers, as a share of the score bar (full at the third
+    // star): the second at least this far above the first, the third this far above the second.
+    double starGap = kLeastStarGap;
     int mostBatches = 20;  // a tune that has not settled by then takes its best probe
 };
 

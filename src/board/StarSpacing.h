@@ -1,0 +1,20 @@
+// How far apart a level's three star thresholds must lie for their markers on the score bar (full
+// at the third star) not to touch on the smallest phone screen the game is laid out for.
+#pragma once
+
+#include <array>
+
+namespace vo {
+
+// The least room between two neighbouring markers, as a share of the score bar.
+inline constexpr double kLeastStarGap = 0.15;
+
+// Whether the second star lies at least `gap` of the bar above the first and the third as far
+// above the second.
+bool StarsSpread(const std::array<int, 3>& stars, double gap = kLeastStarGap);
+
+// The stars moved apart until they are spread: the first stays, the others only rise, each a
+// multiple of 10. Stars already spread come back as they were.
+std::array<int, 3> SpreadStars(const std::array<int, 3>& stars, double gap = kLeastStarGap);
+
+}  // namespace vo
