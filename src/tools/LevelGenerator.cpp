@@ -46,8 +46,8 @@ struct Cell {
 
 class Board {
   public:
-    Board(int cols, int rows)
-        : cols_(cols), rows_(rows), cells_(static_cast<size_t>(cols * rows)) {}
+    Board(int cols, int rows, bool mirrored)
+        : cols_(cols), rows_(rows), mirrored_(mirrored), cells_(static_cast<size_t>(cols * rows)) {}
 
     int cols() const { return cols_; }
     int rows() const { return rows_; }
@@ -61,7 +61,8 @@ class Board {
     }
     // A square an item can stand on.
     bool Open(int c, int r) const { return Inside(c, r) && !Hole(c, r) && !Blocker(c, r); }
-    int Mirror(int c) const { return cols_ - 1 - c; }
+    // The column whose square mirrors this one's; on a board without a mirror, its own.
+    int Mirror(int c) const { return mirrored_ ? cols_ - 1 - c : c; }
 
     int Squares() const {
         int n = 0;
@@ -177,45 +178,149 @@ class Board {
     }
 
     int cols_, rows_;
+    bool mirrored_;
     std::vector<Cell> cells_;
 };
 
-// Holes in one of a few shapes, mirrored. An ingredient board keeps its last row whole.
-void Outline(Board& b, Draw& d, bool keepBottom) {
-    const int shape = d.Below(4);
+// Holes in one of a few shapes of the family. An ingredient board keeps its last row whole.
+void Outline(Board& b, Draw& d, OutlineFamily family, bool keepBottom) {
     const int last = keepBottom ? b.rows() - 2 : b.rows() - 1;
+    const int cols = b.cols(), rows = b.rows();
+    // On a mirrored family a hole takes its mirror square with it (Mirror is the column itself
+    // on the others).
     auto hole = [&](int c, int r) {
-        if (r < 0 || r > last) return;
+        if (r < 0 || r > last || c < 0 || c >= cols) return;
         b.At(c, r).block = kHole;
         b.At(b.Mirror(c), r).block = kHole;
     };
-    if (shape == 1) {  // corners cut off
-        const int k = d.Between(1, 2);
-        for (int r = 0; r < k; ++r)
-            for (int c = 0; c < k - r; ++c) {
-                hole(c, r);
-                hole(c, b.rows() - 1 - r);
+    switch (family) {
+        case OutlineFamily::Mirrored: {
+            const int shape = d.Below(4);
+            if (shape == 1) {  // corners cut off
+                const int k = d.Between(1, 2);
+                for (int r = 0; r < k; ++r)
+                    for (int c = 0; c < k - r; ++c) {
+                        hole(c, r);
+                        hole(c, rows - 1 - r);
+                    }
+            } else if (shape == 2) {  // a few holes inside
+                const int pairs = d.Between(1, 3);
+                for (int i = 0; i < pairs; ++i)
+                    hole(d.Between(0, (cols - 1) / 2), d.Between(1, rows - 2));
+            } else if (shape == 3) {  // a notch in the top edge
+                const int half = d.Between(0, 1), depth = d.Between(1, 2);
+                const int mid = cols / 2;
+                for (int r = 0; r < depth; ++r)
+                    for (int c = mid - half - (cols % 2 == 0 ? 1 : 0); c <= mid; ++c)
+                        hole(c, r);
             }
-    } else if (shape == 2) {  // a few holes inside
-        const int pairs = d.Between(1, 3);
-        for (int i = 0; i < pairs; ++i)
-            hole(d.Between(0, (b.cols() - 1) / 2), d.Between(1, b.rows() - 2));
-    } else if (shape == 3) {  // a notch in the top edge
-        const int half = d.Between(0, 1), depth = d.Between(1, 2);
-        const int mid = b.cols() / 2;
-        for (int r = 0; r < depth; ++r)
-            for (int c = mid - half - (b.cols() % 2 == 0 ? 1 : 0); c <= mid; ++c)
-                hole(c, r);
+            break;
+        }
+        case OutlineFamily::Diagonal: {
+            // Two opposite corners cut on the diagonal, the cut running one way or the other;
+            // sometimes a short diagonal of holes inside as well.
+            const int k = d.Between(2, 4), flip = d.Below(2);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    const int x = flip ? cols - 1 - c : c;
+                    if (x + r < k || (cols - 1 - x) + (rows - 1 - r) < k) hole(c, r);
+                }
+            if (d.Below(2) == 0)
+                for (int i = 0; i < std::min(cols, rows) - 2 * k; ++i) {
+                    const int x = k + i - 1, r = rows - 1 - k - i;
+                    if (i % 2 == 0) hole(flip ? cols - 1 - x : x, r);
+                }
+            break;
+        }
+        case OutlineFamily::Ring: {
+            // A hollow in the middle, two or three squares across, the board a ring round it.
+            const int w = d.Between(1, 2) + (cols % 2), h = d.Between(2, 3);
+            const int c0 = (cols - w) / 2, r0 = (rows - h) / 2 + d.Between(-1, 0);
+            for (int r = r0; r < r0 + h; ++r)
+                for (int c = c0; c < c0 + w; ++c)
+                    hole(c, r);
+            if (d.Below(2) == 0) {  // and its corners rounded off
+                hole(0, 0);
+                hole(0, rows - 1);
+            }
+            break;
+        }
+        case OutlineFamily::Islands: {
+            // A row of holes across the board but for a bridge at each edge (or in the middle):
+            // the upper island feeds the lower one by falls.
+            const int r = rows / 2 - 1 + d.Below(3);
+            const bool edges = d.Below(2) == 0;
+            for (int c = 0; c <= (cols - 1) / 2; ++c) {
+                const bool bridge = edges ? c == 0 : c == (cols - 1) / 2;
+                if (!bridge) hole(c, r);
+            }
+            break;
+        }
+        case OutlineFamily::Stepped: {
+            // The top edge steps down from one side to the other, a step every few columns, and
+            // the bottom edge sometimes steps up to meet it.
+            const int width = d.Between(2, 3), flip = d.Below(2), bottom = d.Below(2);
+            for (int c = 0; c < cols; ++c) {
+                const int x = flip ? cols - 1 - c : c;
+                const int depth = std::min(rows / 3, x / width);
+                for (int r = 0; r < depth; ++r)
+                    hole(c, r);
+                if (bottom) {
+                    const int up = std::min(rows / 4, (cols - 1 - x) / (width + 1));
+                    for (int r = 0; r < up; ++r)
+                        hole(c, rows - 1 - r);
+                }
+            }
+            break;
+        }
+        case OutlineFamily::Asymmetric: {
+            // Two or three bites of irregular size out of the edges, anywhere.
+            const int bites = d.Between(2, 3);
+            for (int i = 0; i < bites; ++i) {
+                const int side = d.Below(4);  // top, right, bottom, left
+                const int len = d.Between(2, 3), deep = d.Between(1, 2);
+                if (side == 0 || side == 2) {
+                    const int c0 = d.Between(0, cols - len);
+                    for (int c = c0; c < c0 + len; ++c)
+                        for (int k = 0; k < deep - (c == c0 || c == c0 + len - 1 ? 1 : 0); ++k)
+                            hole(c, side == 0 ? k : rows - 1 - k);
+                    if (deep == 1)
+                        for (int c = c0; c < c0 + len; ++c)
+                            hole(c, side == 0 ? 0 : rows - 1);
+                } else {
+                    const int r0 = d.Between(0, rows - len);
+                    for (int r = r0; r < r0 + len; ++r)
+                        for (int k = 0; k < deep; ++k)
+                            hole(side == 3 ? k : cols - 1 - k, r);
+                }
+            }
+            break;
+        }
+        case OutlineFamily::Columns: {
+            // Pillars of holes down from the top or up from the bottom, one or two on each half,
+            // that cut the board into columns joined below or above them.
+            const int pillars = cols >= 8 ? d.Between(1, 2) : 1;
+            const bool fromTop = d.Below(2) == 0;
+            const int len = d.Between(rows / 3, rows / 2);
+            for (int i = 0; i < pillars; ++i) {
+                const int c = 1 + 3 * i + (pillars == 1 ? d.Below(2) : 0);
+                if (c >= (cols - 1) / 2 && cols % 2 == 1) continue;
+                for (int k = 0; k < len; ++k)
+                    hole(c, fromTop ? k : rows - 1 - k);
+            }
+            break;
+        }
     }
 }
 
-// The squares of the left half (with the middle column), shuffled, then ordered by a pattern:
+// The squares of the left half (with the middle column; every square on a board without a
+// mirror), shuffled, then ordered by a pattern:
 // scattered, gathered in the middle, or in bands along the bottom.
 std::vector<std::pair<int, int>> Places(const Board& b, Draw& d) {
     std::vector<std::pair<int, int>> out;
     for (int r = 0; r < b.rows(); ++r)
-        for (int c = 0; c <= b.Mirror(c); ++c)
-            if (!b.Hole(c, r)) out.push_back({c, r});
+        for (int c = 0; c < b.cols(); ++c)
+            if (c <= b.Mirror(c) && !b.Hole(c, r)) out.push_back({c, r});
     for (size_t i = out.size(); i > 1; --i)
         std::swap(out[i - 1], out[static_cast<size_t>(d.Below(static_cast<int>(i)))]);
     const int pattern = d.Below(3);
@@ -287,6 +392,21 @@ std::optional<double> Density(std::string_view s) {
 }
 
 }  // namespace
+
+std::string_view OutlineName(OutlineFamily family) {
+    return kOutlineNames[static_cast<size_t>(family)];
+}
+
+std::optional<OutlineFamily> ParseOutline(std::string_view name) {
+    for (size_t i = 0; i < kOutlineNames.size(); ++i)
+        if (kOutlineNames[i] == name) return static_cast<OutlineFamily>(i);
+    return std::nullopt;
+}
+
+bool MirroredFamily(OutlineFamily family) {
+    return family != OutlineFamily::Diagonal && family != OutlineFamily::Stepped &&
+           family != OutlineFamily::Asymmetric;
+}
 
 std::optional<ObstacleMix> ParseObstacles(std::string_view list, std::string& error) {
     ObstacleMix mix;
@@ -379,8 +499,8 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
     ObstacleMix mix = s.obstacles;
     if (s.goal == Target::BLOCKS && !mix.HasLayers()) mix.layer = 0.4;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        Board b(s.cols, s.rows);
-        Outline(b, d, exit);
+        Board b(s.cols, s.rows, MirroredFamily(s.outline));
+        Outline(b, d, s.outline, exit);
         if (!b.Sound(exit)) continue;
         const int squares = b.Squares();
         PlaceObstacle(b, d, kUndestroyable, Share(mix.undestroyable, squares), exit);
@@ -446,8 +566,11 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
                    std::to_string(star3) + "\nCOLLECT COUNT " + std::to_string(counts[0]) + "/" +
                    std::to_string(counts[1]) + "\nCOLLECT ITEMS " + std::to_string(items[0]) + "/" +
                    std::to_string(items[1]) + "\n" + b.Rows();
-        out.summary = std::to_string(s.cols) + " x " + std::to_string(s.rows) + ", " + goal + ", " +
-                      std::to_string(s.colours) + " colours";
+        out.summary = std::to_string(s.cols) + " x " + std::to_string(s.rows) +
+                      (s.outline == OutlineFamily::Mirrored
+                           ? std::string()
+                           : ", " + std::string(OutlineName(s.outline)) + " outline") +
+                      ", " + goal + ", " + std::to_string(s.colours) + " colours";
         for (const auto& [one, many, code] :
              {std::tuple{"cage", "cages", kCage},
               {"solid block", "solid blocks", kSolid},

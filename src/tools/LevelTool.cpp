@@ -58,7 +58,9 @@ bool ParseCounts(const std::string& text, std::array<int, 2>& counts) {
 }
 
 struct GenerateArgs {
-    std::string goal, size = "9x9", obstacles, seed = "1", counts;
+    std::string goal, size = "9x9", obstacles, seed = "1", counts, outline = "mirrored";
+    std::string bot = "greedy";
+    double skill = 0.5;
     int colours = 5, count = 1, runs = 400, threads = 0;
     double target = 0.6;
     bool noTune = false, timed = false;
@@ -94,6 +96,20 @@ int Generate(const GenerateArgs& a, std::ostream& out, std::ostream& err) {
     if (!ParseSize(a.size, r.settings.cols, r.settings.rows))
         return bad("bad --size \"" + a.size + "\": write COLUMNSxROWS, e.g. 9x9");
     r.settings.colours = a.colours;
+    const std::optional<OutlineFamily> outline = ParseOutline(a.outline);
+    if (!outline) {
+        std::string names;
+        for (std::string_view n : kOutlineNames)
+            names += (names.empty() ? "" : ", ") + std::string(n);
+        return bad("unknown outline \"" + a.outline + "\": use " + names);
+    }
+    r.settings.outline = *outline;
+    const std::optional<sim::BotKind> bot = sim::BotByName(a.bot);
+    if (!bot || *bot == sim::BotKind::Random)
+        return bad("unknown bot \"" + a.bot + "\": tune with greedy, lookahead or player");
+    if (!(a.skill >= 0 && a.skill <= 1)) return bad("--skill must be from 0 to 1, such as 0.5");
+    r.bot = *bot;
+    r.skill = a.skill;
     std::string error;
     const std::optional<ObstacleMix> mix = ParseObstacles(a.obstacles, error);
     if (!mix) return bad("bad --obstacles: " + error);
@@ -201,6 +217,15 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     generate->add_option("--threads", gen.threads, "Worker threads (default: one per core)");
     generate->add_option("--out", gen.out, "The folder to write the levels to")->required();
     generate->add_flag("--timed", gen.timed, "A limit in seconds instead of moves");
+    generate->add_option("--outline", gen.outline,
+                         "The board's outline: mirrored (the default: corners, holes or a notch, "
+                         "mirrored left to right), diagonal, ring, islands, stepped, asymmetric "
+                         "or columns");
+    generate->add_option("--bot", gen.bot,
+                         "The bot the tuner aims with: greedy (the default), lookahead or player "
+                         "(a person's pace and choices)");
+    generate->add_option("--skill", gen.skill,
+                         "The player model's skill, from 0 to 1 (default 0.5), with --bot player");
     generate->add_option("--counts", gen.counts,
                          "N or N/M: a collect level's fruits per slot (M 0 or left out: one kind "
                          "of fruit), an ingredients level's ingredients per slot (default: drawn "
