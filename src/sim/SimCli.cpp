@@ -351,18 +351,28 @@ int Tune(const Common& c, std::optional<double> target, const std::string& bands
     RunSettings s;
     const std::filesystem::path found = FindDataFolder(c.data, exeDir);
     const std::filesystem::path dataDir = found.empty() ? std::filesystem::path("data") : found;
-    std::vector<LevelSource> levels;
-    if (const int code = PrepareBatch(c, dataDir, s, levels, err); code != 0) return code;
-    // Each level's own aim, all of them found before anything is spent.
-    std::vector<double> targets;
+    // The bands' own player aims unless the command names another: the bands of the shipped
+    // set are the player model's, and an aim is a win rate of one player.
+    std::optional<BandSet> set;
+    Common cc = c;
     if (!bandsPath.empty()) {
         const std::optional<std::string> text = ReadWholeFile(bandsPath);
         std::string problem;
-        const std::optional<BandSet> set = text ? ReadBands(*text, problem) : std::nullopt;
+        set = text ? ReadBands(*text, problem) : std::nullopt;
         if (!set) {
             Say(err, text ? bandsPath + ": " + problem : "cannot read the bands file " + bandsPath);
             return 2;
         }
+        if (!c.botGiven) {
+            cc.bot = set->bot;
+            if (!c.skillGiven) cc.skill = set->skill;
+        }
+    }
+    std::vector<LevelSource> levels;
+    if (const int code = PrepareBatch(cc, dataDir, s, levels, err); code != 0) return code;
+    // Each level's own aim, all of them found before anything is spent.
+    std::vector<double> targets;
+    if (set) {
         for (const LevelSource& level : levels) {
             const Band* b = set->Find(level.label);
             if (!b || !b->target || !(*b->target >= 0 && *b->target <= 1)) {
@@ -459,9 +469,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     tune->add_option("levels", tc.levels, "Level numbers, ranges or level files")->required();
     std::string tuneBands;
     tune->add_option("--target", target, "The share of runs to win, from 0 to 1 (e.g. 0.6)");
-    tune->add_option("--bands", tuneBands,
-                     "Tune each level to its own aim, the \"target\" of its band in this file "
-                     "(data/difficulty.json), in place of --target");
+    tune->add_option(
+        "--bands", tuneBands,
+        "Tune each level to its own aim, the \"target\" of its band in this file "
+        "(data/difficulty.json), in place of --target, with the bands' bot and skill unless "
+        "--bot says otherwise");
     AddPlayerOptions(tune, tc, false);
     tune->add_option("--runs", tc.runs,
                      "Runs of a full probe (default 400, about +-5 points at 95%); a probe "
