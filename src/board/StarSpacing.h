@@ -6,8 +6,10 @@
 
 namespace vo {
 
-// The least room between two neighbouring markers, as a share of the score bar.
-inline constexpr double kLeastStarGap = 0.15;
+// The least room between two neighbouring markers, as a share of the score bar. A marker is about
+// 15% of the bar wide at every window size, so markers 15% apart meet edge to edge; 18% leaves a
+// few pixels between them at 360 x 640.
+inline constexpr double kLeastStarGap = 0.18;
 
 // Whether the second star lies at least `gap` of the bar above the first and the third as far
 // above the second.

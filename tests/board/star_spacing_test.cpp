@@ -17,12 +17,12 @@ TEST(StarSpacing, BunchedStarsRiseApartAndTheFirstStays) {
         Stars in, out;
     };
     for (const Case& c : {
-             Case{{100, 200, 300}, {100, 200, 300}},         // a third of the bar each
-             Case{{300, 1150, 1300}, {300, 1150, 1360}},     // only the third rises
-             Case{{2220, 2320, 2450}, {2220, 2700, 3180}},   // the second has to rise too
-             Case{{3020, 3300, 3550}, {3020, 3670, 4320}},
-             Case{{1000, 1150, 2000}, {1000, 1300, 2000}},   // only the second rises
-             Case{{850, 1000, 1000}, {850, 1040, 1230}},     // thresholds that do not rise
+             Case{{100, 200, 300}, {100, 200, 300}},        // a third of the bar each
+             Case{{300, 1150, 1300}, {300, 1150, 1410}},    // only the third rises
+             Case{{2220, 2320, 2450}, {2220, 2850, 3480}},  // the second has to rise too
+             Case{{3020, 3300, 3550}, {3020, 3870, 4720}},
+             Case{{1000, 1150, 2000}, {1000, 1360, 2000}},  // only the second rises
+             Case{{850, 1000, 1000}, {850, 1090, 1330}},    // thresholds that do not rise
          }) {
         const Stars s = SpreadStars(c.in);
         EXPECT_EQ(s, c.out) << c.in[0] << "/" << c.in[1] << "/" << c.in[2];
@@ -34,9 +34,10 @@ TEST(StarSpacing, BunchedStarsRiseApartAndTheFirstStays) {
         }
         EXPECT_EQ(SpreadStars(s), s);
     }
-    // Exactly 15% of the bar apart is apart enough.
-    EXPECT_TRUE(StarsSpread({700, 850, 1000}));
-    EXPECT_FALSE(StarsSpread({700, 851, 1000}));
+    // Exactly the least gap apart is apart enough.
+    EXPECT_TRUE(StarsSpread({640, 820, 1000}));
+    EXPECT_FALSE(StarsSpread({640, 821, 1000}));
+    EXPECT_TRUE(StarsSpread({700, 850, 1000}, 0.15));
     EXPECT_FALSE(StarsSpread({2220, 2320, 2450}));
     // A first star of 0 is the checker's to report; nothing is made up for it.
     EXPECT_EQ(SpreadStars({0, 10, 20}), (Stars{0, 10, 20}));
