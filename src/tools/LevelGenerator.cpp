@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "board/StarSpacing.h"
 #include "platform/Text.h"
 #include "tools/LevelWarnings.h"
 
@@ -554,8 +555,11 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
         const int perMove = s.colours <= 4 ? 100 : s.colours == 5 ? 80 : 70;
         const int star1 =
             s.goal == Target::SCORE ? RoundTo(limit * perMove, 10) : RoundTo(open * 5.0, 50);
-        const int star2 = RoundTo(star1 * (s.goal == Target::SCORE ? 1.25 : 4.0), 10);
-        const int star3 = RoundTo(star1 * (s.goal == Target::SCORE ? 1.5 : 6.0), 10);
+        // Apart enough for their markers not to touch, whatever the shares give.
+        const std::array<int, 3> stars =
+            SpreadStars({star1, RoundTo(star1 * (s.goal == Target::SCORE ? 1.25 : 4.0), 10),
+                         RoundTo(star1 * (s.goal == Target::SCORE ? 1.5 : 6.0), 10)});
+        const int star2 = stars[1], star3 = stars[2];
 
         GeneratedLevel out;
         out.text = "MODE " + std::to_string(static_cast<int>(s.goal)) + "\nSIZE " +

@@ -30,7 +30,9 @@ TEST(StarSpacing, BunchedStarsRiseApartAndTheFirstStays) {
         EXPECT_EQ(s[0], c.in[0]);
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(s[i], c.in[i]);
-            if (s[i] != c.in[i]) EXPECT_EQ(s[i] % 10, 0);
+            if (s[i] != c.in[i]) {
+                EXPECT_EQ(s[i] % 10, 0);
+            }
         }
         EXPECT_EQ(SpreadStars(s), s);
     }

@@ -104,7 +104,10 @@ TEST(TuneStars, SharesOfTheRuns) {
     TuneOptions o;
     o.target = 0.6;
     // The first star stays where it was (six of ten won), the second where half the six won
-    // runs reach, the third at their best sixth.
+    // runs reach, the third at their best sixth; by default then moved apart until the markers
+    // keep their gap on the bar, the first where it was.
+    EXPECT_EQ(StarsFromRuns(runs, true, o, {800, 0, 0}), (Stars{800, 1030, 1260}));
+    o.starGap = 0;
     EXPECT_EQ(StarsFromRuns(runs, true, o, {800, 0, 0}), (Stars{800, 870, 900}));
     // Aimed at 80%: two more runs must win, so the first star comes down to the eighth score.
     o.target = 0.8;

@@ -119,12 +119,22 @@ struct Holes {
                 if (At(c, r) != At(cols - 1 - c, r)) return false;
         return true;
     }
-    // A hole with squares on all four sides.
+    // A hole with squares beyond it on all four sides: a hollow, not a bite out of an edge.
     bool Inner() const {
         for (int r = 1; r + 1 < rows; ++r)
-            for (int c = 1; c + 1 < cols; ++c)
-                if (At(c, r) && !At(c - 1, r) && !At(c + 1, r) && !At(c, r - 1) && !At(c, r + 1))
-                    return true;
+            for (int c = 1; c + 1 < cols; ++c) {
+                if (!At(c, r)) continue;
+                bool left = false, right = false, up = false, down = false;
+                for (int k = 0; k < cols; ++k) {
+                    left = left || (k < c && !At(k, r));
+                    right = right || (k > c && !At(k, r));
+                }
+                for (int k = 0; k < rows; ++k) {
+                    up = up || (k < r && !At(c, k));
+                    down = down || (k > r && !At(c, k));
+                }
+                if (left && right && up && down) return true;
+            }
         return false;
     }
     int InRow(int r) const {
@@ -189,19 +199,26 @@ TEST(LevelGenerator, EveryOutlineFamilyKeepsThePromisesAndHasItsShape) {
                         EXPECT_TRUE(g.Run(c, r, 1, 0) >= 3 || g.Run(c, r, 0, 1) >= 3)
                             << "row " << r << " column " << c << " " << what;
                     }
-            if (s.goal == Target::INGREDIENT)
+            if (s.goal == Target::INGREDIENT) {
                 for (int c = 0; c < s.cols; ++c)
                     EXPECT_TRUE(g.Open(c, s.rows - 1)) << what;
+            }
             const Holes h = HolesOf(g.d);
-            if (MirroredFamily(family)) EXPECT_TRUE(h.Mirrored()) << what;
+            if (MirroredFamily(family)) {
+                EXPECT_TRUE(h.Mirrored()) << what;
+            }
             asymmetric += h.Mirrored() ? 0 : 1;
             const int C = h.cols - 1, R = h.rows - 1;
             bool shape = false;
             switch (family) {
-                case OutlineFamily::Diagonal:  // two opposite corners cut, not the other two
-                    shape = (h.At(0, 0) && h.At(C, R) && !h.At(C, 0) && !h.At(0, R)) ||
-                            (h.At(C, 0) && h.At(0, R) && !h.At(0, 0) && !h.At(C, R));
+                case OutlineFamily::Diagonal: {
+                    // Two opposite corners cut, not the other two (above the whole last row of
+                    // an ingredients board).
+                    const int B = s.goal == Target::INGREDIENT ? R - 1 : R;
+                    shape = (h.At(0, 0) && h.At(C, B) && !h.At(C, 0) && !h.At(0, B)) ||
+                            (h.At(C, 0) && h.At(0, B) && !h.At(0, 0) && !h.At(C, B));
                     break;
+                }
                 case OutlineFamily::Ring:
                     shape = h.Inner();
                     break;
@@ -228,7 +245,9 @@ TEST(LevelGenerator, EveryOutlineFamilyKeepsThePromisesAndHasItsShape) {
         EXPECT_GE(drawn, 18) << kOutlineNames[f];
         // Nearly every board shows its family (a bite may land where it leaves a board mirrored).
         EXPECT_GE(shaped, drawn - 2) << kOutlineNames[f];
-        if (!MirroredFamily(family)) EXPECT_GE(asymmetric, drawn - 2) << kOutlineNames[f];
+        if (!MirroredFamily(family)) {
+            EXPECT_GE(asymmetric, drawn - 2) << kOutlineNames[f];
+        }
     }
     EXPECT_FALSE(ParseOutline("spiral"));
     EXPECT_FALSE(MirroredFamily(OutlineFamily::Asymmetric));
