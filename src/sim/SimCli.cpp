@@ -328,7 +328,7 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
 }
 
 int Tune(const Common& c, std::optional<double> target, const std::string& bandsPath,
-         const std::string& starShares, const std::string& outDir,
+         const std::string& starShares, double tolerance, const std::string& outDir,
          const std::filesystem::path& exeDir, std::ostream& out, std::ostream& err) {
     if (bandsPath.empty() == !target) {
         Say(err, "give the aim: --target P for every level, or --bands FILE for each level's own");
@@ -338,8 +338,13 @@ int Tune(const Common& c, std::optional<double> target, const std::string& bands
         err << "velvet-sim: --target must be a share of runs from 0 to 1, such as 0.6\n";
         return 2;
     }
+    if (!(tolerance >= 0 && tolerance < 1)) {
+        err << "velvet-sim: --within must be a share of runs from 0 to 1, such as 0.02\n";
+        return 2;
+    }
     TuneOptions options;
     options.target = target.value_or(0);
+    options.tolerance = tolerance;
     const std::optional<std::pair<double, double>> shares = ParseStarShares(starShares);
     if (!shares) {
         err << "velvet-sim: bad --stars \"" << starShares
@@ -495,6 +500,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     tune->add_option("--data", tc.data,
                      "The data folder with Levels/ (default: found next to the program)");
     tune->add_option("--step", tc.step, "Virtual seconds per frame, at most 0.1 (default 1/60)");
+    double tuneTolerance = 0;
+    tune->add_option("--within", tuneTolerance,
+                     "Take a limit only when its measured rate lies this close to the aim, e.g. "
+                     "0.02 (default: as soon as its 95% interval holds the aim); limits one move "
+                     "or second apart either side of the aim end the search all the same");
 
     std::vector<std::string> compared;
     double tolerance = 0.05;
@@ -596,7 +606,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     if (*tune)
         return Tune(tc, tune->count("--target") > 0 ? std::optional<double>(target) : std::nullopt,
-                    tuneBands, starShares, tuneOut, exeDir, out, err);
+                    tuneBands, starShares, tuneTolerance, tuneOut, exeDir, out, err);
     if (*report)
         return Report(rc, report->count("--runs") > 0, reportFrom, reportOut, exeDir, out, err);
 

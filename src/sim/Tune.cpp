@@ -129,6 +129,10 @@ class Tuner {
         return m.interval.first <= o_.target && o_.target <= m.interval.second;
     }
 
+    bool Near(const Measurement& m) const {
+        return !(o_.tolerance > 0) || std::abs(m.Rate() - o_.target) <= o_.tolerance + 1e-9;
+    }
+
     // A quarter of the runs, and the rest when that could not rule the limit out.
     void Probe(int limit) {
         Play(limit, scout_);
@@ -268,7 +272,7 @@ class Tuner {
             Probe(limit);
             if (!r_.refusal.empty()) return std::nullopt;
             const Measurement m = Measure(limit);
-            if (m.runs >= full_ && Holds(m)) return limit;
+            if (m.runs >= full_ && Holds(m) && Near(m)) return limit;
             if (Flat(limit)) return std::nullopt;
             const std::optional<int> next = Next();
             if (!next || probes_.count(*next)) return std::nullopt;

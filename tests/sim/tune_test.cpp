@@ -164,6 +164,19 @@ TEST(Tune, LandsWhereTheRunsSayAndTheSameOnAnyThreads) {
         TuneLevel({1, CollectLevel(40), "tune"}, Batch(runs, 2), {.target = target});
     EXPECT_EQ(again.text, r.text);
     EXPECT_EQ(again.runsSpent, r.runsSpent);
+
+    // With a tolerance the interval is not enough: the rate itself must lie that near the aim,
+    // unless the limits either side of it are one move apart.
+    const TuneResult near = TuneLevel({1, CollectLevel(40), "tune"}, Batch(runs),
+                                      {.target = target, .tolerance = 0.02});
+    ASSERT_EQ(near.refusal, "");
+    const int at = near.limitAfter;
+    EXPECT_DOUBLE_EQ(near.after.Rate(), rateAt(at));
+    EXPECT_TRUE(std::abs(rateAt(at) - target) <= 0.02 + 1e-9 ||
+                (rateAt(at - 1) < target && target < rateAt(at + 1)) ||
+                std::abs(rateAt(at) - target) <=
+                    std::min(std::abs(rateAt(at - 1) - target), std::abs(rateAt(at + 1) - target)))
+        << "chose " << at << " at " << near.after.Rate();
 }
 
 TEST(Tune, AScoreLevelBetweenTwoLimitsGetsItsFirstStarMoved) {
