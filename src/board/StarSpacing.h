@@ -15,8 +15,9 @@ inline constexpr double kLeastStarGap = 0.18;
 // above the second.
 bool StarsSpread(const std::array<int, 3>& stars, double gap = kLeastStarGap);
 
-// The stars moved apart until they are spread: the first stays, the others only rise, each a
-// multiple of 10. Stars already spread come back as they were.
+// The stars moved apart until they are spread, each a multiple of 10: the first stays, the third
+// stays too when there is room for the second between them (the second then moves into it),
+// otherwise the third rises as little as it must. Stars already spread come back as they were.
 std::array<int, 3> SpreadStars(const std::array<int, 3>& stars, double gap = kLeastStarGap);
 
 }  // namespace vo

@@ -1,5 +1,6 @@
 // The room between the star markers on the score bar: thresholds already far enough apart stay as
-// they are, bunched ones rise until the markers no longer touch, and the first star never moves.
+// they are, bunched ones move until the markers no longer touch; the first star never moves, and
+// the third only when the first leaves no room below it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,12 +29,11 @@ TEST(StarSpacing, BunchedStarsRiseApartAndTheFirstStays) {
         EXPECT_EQ(s, c.out) << c.in[0] << "/" << c.in[1] << "/" << c.in[2];
         EXPECT_TRUE(StarsSpread(s));
         EXPECT_EQ(s[0], c.in[0]);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_GE(s[i], c.in[i]);
+        EXPECT_GE(s[2], c.in[2]);
+        for (int i = 1; i < 3; ++i)
             if (s[i] != c.in[i]) {
                 EXPECT_EQ(s[i] % 10, 0);
             }
-        }
         EXPECT_EQ(SpreadStars(s), s);
     }
     // Exactly the least gap apart is apart enough.

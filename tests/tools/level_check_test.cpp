@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "closer than 18% of the score bar apart"},
         WarningCase{"StarsBunchedAtTheTop",
                     Replace(kHeaders, "100/200/300", "300/1150/1300") + kRows, 5,
-                    "try 300/1150/1410"},
+                    "try 300/1060/1300"},
         WarningCase{"StarAtZero", Replace(kHeaders, "100/200/300", "0/200/300") + kRows, 5,
                     "above 0"},
         WarningCase{"ColourLimitTooLow", Replace(kHeaders, "LIMIT 5", "LIMIT 1") + kRows, 4,
