@@ -19,8 +19,8 @@ TEST(StarSpacing, BunchedStarsRiseApartAndTheFirstStays) {
     };
     for (const Case& c : {
              Case{{100, 200, 300}, {100, 200, 300}},        // a third of the bar each
-             Case{{300, 1150, 1300}, {300, 1150, 1410}},    // only the third rises
-             Case{{2220, 2320, 2450}, {2220, 2850, 3480}},  // the second has to rise too
+             Case{{300, 1150, 1300}, {300, 1060, 1300}},    // the second comes down between
+             Case{{2220, 2320, 2450}, {2220, 2850, 3480}},  // no room: the third rises as it must
              Case{{3020, 3300, 3550}, {3020, 3870, 4720}},
              Case{{1000, 1150, 2000}, {1000, 1360, 2000}},  // only the second rises
              Case{{850, 1000, 1000}, {850, 1090, 1330}},    // thresholds that do not rise
