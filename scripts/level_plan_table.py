@@ -49,11 +49,11 @@ def describe(n):
     return goal, limit, colours, f"{cols} x {rows}", ", ".join(feats) or "-"
 
 
-print("| # | Section | Goal | Limit | Colours | Board | Outline | Features | Aim | Note |")
-print("|---|---|---|---|---|---|---|---|---|---|")
+print("| # | Section | Goal | Limit | Colours | Board | Outline | Features | Note |")
+print("|---|---|---|---|---|---|---|---|---|")
 for n in range(61, 201):
     s, p = divmod(n - 61, 10)
     goal, limit, colours, board, feats = describe(n)
     note = "rest" if p == 0 else "peak" if p == 9 else ""
     print(f"| {n} | {plan.SECTIONS[s][0]} | {goal} | {limit} | {colours} | {board} | "
-          f"{plan.family_of(n)} | {feats} | {plan.aim(n) * 100:.0f}% | {note} |")
+          f"{plan.family_of(n)} | {feats} | {note} |")
