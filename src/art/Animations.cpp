@@ -289,6 +289,56 @@ std::shared_ptr<const AnimatorController> BuildDebris() {
     spin.degrees = [](float u) { return -540 * u; };
     c->states.push_back(State("BrickRotate", 1.5f, false, spin, 0));
     c->transitions.push_back(OnTrigger("", "BrickRotate", "BrickRotate"));
+    // A hit that leaves it standing: it gives a little and springs back.
+    Motion knock;
+    knock.scale = [](float u) {
+        return Keys({{0, {1, 1}}, {.3f, {1.12f, .86f}}, {.65f, {.95f, 1.05f}}, {1, {1, 1}}}, u);
+    };
+    knock.degrees = [](float u) { return 6 * std::sin(u * 3.1416f * 3) * (1 - u); };
+    c->states.push_back(State("Knock", 0.25f, false, knock, 0));
+    c->transitions.push_back(AtEnd("Knock", "idle"));
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> BuildJam() {
+    auto c = std::make_shared<AnimatorController>();
+    c->states.push_back(Still("idle"));
+    Motion grow;
+    grow.scale = [](float u) {
+        const float s = .2f + .8f * OutBack(u);
+        return Vec2{s, s};
+    };
+    c->states.push_back(State("JamGrow", 0.4f, false, grow, 0));
+    c->transitions.push_back(AtEnd("JamGrow", "idle"));
+    Motion squelch;
+    squelch.scale = [](float u) {
+        return Keys({{0, {1, 1}}, {.25f, {1.3f, .8f}}, {1, {1.5f, 1.4f}}}, u);
+    };
+    squelch.alpha = [](float u) { return 1 - Smooth(u); };
+    c->states.push_back(State("JamSquelch", 0.45f, false, squelch, 0));
+    Motion gone;
+    gone.alpha = [](float) { return 0.f; };
+    c->states.push_back(State("gone", 1, true, gone, 0));
+    c->transitions.push_back(AtEnd("JamSquelch", "gone"));
+    OnlyLooks(*c);
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> BuildSwirl() {
+    auto c = std::make_shared<AnimatorController>();
+    Motion swirl;
+    swirl.scale = [](float u) {
+        const float s = .5f + .8f * OutCubic(u);
+        return Vec2{s, s};
+    };
+    swirl.alpha = [](float u) { return 1 - Smooth((u - .35f) / .65f); };
+    swirl.degrees = [](float u) { return -420 * u; };
+    c->states.push_back(State("swirl", 0.45f, false, swirl, 0));
+    Motion gone;
+    gone.alpha = [](float) { return 0.f; };
+    c->states.push_back(State("done", 1, true, gone, 0));
+    c->transitions.push_back(AtEnd("swirl", "done"));
+    OnlyLooks(*c);
     return c;
 }
 
@@ -318,6 +368,14 @@ std::shared_ptr<const AnimatorController> BonusAnimator() {
 }
 std::shared_ptr<const AnimatorController> DebrisAnimator() {
     static const auto c = BuildDebris();
+    return c;
+}
+std::shared_ptr<const AnimatorController> JamAnimator() {
+    static const auto c = BuildJam();
+    return c;
+}
+std::shared_ptr<const AnimatorController> SwirlAnimator() {
+    static const auto c = BuildSwirl();
     return c;
 }
 

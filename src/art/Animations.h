@@ -17,7 +17,10 @@
 // BonusAnimator: the five-second badge: entry "idle" (a gentle pulse), "5secfly" (1 s, grows and
 //   fades; trigger or Play).
 // DebrisAnimator: entry "idle" (still), "BrickRotate" (1.5 s spin, shrink and fade; trigger or
-//   Play).
+//   Play), "Knock" (0.25 s squash of a hit that does not break it, back to "idle").
+// JamAnimator: entry "idle" (still), "JamGrow" (0.4 s spread in from small, back to "idle"),
+//   "JamSquelch" (0.45 s splat that swells and fades, ending hidden).
+// SwirlAnimator: entry "swirl" (0.45 s: a spin that grows and fades), then hidden "done".
 #pragma once
 
 #include <memory>
@@ -32,5 +35,7 @@ std::shared_ptr<const AnimatorController> WindowAnimator();
 std::shared_ptr<const AnimatorController> BannerAnimator();
 std::shared_ptr<const AnimatorController> BonusAnimator();
 std::shared_ptr<const AnimatorController> DebrisAnimator();
+std::shared_ptr<const AnimatorController> JamAnimator();
+std::shared_ptr<const AnimatorController> SwirlAnimator();
 
 }  // namespace vo::art

@@ -50,6 +50,8 @@ void RegisterArt(World& world) {
     RegisterFruitArt(world);
     RegisterPieceArt(world);
     RegisterTileArt(world);
+    RegisterCrateArt(world);
+    RegisterBeltArt(world);
     RegisterEffectArt(world);
     RegisterSceneArt(world);
     RegisterInterfaceArt(world);

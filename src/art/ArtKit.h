@@ -88,6 +88,8 @@ void PaintFruitMark(Painter& p, int color, Frame f);
 void RegisterFruitArt(World& world);
 void RegisterPieceArt(World& world);
 void RegisterTileArt(World& world);
+void RegisterCrateArt(World& world);
+void RegisterBeltArt(World& world);
 void RegisterEffectArt(World& world);
 void RegisterSceneArt(World& world);
 void RegisterInterfaceArt(World& world);

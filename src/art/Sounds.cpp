@@ -38,6 +38,15 @@ void Swish(Track& t, bool opening) {
     Play(t, hiss, 0.02f, 0.16f);
 }
 
+// An item through a portal: a soft rising whoosh with a glassy shimmer as it comes out.
+void PortalWhoosh(Track& t) {
+    Voice air = Whoosh(700, 2600, 0.55f);
+    air.env = {0.06f, 0.12f, 0.45f, 0.14f};
+    Play(t, air, 0, 0.16f);
+    Play(t, Glass(100, 0.22f), 0.12f, 0.04f);
+    Play(t, Glass(107, 0.14f), 0.18f, 0.03f);
+}
+
 void Drop(Track& t, float pitch) {
     Voice drop;
     drop.freq = 420 * pitch;
@@ -233,6 +242,61 @@ void BlockBreak(Track& t) {
     }
 }
 
+// A hollow wooden knock: a low thump under a short woody tone.
+void CrateKnock(Track& t) {
+    Play(t, Kick(0.7f, 180, 90), 0, 0.06f);
+    Voice wood = Marimba(55, 0.5f);
+    wood.env = {0.001f, 0.07f, 0, 0.02f};
+    Play(t, wood, 0, 0.05f);
+    Voice tap = Snare(0.2f, 17);
+    tap.cutoff = 1800;
+    tap.env = {0.001f, 0.02f, 0, 0.01f};
+    Play(t, tap, 0.002f, 0.01f);
+}
+
+// The crate gives way: a heavier knock, then boards splitting and splinters falling.
+void CrateBreak(Track& t) {
+    Play(t, Kick(0.9f, 140, 50), 0, 0.1f);
+    Voice wood = Marimba(50, 0.45f);
+    wood.env = {0.001f, 0.1f, 0, 0.03f};
+    Play(t, wood, 0, 0.06f);
+    Scatter s(43);
+    for (int i = 0; i < 9; ++i) {
+        Voice split = Snare(s.Range(0.2f, 0.45f), 90 + static_cast<uint32_t>(i));
+        split.cutoff = s.Range(900, 2600);
+        split.env = {0.001f, 0.03f, 0, 0.02f};
+        Play(t, split, 0.02f + s.Range(0, 0.16f), 0.012f);
+    }
+}
+
+// A wet squelch: a falling, wobbling low tone inside a short gush of filtered noise.
+void JamSquelch(Track& t) {
+    Voice blob;
+    blob.freq = 420;
+    blob.freqEnd = 110;
+    blob.glide = 0.08f;
+    blob.fmRatio = 1.5f;
+    blob.fmIndex = 2;
+    blob.fmDecay = 0.1f;
+    blob.env = {0.003f, 0.12f, 0, 0.04f};
+    blob.gain = 0.6f;
+    Play(t, blob, 0, 0.12f);
+    Voice gush = Whoosh(1500, 300, 0.35f);
+    gush.env = {0.005f, 0.1f, 0, 0.04f};
+    Play(t, gush, 0.01f, 0.1f);
+}
+
+// The jam creeps on: a soft, rising blop.
+void JamSpread(Track& t) {
+    Voice blop;
+    blop.freq = 160;
+    blop.freqEnd = 320;
+    blop.glide = 0.1f;
+    blop.env = {0.01f, 0.14f, 0, 0.05f};
+    blop.gain = 0.45f;
+    Play(t, blop, 0, 0.14f);
+}
+
 void WrongMatch(Track& t) {
     Voice buzz;
     buzz.wave = Wave::Square;
@@ -292,6 +356,30 @@ void Complete(Track& t, bool final) {
     Glitter(t, 0.4f, 1.2f, 12, 9);
 }
 
+// The belts' step: a soft motor whirr that rises and settles, with the faint clack of the belt's
+// links running over the rollers.
+void BeltWhirr(Track& t) {
+    Voice motor;
+    motor.wave = Wave::Saw;
+    motor.freq = 95;
+    motor.freqEnd = 140;
+    motor.glide = 0.12f;
+    motor.vibratoRate = 26;
+    motor.vibratoDepth = 0.5f;
+    motor.filter = Filter::LowPass;
+    motor.cutoff = 520;
+    motor.cutoffEnd = 900;
+    motor.env = {0.04f, 0.2f, 0.6f, 0.12f};
+    motor.gain = 0.5f;
+    Play(t, motor, 0, 0.22f);
+    Voice air = Whoosh(900, 1600, 0.22f, Filter::BandPass, 2);
+    air.env = {0.05f, 0.2f, 0.4f, 0.1f};
+    Play(t, air, 0.01f, 0.2f);
+    for (int i = 0; i < 4; ++i)
+        t.Pluck(0.03f + 0.06f * static_cast<float>(i), NoteHz(62), 0.12f, 0.03f, 0.2f,
+                static_cast<uint32_t>(11 + i));
+}
+
 }  // namespace
 
 void RegisterSounds(World& world) {
@@ -331,8 +419,14 @@ void RegisterSounds(World& world) {
     Clip(world, "appearStipedColorBomb", 0.6f, AppearStriped, 0.7f);
     Clip(world, "appearPackage", 0.55f, Boing, 0.7f);
     Clip(world, "block_destroy", 0.5f, BlockBreak, 0.85f);
+    Clip(world, "crate_knock", 0.25f, CrateKnock, 0.8f);
+    Clip(world, "crate_break", 0.5f, CrateBreak, 0.85f);
+    Clip(world, "jam_squelch", 0.35f, JamSquelch, 0.75f);
+    Clip(world, "jam_spread", 0.3f, JamSpread, 0.5f);
     Clip(world, "wrongMatch", 0.4f, WrongMatch, 0.6f);
+    Clip(world, "portal", 0.42f, PortalWhoosh, 0.5f);
     Clip(world, "noMatch", 0.95f, NoMatch, 0.6f);
+    Clip(world, "belt", 0.4f, BeltWhirr, 0.55f);
     Clip(world, "complete_0", 1.3f, [](Track& t) { Complete(t, false); });
     Clip(world, "complete_1", 2.4f, [](Track& t) { Complete(t, true); });
 }

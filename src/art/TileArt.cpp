@@ -207,6 +207,36 @@ void Moss(Painter& p) {
     p.Stroke(Grow(block, -2), 2.5f, White(.12f));
 }
 
+// A portal end: a ring seen edge-on at the square's lower (entry) or upper (exit) edge, with an
+// arrow going down into it or coming down out of it. Drawn light, the board tints it per pair.
+void PortalRing(Painter& p, bool entry) {
+    const float y = entry ? 98 : 22;
+    const Ellipse rim{{60, y}, {46, 14}, 0};
+    p.Shadow(Outline(rim, 8), {0, 2}, 5, Black(.45f));
+    p.Fill(Ellipse{{60, y}, {40, 9}, 0},
+           Paint::Vertical(y - 9, Hex(0x101830, .9f), y + 9, Hex(0x3a4a70, .8f)));
+    p.Fill(Outline(Grow(rim, 1.5f), 10), Hex(0x1a1a2a, .85f));
+    p.Fill(Outline(rim, 7), Paint::Vertical(y - 14, White(), y + 14, Hex(0xb8c0d0)));
+    p.Stroke(Grow(rim, -5), 1.5f, White(.8f));
+    const float tip = entry ? y - 4 : y + 34, base = entry ? y - 26 : y + 12;
+    const Polygon arrow{{50, base}, {70, base}, {60, tip}};
+    p.Fill(Grow(arrow, 3.5f), Hex(0x1a1a2a, .9f));
+    p.Fill(arrow, Paint::Vertical(base, White(), tip, Hex(0xd0d8e8)));
+}
+
+// The swirl of an item passing a portal: three arms of dots winding out from the middle.
+void PortalSwirl(Painter& p) {
+    for (int arm = 0; arm < 3; ++arm)
+        for (int i = 0; i < 22; ++i) {
+            const float t = static_cast<float>(i) / 21;
+            const float a = 2 * kPi * static_cast<float>(arm) / 3 + t * 3.4f;
+            const float r = 6 + 46 * t;
+            const Vec2 q{60 + r * std::cos(a), 60 + r * std::sin(a)};
+            p.Fill(Circle{q, 6.5f - 4 * t}, White(.95f - .6f * t), 1.5f);
+        }
+    p.Fill(Circle{{60, 60}, 9}, White(.9f), 4);
+}
+
 // The frame of the playing area: a bright line just outside the tiles with a soft shadow
 // outward. Pieces are laid out by the board builder, so every piece puts its line where that
 // layout expects it (see the notes at each piece).
@@ -250,6 +280,9 @@ void RegisterTileArt(World& world) {
     AddSprite(world, "outline_inner_corner", 120, 120, [](Painter& p) {
         FrameLine(p, Outline(RoundRect{{203, 203}, {200, 200}, 12}, 6), {.7f, .7f});
     });
+    AddSprite(world, "portal_entry", 120, 120, [](Painter& p) { PortalRing(p, true); });
+    AddSprite(world, "portal_exit", 120, 120, [](Painter& p) { PortalRing(p, false); });
+    AddSprite(world, "portal_swirl", 120, 120, PortalSwirl);
     AddSprite(world, "arrow_ingredient", 64, 64, [](Painter& p) {
         const Polygon arrow{{24, 9}, {40, 9}, {40, 30}, {52, 30}, {32, 52}, {12, 30}, {24, 30}};
         const auto shape = Grow(arrow, 2);

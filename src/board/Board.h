@@ -70,6 +70,15 @@ class Board {
     int lastRandColor = 0;
     // A thriving block was broken in this move: none spreads at its end.
     bool thrivingBlockDestroyed = false;
+    // The cascade pass under way, counted over the level: crates take one hit per pass.
+    int hitPass = 0;
+    // Jam: the player's move whose cascade has yet to end, and whether it cleared any jam.
+    bool jamMovePending = false;
+    bool jamCleared = false;
+    // Some portal pair is linked: without one, no rule asks about portals at all.
+    bool hasPortals = false;
+    // The level lays conveyor belts; set when the board is built.
+    bool hasBelts = false;
 
     // ---- board pictures (found by name when the owner starts) ----
     Sprite squareSprite, squareSprite1;   // the two chessboard colours
@@ -89,6 +98,21 @@ class Board {
     // Centre of a grid position in the board's frame.
     Vec3 SquareLocalPosition(int col, int row) const;
 
+    // ---- portals (board/Portals.cpp) ----
+    // The highest and lowest square of a column that is not a hole, or none.
+    Square* TopOfColumn(int col) const;
+    Square* BottomOfColumn(int col) const;
+    // The entry that feeds a column instead of new items: the partner of the exit at its top.
+    Square* FeedingEntry(int col) const;
+    // An item stands on an entry while its exit is free: gravity has more to do.
+    bool PortalWaiting() const;
+    // Pairs the k-th entry with the k-th exit in reading order, and drops pairs that are not
+    // where they can work (an entry with squares below, an exit with squares above, a chain
+    // that comes back to itself), saying so in the log.
+    void LinkPortals();
+    // The tint of a pair's rings, so the eye finds its two ends; grey for an unpaired end.
+    static Color PortalTint(int pair);
+
     // ---- construction ----
     void GenerateLevel();
     void CreateSquare(int col, int row, bool chessColor);
@@ -104,6 +128,15 @@ class Board {
     // End of a cascade: unless a thriving block was destroyed in this move, one may spread; the
     // flag is cleared either way.
     void GrowThriving();
+    // End of a move that cleared no jam: jam spreads to one plain square next to it, picked with
+    // the level's random; nothing is drawn when no square can take it.
+    void SpreadJam();
+    // The squares with jam now.
+    int CountJam() const;
+    // Puts jam under the square's item; spreading: it grows in with a sound.
+    void AddJam(Square& square, bool spreading);
+    // Lays the picture of the belt on `square`, bent where the track turns.
+    void CreateBelt(Square& square);
 
   private:
     World& world() const { return owner_.world(); }

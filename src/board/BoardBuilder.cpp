@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/Belts.h"
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
@@ -45,6 +46,7 @@ struct ObstacleKind {
 const ObstacleKind* KindOf(SquareTypes t) {
     static constexpr ObstacleKind kCage{"Prefabs/Cage", 3}, kSolid{"Prefabs/SolidBlock", 3},
         kUndestroyable{"Prefabs/Undestroyable", -1}, kThriving{"Prefabs/Thriving", 3};
+    static constexpr ObstacleKind kCrate{"Prefabs/Crate", 3};
     switch (t) {
         case SquareTypes::WIREBLOCK:
             return &kCage;
@@ -54,8 +56,26 @@ const ObstacleKind* KindOf(SquareTypes t) {
             return &kUndestroyable;
         case SquareTypes::THRIVING:
             return &kThriving;
+        case SquareTypes::CRATE:
+            return &kCrate;
         default:
             return nullptr;
+    }
+}
+
+// The rings of the portal ends, in front of the items at the square's lower (entry) or upper
+// (exit) edge, where a fruit leaves them in sight.
+void AddPortalPictures(Board& board) {
+    for (const Ref<Square>& ref : board.squaresArray) {
+        Square* s = ref.Get();
+        if (!s || s->IsNone() || s->portal == PortalEnd::NONE) continue;
+        const bool entry = s->portal == PortalEnd::ENTRY;
+        GameObject* ring = s->world().Instantiate(
+            entry ? "Prefabs/PortalEntry" : "Prefabs/PortalExit", s->gameObject());
+        if (!ring) continue;
+        ring->transform.localPosition = {0, 0, -0.45f};
+        if (auto* pic = ring->GetComponent<SpriteRenderer>())
+            pic->color = Board::PortalTint(s->portalPair);
     }
 }
 
@@ -79,7 +99,9 @@ void Board::GenerateLevel() {
         Debug::Log("GenerateLevel: the board object GameField is not set; no board built");
         return;
     }
-    FindBoardSprites();  // art registered after the controller woke up
+    FindBoardSprites();                   // art registered after the controller woke up
+    jamMovePending = jamCleared = false;  // a move of the level before never spreads jam here
+    hasBelts = false;
     const size_t n =
         static_cast<size_t>(std::max(0, maxRows)) * static_cast<size_t>(std::max(0, maxCols));
     if (squaresArray.size() != n) squaresArray.assign(n, Ref<Square>());
@@ -93,6 +115,8 @@ void Board::GenerateLevel() {
             chessColor = !chessColor;
         }
     }
+    LinkPortals();
+    AddPortalPictures(*this);
     // New items drop in from above the board and stripes shoot to its edge: everything on the
     // board shows only inside its frame.
     GameObject* field = GameField.Get();
@@ -130,6 +154,9 @@ void Board::CreateSquare(int col, int row, bool chessColor) {
     square->row = row;
     square->col = col;
     square->type = SquareTypes::EMPTY;
+    square->portal = CellAt(*this, col, row).block == SquareTypes::NONE
+                         ? PortalEnd::NONE
+                         : CellAt(*this, col, row).portal;
 
     switch (CellAt(*this, col, row).block) {
         case SquareTypes::EMPTY:
@@ -148,10 +175,39 @@ void Board::CreateSquare(int col, int row, bool chessColor) {
             AddLayer(*this, *square, true);
             square->type = SquareTypes::BLOCK;
             break;
+        case SquareTypes::JAM:
+            AddJam(*square, false);
+            break;
         default:
             return;  // an obstacle digit in the base position: a plain square without obstacle
     }
+    if (CellAt(*this, col, row).belt != BeltDir::None) CreateBelt(*square);
     CreateObstacles(col, row, square, SquareTypes::NONE);
+}
+
+void Board::CreateBelt(Square& square) {
+    const BeltDir dir = CellAt(*this, square.col, square.row).belt;
+    square.belt = dir;
+    hasBelts = true;
+    GameObject* obj = world().Instantiate("Prefabs/Belt", square.gameObject());
+    if (!obj) return;
+    obj->transform.localPosition = {0, 0, -0.005f};  // on the tile, under layers and the item
+    obj->sortingOrder = 1;
+    // The pieces are drawn running right; the feeder's side picks a straight piece or a turn.
+    const BeltStep out = BeltOffset(dir);
+    const int feeder = BeltFeeder(levelSquaresFile, maxCols, maxRows, square.col, square.row);
+    const char* piece = "belt_straight";
+    if (feeder >= 0) {
+        const int fc = feeder % maxCols - square.col, fr = feeder / maxCols - square.row;
+        // The traveller's right-hand side: the way out turned a quarter clockwise on screen.
+        if (fc == -out.drow && fr == out.dcol) piece = "belt_turn_right";
+        if (fc == out.drow && fr == -out.dcol) piece = "belt_turn_left";
+    }
+    if (auto* pic = obj->GetComponent<SpriteRenderer>()) pic->sprite = world().sprites.Find(piece);
+    obj->transform.localRotation = dir == BeltDir::Up     ? 90.f
+                                   : dir == BeltDir::Left ? 180.f
+                                   : dir == BeltDir::Down ? 270.f
+                                                          : 0.f;
 }
 
 void Board::CreateObstacles(int col, int row, Square* square, SquareTypes type) {
@@ -165,6 +221,7 @@ void Board::CreateObstacles(int col, int row, Square* square, SquareTypes type) 
     if (k->sortingOrder >= 0) obj->sortingOrder = k->sortingOrder;
     square->block.emplace_back(obj);
     square->type = kind;
+    if (kind == SquareTypes::CRATE) square->crateHits = kCrateHits;
     if (kind == SquareTypes::THRIVING) {
         // A thriving block fills its square: the item there goes, without score or effect.
         if (Item* item = square->item.Get()) {
@@ -206,6 +263,7 @@ void Board::ClearBoard() {
             world().Destroy(child);
     }
     squaresArray.clear();
+    hasPortals = false;
 }
 
 }  // namespace vo

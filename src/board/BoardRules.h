@@ -28,6 +28,8 @@ class BoardRules {
     // ---- a hit square ----
     // Score of breaking one cover layer or obstacle of this kind.
     virtual int ScoreForBlock(SquareTypes kind) const = 0;
+    // Score of the hit that breaks an obstacle taking several hits (a crate's third).
+    virtual int ScoreForLastHit(SquareTypes kind) const { return ScoreForBlock(kind); }
     virtual void PopupScore(int value, Vec3 pos, int color) = 0;
     virtual void CheckCollectedTarget(GameObject* obj) = 0;
     virtual int TargetBlocks() const = 0;

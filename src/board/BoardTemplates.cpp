@@ -83,6 +83,30 @@ void RegisterBoardTemplates(World& world) {
     r.RegisterTemplate("Prefabs/Thriving", [](World& w, GameObject* parent) {
         return MakeObstacle(w, parent, "Thriving(Clone)", "thriving_block");
     });
+    r.RegisterTemplate("Prefabs/Crate", [](World& w, GameObject* parent) {
+        return MakeObstacle(w, parent, "Crate(Clone)", "crate_3");
+    });
+    r.RegisterTemplate("Prefabs/Jam", [](World& w, GameObject* parent) {
+        // Over the first cover layer, under the second and the item.
+        GameObject* obj = Picture(w, parent, "Jam(Clone)", "jam", board_order::kSquare);
+        obj->AddComponent<Animator>()->controller = art::JamAnimator();  // "JamGrow", "JamSquelch"
+        return obj;
+    });
+    // Portal rings: tinted per pair by the board builder; the swirl of an item passing through.
+    r.RegisterTemplate("Prefabs/PortalEntry", [](World& w, GameObject* parent) {
+        return Picture(w, parent, "PortalEntry(Clone)", "portal_entry", board_order::kObstacle);
+    });
+    r.RegisterTemplate("Prefabs/PortalExit", [](World& w, GameObject* parent) {
+        return Picture(w, parent, "PortalExit(Clone)", "portal_exit", board_order::kObstacle);
+    });
+    r.RegisterTemplate("Prefabs/PortalSwirl", [](World& w, GameObject* parent) {
+        GameObject* obj = Picture(w, parent, "PortalSwirl", "portal_swirl", board_order::kObstacle);
+        obj->AddComponent<Animator>()->controller = art::SwirlAnimator();  // "swirl", then gone
+        return obj;
+    });
+    r.RegisterTemplate("Prefabs/Belt", [](World& w, GameObject* parent) {
+        return Picture(w, parent, "Belt(Clone)", "belt_straight", board_order::kSquare);
+    });
     r.RegisterTemplate("Prefabs/arrow_ingredients", [](World& w, GameObject* parent) {
         return Picture(w, parent, "arrow_ingredients(Clone)", "arrow_ingredient",
                        board_order::kOutline);

@@ -21,7 +21,11 @@ enum class SquareTypes {
     SOLIDBLOCK = 4,
     DOUBLEBLOCK = 5,
     UNDESTROYABLE = 6,
-    THRIVING = 7
+    THRIVING = 7,
+    // A wooden crate: fills its square like a solid block, breaks on its third hit.
+    CRATE = 8,
+    // Jam: a cover under the square's fruit (the first digit 3 of a cell code); it spreads.
+    JAM = 9
 };
 
 enum class GameState {
@@ -83,10 +87,25 @@ inline constexpr int kItemColorCount = 6;
 // side; the bound only keeps a broken file from allocating without limit.
 inline constexpr int kMaxBoardSide = 32;
 
+// Hits a crate takes before it breaks.
+inline constexpr int kCrateHits = 3;
+// The first digit of a cell code that lays jam on the square.
+inline constexpr char kJamDigit = '3';
+
+// One end of a portal pair, a square's attribute beside its kind (second digit 1 or 2 of a cell).
+enum class PortalEnd { NONE = 0, ENTRY = 1, EXIT = 2 };
+
+// A conveyor belt on a square: the way it carries the item on it after each move. The values are
+// the first digit of the cell code that lays it.
+enum class BeltDir { None = 0, Right = 6, Down = 7, Left = 8, Up = 9 };
+
 // One cell of a level file: the square's base kind and the obstacle placed on it.
 struct SquareBlocks {
     SquareTypes block = SquareTypes::EMPTY;
     SquareTypes obstacle = SquareTypes::NONE;
+    // Portals: items leave the bottom of an entry and come in at the top of its exit.
+    PortalEnd portal = PortalEnd::NONE;
+    BeltDir belt = BeltDir::None;
 };
 
 }  // namespace vo

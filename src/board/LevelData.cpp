@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Belts.h"
 #include "platform/PrintableText.h"
 #include "platform/Text.h"
 
@@ -49,7 +50,7 @@ class LevelParser {
             // A line of blanks (or a lone carriage return) is as empty as an empty one.
             if (!Trim(line).empty() && !Line(line)) return false;
         }
-        return true;
+        return BeltTrackRuns();
     }
 
   private:
@@ -250,16 +251,41 @@ class LevelParser {
                     return Fail("cell " + Quoted(token) + " is not two digits");
             SquareBlocks& cell = lm_.levelSquaresFile[static_cast<size_t>(r * lm_.maxCols + j)];
             cell.block = static_cast<SquareTypes>(token[0] - '0');
+            // Jam is a cover of its own kind: the digit 3 stands for it, not for a cage.
+            if (token[0] == kJamDigit) cell.block = SquareTypes::JAM;
             cell.obstacle = static_cast<SquareTypes>(token[1] - '0');
+            // A portal end stands in the obstacle's place but is no obstacle.
+            if (token[1] == '1' || token[1] == '2') {
+                cell.portal = token[1] == '1' ? PortalEnd::ENTRY : PortalEnd::EXIT;
+                cell.obstacle = SquareTypes::NONE;
+            }
+            // A belt lies on a plain square; its first digit says which way it runs.
+            cell.belt = BeltFromDigit(token[0] - '0');
+            if (cell.belt != BeltDir::None) cell.block = SquareTypes::EMPTY;
             ++j;
         }
+        rowLines_.resize(static_cast<size_t>(r) + 1);
+        rowLines_[static_cast<size_t>(r)] = lineNo_;
         return true;
+    }
+
+    // A belt track that does not close into loops would push items off it or two onto one
+    // square: the level cannot be played, so it is refused at the row of the first broken belt.
+    bool BeltTrackRuns() {
+        if (!sawSize_) return true;
+        const std::vector<BeltFault> faults =
+            FindBeltFaults(lm_.levelSquaresFile, lm_.maxCols, lm_.maxRows);
+        if (faults.empty()) return true;
+        const size_t r = static_cast<size_t>(faults.front().row);
+        lineNo_ = r < rowLines_.size() ? rowLines_[r] : lineNo_;
+        return Fail(faults.front().message);
     }
 
     LevelData& lm_;
     int lineNo_ = 0;
     int row_ = 0;
     bool sawSize_ = false;
+    std::vector<int> rowLines_;  // the line of each square row read
 };
 
 }  // namespace

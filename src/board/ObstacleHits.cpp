@@ -1,10 +1,12 @@
-// One hit on a square: it peels the top cover layer, removes a cage or breaks a solid or thriving
-// block, and a hit on an open square also breaks the solid and thriving blocks next to it.
+// One hit on a square: it peels the top cover layer, removes a cage, breaks a solid or thriving
+// block or knocks a crate, wipes the jam off a square whose fruit went, and a hit on an open
+// square also hits the solid and thriving blocks and the crates next to it.
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/Graphics.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/SoundCues.h"
@@ -15,7 +17,7 @@ namespace vo {
 namespace {
 
 bool IsBreakable(SquareTypes t) {
-    return t == SquareTypes::SOLIDBLOCK || t == SquareTypes::THRIVING;
+    return t == SquareTypes::SOLIDBLOCK || t == SquareTypes::THRIVING || t == SquareTypes::CRATE;
 }
 
 // A random point in the unit circle, drawn by rejection so every point is equally likely.
@@ -27,8 +29,8 @@ Vec2 InsideUnitCircle() {
 }
 
 // The broken piece flies off the board and spins away.
-void ThrowOff(GameObject& piece) {
-    SoundCues::Play("block_destroy");
+void ThrowOff(GameObject& piece, std::string_view sound = "block_destroy") {
+    SoundCues::Play(sound);
     if (auto* a = piece.GetComponent<Animator>()) a->Play("BrickRotate");
     piece.sortingOrder = 4;
     const float x = InsideUnitCircle().x;
@@ -43,6 +45,24 @@ void ThrowOff(GameObject& piece) {
 
 }  // namespace
 
+const char* CrateSpriteName(int hitsLeft) {
+    switch (hitsLeft) {
+        case 1:
+            return "crate_1";
+        case 2:
+            return "crate_2";
+        default:
+            return "crate_3";
+    }
+}
+
+void Square::KnockCrate(GameObject& crate) {
+    SoundCues::Play("crate_knock");
+    if (auto* pic = crate.GetComponent<SpriteRenderer>())
+        if (Sprite s = world().sprites.Find(CrateSpriteName(crateHits)); s.valid()) pic->sprite = s;
+    if (auto* a = crate.GetComponent<Animator>()) a->Play("Knock");
+}
+
 void Square::DestroyBlock() {
     if (type == SquareTypes::UNDESTROYABLE) return;
     Board* board = Board::Current();
@@ -55,6 +75,8 @@ void Square::DestroyBlock() {
     // A piece already gone with its board leaves a dead entry: it cannot be hit again.
     while (!block.empty() && !block.back())
         block.pop_back();
+    // The fruit on a jam square went: the jam goes with it. An obstacle on the jam shields it.
+    if (HasJam() && type == SquareTypes::EMPTY) ClearJam();
     if (block.empty()) return;
     GameObject* top = block.back().Get();
     const Vec3 at = transform().position();
@@ -79,10 +101,26 @@ void Square::DestroyBlock() {
                 board->thrivingBlockDestroyed = true;
             }
             break;
+        case SquareTypes::CRATE:
+            // However many of a pass's matches and effects touch it, a crate takes one hit.
+            if (board) {
+                if (crateHitPass == board->hitPass) return;
+                crateHitPass = board->hitPass;
+            }
+            if (--crateHits > 0) {
+                if (rules) rules->PopupScore(rules->ScoreForBlock(SquareTypes::CRATE), at, 0);
+                KnockCrate(*top);
+                return;
+            }
+            if (rules) rules->PopupScore(rules->ScoreForLastHit(SquareTypes::CRATE), at, 0);
+            break;
         default:
             break;
     }
-    if (type != SquareTypes::BLOCK) ThrowOff(*top);
+    if (type == SquareTypes::CRATE)
+        ThrowOff(*top, "crate_break");
+    else if (type != SquareTypes::BLOCK)
+        ThrowOff(*top);
     world().Destroy(top, 1.5f);
     if (block.size() > 1) type = SquareTypes::BLOCK;
     block.pop_back();

@@ -37,11 +37,20 @@ bool Square::CanGoInto() const {
 }
 
 bool Square::IsHaveSolidAbove() const {
-    for (int r = row; r >= 0; --r) {
-        Square* s = TheBoard()->GetSquare(col, r, false);
-        if (s && (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::UNDESTROYABLE ||
-                  s->type == SquareTypes::THRIVING))
-            return true;
+    const Board* board = TheBoard();
+    const auto solid = [](const Square* s) {
+        return s && (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::UNDESTROYABLE ||
+                     s->type == SquareTypes::THRIVING || s->type == SquareTypes::CRATE);
+    };
+    for (int r = row; r >= 0; --r)
+        if (solid(board->GetSquare(col, r, false))) return true;
+    if (!board->hasPortals) return false;
+    // A column fed through a portal is cut off by a block anywhere up the chain that feeds it.
+    const Square* from = board->FeedingEntry(col);
+    for (int steps = 0; from && steps < board->maxCols; ++steps) {
+        for (int r = from->row; r >= 0; --r)
+            if (solid(board->GetSquare(from->col, r, false))) return true;
+        from = board->FeedingEntry(from->col);
     }
     return false;
 }
@@ -81,6 +90,7 @@ void Square::Start() {
     const Board* board = TheBoard();
     const BoardRules* level = board ? board->rules : nullptr;
     if (!level || row != board->maxRows - 1 || level->GoalTarget() != Target::INGREDIENT) return;
+    if (portal == PortalEnd::ENTRY) return;  // an ingredient goes on through an entry
     const auto wanted = [](Ingredients i) {
         return i == Ingredients::Ingredient1 || i == Ingredients::Ingredient2;
     };

@@ -2,6 +2,7 @@
 // on it. Squares live for the length of a level; only their kind, stack and item change.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/BoardTypes.h"
@@ -20,9 +21,25 @@ class Square : public Component {
     int row = 0;
     int col = 0;
     SquareTypes type = SquareTypes::EMPTY;
+    // The conveyor belt laid on the square, if any: after each move it carries the item along.
+    BeltDir belt = BeltDir::None;
     std::vector<Ref<GameObject>>
         block;    // cover layers first, then the obstacle; the last goes next
     int ccc = 0;  // visits of the line search; informational
+    // A crate's hits left (kCrateHits..1 while it stands) and the cascade pass of its last hit:
+    // a pass hits a crate once, however many of its matches and effects touch it.
+    int crateHits = 0;
+    int crateHitPass = -1;
+    // The jam cover under the item, when the square has jam; it stays under any obstacle on it.
+    Ref<GameObject> jam;
+    // Portals (board/Portals.cpp): this square's end of a pair and the other end, set when the
+    // board links its pairs; an end with no partner does nothing.
+    PortalEnd portal = PortalEnd::NONE;
+    Ref<Square> portalPartner;
+    int portalPair = -1;  // 0 for the first pair in reading order; tints both ends alike
+    // The frame of this entry's last swirl: a gravity phase moves many items through at once,
+    // and they show and sound as one.
+    uint64_t portalShownFrame = 0;
 
     // Neighbours; unsafe: none outside the grid; safe: clamped, so an edge gives the square itself.
     Square* GetNeighborLeft(bool safe = false) const;
@@ -36,8 +53,10 @@ class Square : public Component {
     bool CanGoInto() const;
     bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
     bool IsHaveDestroybleObstacle() const {
-        return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING;
+        return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING ||
+               type == SquareTypes::CRATE;
     }
+    bool HasJam() const { return static_cast<bool>(jam); }
     bool IsHaveSolidAbove() const;
 
     // Where an item resting here is drawn: the square's centre, 0.2 towards the viewer.
@@ -59,8 +78,16 @@ class Square : public Component {
 
     // One hit on the square: peels the top layer or damages the obstacle.
     void DestroyBlock();
+    // The jam goes: score, the squelch, one less for a cover-layer goal (JamCover.cpp).
+    void ClearJam();
 
     void Start() override;
+
+  private:
+    void KnockCrate(GameObject& crate);
 };
+
+// The picture of a crate with this many hits left: boards, then cracks, then splinters.
+const char* CrateSpriteName(int hitsLeft);
 
 }  // namespace vo

@@ -18,7 +18,9 @@ void Board::GrowThriving() {
                     if (!n->CanGoInto()) continue;
                     if (Random::Range(0, 5) != 0) continue;  // each open neighbour in turn, 1 in 5
                     Item* it = n->item.Get();
-                    if (n->type != SquareTypes::EMPTY || !it || it->currentType != ItemsTypes::NONE)
+                    // A belt keeps its square free of blocks: its item must be able to ride on.
+                    if (n->type != SquareTypes::EMPTY || n->belt != BeltDir::None || !it ||
+                        it->currentType != ItemsTypes::NONE)
                         continue;
                     CreateObstacles(n->col, n->row, n, SquareTypes::THRIVING);
                     grown = true;

@@ -21,7 +21,7 @@ std::string Pair(int a, int b) {
 
 bool IsObstacle(SquareTypes t) {
     return t == SquareTypes::WIREBLOCK || t == SquareTypes::SOLIDBLOCK ||
-           t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING;
+           t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING || t == SquareTypes::CRATE;
 }
 
 // The level-file code of a square as it stands now: the layers left and the obstacle on it.
@@ -32,7 +32,8 @@ std::string CellCode(const Square* s) {
         live += b && !b->isDestroying() ? 1 : 0;
     const bool obstacle = IsObstacle(s->type);
     const int layers = std::max(0, live - (obstacle ? 1 : 0));
-    const char base = layers == 0 ? '1' : layers == 1 ? '2' : '5';
+    char base = layers == 0 ? '1' : layers == 1 ? '2' : '5';
+    if (s->HasJam() && layers == 0) base = kJamDigit;
     char top = '0';
     switch (s->type) {
         case SquareTypes::WIREBLOCK:
@@ -47,7 +48,12 @@ std::string CellCode(const Square* s) {
         case SquareTypes::THRIVING:
             top = '7';
             break;
+        case SquareTypes::CRATE:
+            top = '8';  // a reload builds it whole again
+            break;
         default:
+            // A portal end keeps its digit while no obstacle stands on it.
+            if (s->portal != PortalEnd::NONE) top = s->portal == PortalEnd::ENTRY ? '1' : '2';
             break;
     }
     return std::string{base, top};

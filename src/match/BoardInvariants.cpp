@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "board/Belts.h"
 #include "board/Item.h"
 #include "board/PieceNotation.h"
 #include "board/Square.h"
@@ -31,7 +32,7 @@ Item* LiveItem(const Square* s) {
 
 bool IsObstacle(SquareTypes t) {
     return t == SquareTypes::WIREBLOCK || t == SquareTypes::SOLIDBLOCK ||
-           t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING;
+           t == SquareTypes::UNDESTROYABLE || t == SquareTypes::THRIVING || t == SquareTypes::CRATE;
 }
 
 // Striped items and packages clear by their colour and match with it: they must have one of
@@ -92,6 +93,9 @@ std::string WhyShouldBeFilled(const Board& board, const Square& s, const Invaria
         above = board.GetSquare(s.col, r, false);
     if (above && LiveItem(above))
         return "the item above it at " + At(above) + " should have fallen";
+    if (!above && board.hasPortals)
+        if (const Square* entry = board.FeedingEntry(s.col); entry && LiveItem(entry))
+            return "the item on the portal entry at " + At(entry) + " should have come through";
     for (int dc : {-1, +1})
         if (const Square* d = board.GetSquare(s.col + dc, s.row - 1, false); d && LiveItem(d))
             return "the item at " + At(d) + " should have slid into it";
@@ -104,8 +108,11 @@ std::string SquareCode(const Square* s) {
     if (!s || s->IsNone()) return "00";
     const bool obstacle = IsObstacle(s->type);
     const int layers = static_cast<int>(s->block.size()) - (obstacle ? 1 : 0);
-    const char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
-    const char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
+    char base = layers <= 0 ? '1' : (layers == 1 ? '2' : '5');
+    if (s->HasJam() && layers <= 0) base = kJamDigit;
+    if (s->belt != BeltDir::None) base = static_cast<char>('0' + static_cast<int>(s->belt));
+    char top = obstacle ? static_cast<char>('0' + static_cast<int>(s->type)) : '0';
+    if (!obstacle && s->portal != PortalEnd::NONE) top = s->portal == PortalEnd::ENTRY ? '1' : '2';
     return std::string{base, top};
 }
 
@@ -132,6 +139,7 @@ std::string DrawBoard(const Board& board) {
             const Square* s = board.GetSquare(c, r, false);
             Item* it = LiveItem(s);
             std::string tok = !it && (!s || !s->CanGoInto()) ? "-" : ItemToken(it);
+            if (s && s->belt != BeltDir::None) tok += BeltArrow(s->belt);  // "2>": a 2 on a belt
             tok.resize(3, ' ');
             out += tok;
         }
@@ -154,6 +162,16 @@ std::vector<std::string> FindBoardViolations(const Cascade& cascade,
                 out.push_back("square " + At(c, r) + " is missing");
                 continue;
             }
+            if (s->type == SquareTypes::CRATE && (s->crateHits < 1 || s->crateHits > kCrateHits))
+                out.push_back("the crate on " + At(s) + " has " + std::to_string(s->crateHits) +
+                              " hits left, outside 1 to " + std::to_string(kCrateHits));
+            if (s->HasJam() && (s->IsNone() || s->type == SquareTypes::BLOCK))
+                out.push_back("jam lies on " + At(s) + ", " +
+                              (s->IsNone() ? "a hole" : "a cover layer"));
+            // A belt's item must be free to ride: nothing may grow or stand on the square.
+            if (s->belt != BeltDir::None && s->type != SquareTypes::EMPTY)
+                out.push_back("belt at " + At(s) + " is covered by square kind " +
+                              std::to_string(static_cast<int>(s->type)));
             Item* it = LiveItem(s);
             if (it && !s->CanGoInto())
                 out.push_back("item " + ItemToken(it) + " stands on " + At(s) +

@@ -72,6 +72,8 @@ class Cascade : public ItemSteps {
     int maxCascadePasses = 50;
     // The recolouring of lines gives up after this many rounds for the same reason.
     int maxRecolourRounds = 100;
+    // The player's swap stood on a board with belts: they move once the board has settled.
+    bool beltsDue = false;
     // Tools only: nothing new drops in from the top, so a move's outcome is fully determined.
     bool noRefill = false;
 
@@ -91,6 +93,9 @@ class Cascade : public ItemSteps {
     void GenerateNewItems(bool falling = true);
     void CheckItemsPositions();
     Task RegenMatches(bool onlyFalling = false);
+    // Moves every item on a belt one step along its arrow, all at once, and starts their slides.
+    // True when an item moved.
+    bool ShiftBelts();
     void NoMatches();
     Task NoMatchesCor();
 

@@ -1,6 +1,6 @@
 // The cascade loop of one move: destroy the groups, let items fall, refill, slide diagonally and
-// go round again while lines remain; then grow a thriving block, check win and loss, free the
-// input and start looking for the next move. Every wait sets the pace of the game.
+// go round again while lines remain; then grow a thriving block, spread jam, check win and loss,
+// free the input and start looking for the next move. Every wait sets the pace of the game.
 #include <string>
 #include <vector>
 
@@ -37,6 +37,7 @@ Task Cascade::FallingDown() {
     co_await WaitForSeconds{0.1f};
 
     for (int pass = 1;; ++pass) {
+        ++board.hitPass;
         // Group the lines; this also marks the items that will become specials.
         combinedItems.clear();
         for (const auto& group : combineManager->GetCombine())
@@ -91,6 +92,8 @@ Task Cascade::FallingDown() {
                 nearEmptySquareDetected = true;
         });
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+        // The refill dropped items onto an entry whose exit is still empty: fall on.
+        if (board.PortalWaiting()) nearEmptySquareDetected = true;
 
         if (!GetMatches(FindSeparating::NONE, 3).empty() || nearEmptySquareDetected) {
             if (pass >= maxCascadePasses) {
@@ -100,6 +103,18 @@ Task Cascade::FallingDown() {
             }
             co_await WaitForSeconds{0.1f};
             continue;
+        }
+        // Settled. After the player's swap the belts move once, when no other loop is still at
+        // work on the board; the lines they make (and an ingredient they bring to the exit) go in
+        // one more pass of this loop, which costs no move and scores as any cascade does.
+        if (beltsDue && cascadesRunning == 1) {
+            beltsDue = false;
+            if (ShiftBelts()) {
+                co_await WaitForSeconds{0.1f};
+                while (!IsAllItemsFallDown())
+                    co_await WaitForSeconds{0.1f};
+                continue;
+            }
         }
         break;
     }
@@ -118,6 +133,13 @@ Task Cascade::FallingDown() {
     }
     if (!board.thrivingBlockDestroyed) board.GrowThriving();
     board.thrivingBlockDestroyed = false;
+    // A boost between moves hits crates afresh, not in this cascade's last pass.
+    ++board.hitPass;
+    // The jam spreads once a move's last cascade is over, and only after a move that cleared none.
+    if (board.jamMovePending && cascadesRunning == 1 && rules->gameStatus() == GameState::Playing) {
+        board.jamMovePending = false;
+        if (!board.jamCleared) board.SpreadJam();
+    }
     if (rules->gameStatus() == GameState::Playing && !rules->IngredientFlying())
         rules->CheckWinLose();
     const std::vector<Ref<GameObject>>& gratzWords = rules->PraiseWords();
@@ -157,6 +179,8 @@ bool Cascade::IsAllDestoyFinished() const {
 
 void Cascade::CheckIngredient() {
     for (Square* s : board.GetBottomRow()) {
+        // An ingredient on an entry is not at the bottom: it goes on through the portal.
+        if (s->portal == PortalEnd::ENTRY && s->portalPartner) continue;
         Item* it = s->item.Get();
         if (!it || it->currentType != ItemsTypes::INGREDIENT) continue;
         bool listed = false;

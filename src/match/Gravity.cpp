@@ -8,6 +8,7 @@
 #include "board/Square.h"
 #include "match/Cascade.h"
 #include "platform/GameObject.h"
+#include "platform/Graphics.h"
 #include "platform/SoundCues.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -32,17 +33,49 @@ void MoveTo(Item& item, Square& target) {
     item.square = &target;
 }
 
+// An item leaves through the entry it stands on and comes in at the top of the exit: it is put
+// just above the exit at once, where its fall into the exit's column starts, and a swirl at
+// both ends shows where it went.
+void PassPortal(Item& item, Square& entry, Square& exit) {
+    const uint64_t frame = Time::frameCount() + 1;  // never 0, the mark of "not yet"
+    if (entry.portalShownFrame != frame) {
+        entry.portalShownFrame = frame;
+        GameObject* field = entry.gameObject()->parent();
+        for (const Square* end : {&entry, &exit})
+            if (GameObject* swirl = entry.world().Instantiate("Prefabs/PortalSwirl", field)) {
+                Vec3 at = end->ItemRestPosition();
+                at.z -= 0.4f;
+                swirl->transform.SetPosition(at);
+                if (auto* pic = swirl->GetComponent<SpriteRenderer>())
+                    pic->color = Board::PortalTint(entry.portalPair);
+                entry.world().Destroy(swirl, 0.5f);
+            }
+        SoundCues::Play("portal");
+    }
+    MoveTo(item, exit);
+    // A fall still running towards the entry ends here; the next StartFalling begins afresh.
+    ++item.fallGeneration;
+    item.falling = false;
+    Vec3 at = exit.ItemRestPosition();
+    at.y += 1.2f;
+    item.transform().SetPosition(at);
+}
+
 }  // namespace
 
 void Square::FallOut() {
     Board* board = TheBoard();
     if (!board || !item) return;
     Square* below = GetNeighborBottom(false);
-    if (!below) return;
     // Items fall through holes to the first real square under them.
     for (int r = row + 2; below && below->IsNone(); ++r)
         below = board->GetSquare(col, r, false);
-    if (!below) return;
+    if (!below) {
+        // Below the lowest square of a column only a portal leads on.
+        Square* exit = portal == PortalEnd::ENTRY ? portalPartner.Get() : nullptr;
+        if (exit && CanReceiveFall(exit->type) && !exit->item) PassPortal(*item, *this, *exit);
+        return;
+    }
     if (CanReceiveFall(below->type) && !below->item) item->CheckNeedToFall(below);
 }
 
@@ -83,6 +116,8 @@ void Cascade::GenerateNewItems(bool falling) {
         for (int row = board.maxRows - 1; row >= 0; --row) {
             Square* s = board.GetSquare(col, row, false);
             if (!s || s->IsNone() || !s->CanGoInto() || s->item) continue;
+            // A column under a portal exit is fed from its entry, not from the top.
+            if (falling && board.FeedingEntry(col)) break;
             if (!falling || !s->IsHaveSolidAbove()) s->GenItem(falling);
         }
 }

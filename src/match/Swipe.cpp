@@ -210,8 +210,12 @@ Task Item::Switching() {
     // The swap stands.
     if (!handArmed) {
         cascade->rules->CountMove();
+        // Whether this move may spread jam is known when its cascade ends.
+        cascade->board.jamMovePending = true;
+        cascade->board.jamCleared = false;
     }
     if (handArmed) cascade->rules->SpendArmedBoost();
+    if (cascade->board.hasBelts) cascade->beltsDue = true;
     other->square = s;
     square = n;
     cascade->lastDraggedItem = this;

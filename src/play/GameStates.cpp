@@ -151,6 +151,7 @@ void LevelManager::PrepareGame() {
     lastDraggedItem = nullptr;
     lastSwitchedItem = nullptr;
     destroyAnyway.clear();
+    cascade.beltsDue = false;
 
     EnableMap(false);
     if (GameObject* field = GameField.Get()) field->transform.localPosition = Vec3::Zero();

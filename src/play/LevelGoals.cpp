@@ -73,7 +73,8 @@ Vec3 WorldPointOf(GameObject* obj) {
 }
 
 bool IsCoverLayer(const GameObject* obj) {
-    return obj->name == "Block(Clone)" && obj->parent() && obj->parent()->GetComponent<Square>();
+    return (obj->name == "Block(Clone)" || obj->name == "Jam(Clone)") && obj->parent() &&
+           obj->parent()->GetComponent<Square>();
 }
 
 }  // namespace
@@ -241,6 +242,8 @@ int LevelManager::CountFileLayers() const {
     for (size_t i = 0; i < cells && i < levelSquaresFile.size(); ++i) {
         if (levelSquaresFile[i].block == SquareTypes::BLOCK) layers += 1;
         if (levelSquaresFile[i].block == SquareTypes::DOUBLEBLOCK) layers += 2;
+        // Jam is cleared with the layers, on the level whose goal they are.
+        if (levelSquaresFile[i].block == SquareTypes::JAM && target == Target::BLOCKS) layers += 1;
     }
     return layers;
 }

@@ -54,9 +54,17 @@ int LevelManager::ScoreForBlock(SquareTypes kind) const {
             return scoreForSolidBlock;
         case SquareTypes::THRIVING:
             return scoreForThrivingBlock;
+        case SquareTypes::CRATE:
+            return scoreForCrateHit;
+        case SquareTypes::JAM:
+            return scoreForJam;
         default:
             return scoreForBlock;
     }
+}
+
+int LevelManager::ScoreForLastHit(SquareTypes kind) const {
+    return kind == SquareTypes::CRATE ? scoreForCrateBreak : ScoreForBlock(kind);
 }
 
 std::vector<Item*> LevelManager::GetIngredients(int i) const {

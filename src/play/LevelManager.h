@@ -111,6 +111,7 @@ class LevelManager : public Component, public CascadeRules, public PlayedLevel {
     int scoreForItem = 10;
     int scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100,
         scoreForThrivingBlock = 100;
+    int scoreForCrateHit = 50, scoreForCrateBreak = 100, scoreForJam = 100;
     int currentLevel = 1;
     int Limit = 30;
     int ExtraFailedMoves = 5;
@@ -298,7 +299,8 @@ class LevelManager : public Component, public CascadeRules, public PlayedLevel {
     // Starts the level timer, stopping one still running: at most one ticks.
     void RestartLevelTimer();
     bool LevelTimerRunning() const { return !levelTimer_.IsDone(); }
-    // The cover layers of the loaded level file: one per layer code, two per double layer.
+    // The cover layers of the loaded level file: one per layer code, two per double layer, and
+    // on a cover-layer level one per jam square.
     int CountFileLayers() const;
     // Pieces on their way to a goal panel.
     int FlightsUnderWay() const { return flights_; }
@@ -339,6 +341,7 @@ class LevelManager : public Component, public CascadeRules, public PlayedLevel {
     LIMIT GoalLimitType() const override { return limitType; }
     int GoalLimit() const override { return Limit; }
     int ScoreForBlock(SquareTypes kind) const override;
+    int ScoreForLastHit(SquareTypes kind) const override;
 
     // ---- what the cascade and the swap ask of the level (CascadeRules) ----
     BoostType ArmedBoost() const override { return ActivatedBoost()->type; }

@@ -18,6 +18,15 @@ bool Special(const Item& it) {
     return it.currentType != ItemsTypes::NONE && it.currentType != ItemsTypes::INGREDIENT;
 }
 
+// The crates a destroyed item on `s` knocks.
+int CratesBeside(const Square* s) {
+    int n = 0;
+    if (s)
+        for (const Square* b : s->GetAllNeghbors())
+            n += b->type == SquareTypes::CRATE ? 1 : 0;
+    return n;
+}
+
 // How much of the level's goal a destroyed item (or the square it stood on) serves.
 int GoalValue(const LevelManager& lm, const Item& it) {
     switch (lm.target) {
@@ -26,26 +35,36 @@ int GoalValue(const LevelManager& lm, const Item& it) {
                 if (lm.ingrCountTarget[k] > 0 &&
                     static_cast<int>(lm.collectItems[k]) == it.COLOR + 1)
                     return 1;
-            return 0;
+            return CratesBeside(it.square.Get());
         case Target::BLOCKS: {
             const Square* s = it.square.Get();
-            return s && (s->type == SquareTypes::BLOCK || s->type == SquareTypes::DOUBLEBLOCK) ? 1
-                                                                                               : 0;
+            const bool layer =
+                s && (s->type == SquareTypes::BLOCK || s->type == SquareTypes::DOUBLEBLOCK);
+            const bool jam = s && s->HasJam() && s->type == SquareTypes::EMPTY;
+            return (layer || jam ? 1 : 0) + CratesBeside(s);
         }
         case Target::INGREDIENT: {
-            // Clearing under an ingredient brings it down.
+            // Clearing under an ingredient brings it down, also from a column that feeds this
+            // one through a portal.
             const Square* s = it.square.Get();
-            for (int r = s ? s->row - 1 : -1; r >= 0; --r) {
-                const Square* above = lm.GetSquare(s->col, r, false);
-                if (above && above->item && above->item->currentType == ItemsTypes::INGREDIENT)
-                    return 1;
+            int col = s ? s->col : -1, from = s ? s->row - 1 : -1;
+            for (int steps = 0; col >= 0 && steps <= lm.maxCols; ++steps) {
+                for (int r = from; r >= 0; --r) {
+                    const Square* above = lm.GetSquare(col, r, false);
+                    if (above && above->item && above->item->currentType == ItemsTypes::INGREDIENT)
+                        return 1;
+                }
+                const Square* entry = lm.board.FeedingEntry(col);
+                col = entry ? entry->col : -1;
+                from = entry ? entry->row : -1;
             }
-            return 0;
+            return CratesBeside(s);
         }
         case Target::SCORE:
-            return 0;
+            break;
     }
-    return 0;
+    // Crates stand in the way of every goal: a match beside one is worth taking.
+    return CratesBeside(it.square.Get());
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ bool SameOtherwise(const LevelData& a, const LevelData& b) {
         return false;
     for (size_t i = 0; i < a.levelSquaresFile.size(); ++i)
         if (a.levelSquaresFile[i].block != b.levelSquaresFile[i].block ||
-            a.levelSquaresFile[i].obstacle != b.levelSquaresFile[i].obstacle)
+            a.levelSquaresFile[i].obstacle != b.levelSquaresFile[i].obstacle ||
+            a.levelSquaresFile[i].portal != b.levelSquaresFile[i].portal ||
+            a.levelSquaresFile[i].belt != b.levelSquaresFile[i].belt)
             return false;
     return true;
 }

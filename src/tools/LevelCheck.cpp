@@ -40,6 +40,11 @@ CheckResult CheckLevelText(std::string_view text) {
             result.outline += cell.block == SquareTypes::NONE ? ' ' : '#';
             result.board += static_cast<char>('a' + static_cast<int>(cell.block));
             result.board += static_cast<char>('a' + static_cast<int>(cell.obstacle));
+            if (cell.portal != PortalEnd::NONE)
+                result.board += cell.portal == PortalEnd::ENTRY ? '<' : '>';
+            // A belt lies on a plain square: its way tells two boards apart.
+            if (cell.belt != BeltDir::None)
+                result.board += static_cast<char>('0' + static_cast<int>(cell.belt));
         }
     }
     level.Build();
@@ -123,9 +128,14 @@ int RunCheck(const std::vector<std::string>& paths, std::ostream& out) {
             continue;
         }
         const CheckResult r = CheckLevelText(file.text);
-        if (!r.loaded) ++failed;
+        // A level that loads can still be one the rules cannot play (jam no fruit reaches).
+        bool error = !r.loaded;
         for (const Finding& f : r.findings)
-            if (f.warning) ++warnings;
+            if (f.warning)
+                ++warnings;
+            else
+                error = true;
+        if (error) ++failed;
         PrintFindings(p.path, r.findings, out);
         if (!r.loaded) continue;
         const auto [first, fresh] = boards.emplace(r.board, p.path);

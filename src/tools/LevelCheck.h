@@ -37,8 +37,8 @@ std::string FormatFinding(const std::string& file, const Finding& f);
 inline constexpr size_t kShownAlike = 3;
 
 // The whole command: every file of `paths` (files or folders). Findings and a summary go to
-// `out`. Returns 0 when every file loaded, 1 otherwise. A file with the same board and goal as one
-// before it is warned about.
+// `out`. Returns 0 when every file loaded without an error, 1 otherwise. A file with the same board
+// and goal as one before it is warned about.
 int RunCheck(const std::vector<std::string>& paths, std::ostream& out);
 
 }  // namespace vo::tools

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "board/Belts.h"
 #include "board/Square.h"
 #include "platform/PrintableText.h"
 #include "play/LevelManager.h"
@@ -31,7 +34,7 @@ Drawn DrawSquare(const Square* s) {
         case SquareTypes::NONE:
             return {' ', 0};
         case SquareTypes::EMPTY:
-            return {'.', 0};
+            return {s->belt != BeltDir::None ? BeltArrow(s->belt) : (s->HasJam() ? 'j' : '.'), 0};
         case SquareTypes::BLOCK:
             return {static_cast<char>('0' + std::clamp(stack, 0, 9)), stack};
         case SquareTypes::WIREBLOCK:
@@ -42,6 +45,8 @@ Drawn DrawSquare(const Square* s) {
             return obstacle('u');
         case SquareTypes::THRIVING:
             return obstacle('t');
+        case SquareTypes::CRATE:
+            return obstacle('k');
         default:
             return {'?', 0};
     }
@@ -75,15 +80,21 @@ std::string ColumnHeader(int cols) {
     return s + "\n";
 }
 
-std::string Grid(const LevelManager& lm, bool layersOnly) {
+// What a grid shows of each square: its kind and obstacle, how many cover layers it has (under
+// obstacles too), or where the jam lies (under obstacles too: "j", "." without).
+enum class GridOf { Kinds, Layers, Jam };
+
+std::string Grid(const LevelManager& lm, GridOf what) {
     std::string s = ColumnHeader(lm.maxCols);
     for (int r = 0; r < lm.maxRows; ++r) {
         std::string line = (r < 10 ? "   " : "  ") + std::to_string(r) + " ";
         for (int c = 0; c < lm.maxCols; ++c) {
-            const Drawn d = DrawSquare(lm.GetSquare(c, r, false));
+            const Square* sq = lm.GetSquare(c, r, false);
+            const Drawn d = DrawSquare(sq);
             char ch = d.kind;
-            if (layersOnly && ch != ' ')
+            if (what == GridOf::Layers && ch != ' ')
                 ch = d.layers > 0 ? static_cast<char>('0' + std::min(d.layers, 9)) : '.';
+            if (what == GridOf::Jam && ch != ' ') ch = sq->HasJam() ? 'j' : '.';
             line += ch;
             line += ' ';
         }
@@ -98,12 +109,37 @@ std::string Plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The portal pairs as the game links them, entry to exit, and the ends it leaves unlinked.
+std::string PortalLines(const LevelManager& lm) {
+    std::string out;
+    const auto at = [](const Square* s) {
+        return "(" + std::to_string(s->col) + ", " + std::to_string(s->row) + ")";
+    };
+    std::vector<const Square*> unlinked;
+    for (int r = 0; r < lm.maxRows; ++r)
+        for (int c = 0; c < lm.maxCols; ++c) {
+            const Square* s = lm.GetSquare(c, r, false);
+            if (!s || s->IsNone() || s->portal == PortalEnd::NONE) continue;
+            if (!s->portalPartner)
+                unlinked.push_back(s);
+            else if (s->portal == PortalEnd::ENTRY)
+                out += "          pair " + std::to_string(s->portalPair + 1) + ": entry " + at(s) +
+                       " -> exit " + at(s->portalPartner.Get()) + "\n";
+        }
+    for (const Square* s : unlinked)
+        out += std::string("          ") + (s->portal == PortalEnd::ENTRY ? "entry " : "exit ") +
+               at(s) + " leads nowhere (see velvet-levels check)\n";
+    return out.empty() ? "" : "portals:\n" + out;
+}
+
 }  // namespace
 
 std::string DrawBoard(const LevelManager& lm) {
     if (lm.maxCols <= 0 || lm.maxRows <= 0) return "(no squares)\n";
     int squares = 0, holes = 0, layers = 0, onLayers = 0;
-    int counts[4] = {0, 0, 0, 0};  // cages, solid, undestroyable, thriving
+    int counts[5] = {0, 0, 0, 0, 0};  // cages, solid, undestroyable, thriving, crates
+    int jam = 0, jamUnder = 0;
+    int belts = 0;
     for (int r = 0; r < lm.maxRows; ++r)
         for (int c = 0; c < lm.maxCols; ++c) {
             const Drawn d = DrawSquare(lm.GetSquare(c, r, false));
@@ -113,9 +149,15 @@ std::string DrawBoard(const LevelManager& lm) {
             }
             ++squares;
             layers += d.layers;
+            if (const Square* sq = lm.GetSquare(c, r, false); sq->HasJam()) {
+                ++jam;
+                if (d.kind != 'j') ++jamUnder;
+            }
+            if (const Square* sq = lm.GetSquare(c, r, false); sq && sq->belt != BeltDir::None)
+                ++belts;
             const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(d.kind)));
-            const char* kinds = "csut";
-            for (int k = 0; k < 4; ++k)
+            const char* kinds = "csutk";
+            for (int k = 0; k < 5; ++k)
                 if (lower == kinds[k]) {
                     ++counts[k];
                     if (d.kind != lower) ++onLayers;
@@ -126,20 +168,28 @@ std::string DrawBoard(const LevelManager& lm) {
                     ", " + Plural(squares, "square", "squares") + ", " +
                     Plural(holes, "hole", "holes") + ", " +
                     Plural(layers, "cover layer", "cover layers");
-    const char* names[4][2] = {{"cage", "cages"},
+    const char* names[5][2] = {{"cage", "cages"},
                                {"solid block", "solid blocks"},
                                {"undestroyable block", "undestroyable blocks"},
-                               {"thriving block", "thriving blocks"}};
-    for (int k = 0; k < 4; ++k)
+                               {"thriving block", "thriving blocks"},
+                               {"crate", "crates"}};
+    for (int k = 0; k < 5; ++k)
         if (counts[k] > 0) s += ", " + Plural(counts[k], names[k][0], names[k][1]);
+    if (jam > 0) s += ", " + Plural(jam, "jam square", "jam squares");
+    if (belts > 0) s += ", " + Plural(belts, "belt", "belts");
     const std::string exits = ExitLine(lm);
-    s += "\n\n" + Grid(lm, false) + exits;
-    if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, true);
+    s += "\n\n" + Grid(lm, GridOf::Kinds) + exits;
+    s += PortalLines(lm);
+    if (onLayers > 0) s += "\ncover layers (under obstacles too):\n" + Grid(lm, GridOf::Layers);
+    if (jamUnder > 0) s += "\njam (under obstacles too):\n" + Grid(lm, GridOf::Jam);
     s += "\nlegend:   .  plain square      (blank) hole\n"
          "          1  one cover layer   2  two cover layers\n"
          "          c  cage              s  solid block\n"
          "          u  undestroyable     t  thriving block\n"
          "          C S U T  the same obstacle standing on cover layers\n";
+    if (counts[4] > 0) s += "          k  crate (three hits)   K  a crate on cover layers\n";
+    if (jam > 0) s += "          j  jam under the fruit\n";
+    if (belts > 0) s += "          > v < ^  a conveyor belt running that way\n";
     if (!exits.empty()) s += "          v  exit for ingredients\n";
     return s;
 }

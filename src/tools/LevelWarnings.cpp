@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "board/Board.h"
 #include "board/Square.h"
 #include "board/StarSpacing.h"
 #include "platform/PrintableText.h"
@@ -29,6 +30,7 @@ class Warnings {
 
   private:
     void Warn(int line, std::string message) { out_.push_back({line, true, std::move(message)}); }
+    void Error(int line, std::string message) { out_.push_back({line, false, std::move(message)}); }
     int LineOf(LineKind kind, int fallback = 1) const {
         const LevelLine* l = lines_.First(kind);
         return l ? l->number : fallback;
@@ -158,8 +160,9 @@ class Warnings {
                                std::to_string(kMaxScreenCols) + " columns and " +
                                std::to_string(kMaxScreenRows) + " rows)");
         Rows();
+        Portals();
         // Counted on the built board: a square's stack is its layers, then at most one obstacle.
-        int playable = 0, layers = 0, buried = 0;
+        int playable = 0, layers = 0, buried = 0, jam = 0;
         for (int r = 0; r < lm_.maxRows; ++r)
             for (int c = 0; c < lm_.maxCols; ++c) {
                 const Square* s = lm_.GetSquare(c, r, false);
@@ -169,10 +172,12 @@ class Warnings {
                 layers += here;
                 if (s->type == SquareTypes::UNDESTROYABLE) buried += here;
                 if (s->CanGoInto()) ++playable;
+                if (s->HasJam()) ++jam;
             }
+        Jam(jam);
         if (playable == 0) Warn(sizeLine, "the board has no square an item can rest on");
         if (lm_.target == Target::BLOCKS) {
-            if (layers == 0)
+            if (layers == 0 && jam == 0)
                 Warn(LineOf(LineKind::Mode), "a cover-layer goal on a board without cover layers");
             else if (buried > 0)
                 Warn(LineOf(LineKind::Mode),
@@ -185,6 +190,90 @@ class Warnings {
                  "cover layers on a collect or ingredient level: the goal panel "
                  "shows the layers instead, and each cleared layer counts for "
                  "the first slot");
+        }
+    }
+
+    // Jam is a cover goal: elsewhere it spreads and is cleared for points but counts for nothing.
+    // Under a stone no fruit ever reaches it, so no move can clear it.
+    void Jam(int jam) {
+        if (jam > 0 && lm_.target != Target::BLOCKS)
+            Warn(LineOf(LineKind::Mode),
+                 std::to_string(jam) + (jam == 1 ? " jam square" : " jam squares") +
+                     " on a level without the cover-layer goal (MODE 3): it spreads and "
+                     "scores but is no part of the goal");
+        for (const LevelLine& l : lines_.lines()) {
+            if (l.kind != LineKind::Row) continue;
+            for (const CellToken& t : l.cells)
+                if (t.text.size() >= 2 && t.text[0] == kJamDigit && t.text[1] == '6')
+                    Error(l.number, "cell " + std::to_string(t.index + 1) +
+                                        " (36): jam under an undestroyable block lies where no "
+                                        "fruit can ever be, so nothing can clear it");
+        }
+    }
+
+    void Fail(int line, std::string message) { out_.push_back({line, false, std::move(message)}); }
+    // The file line of a board row, or the SIZE line for a row the file leaves out.
+    int RowLine(int row) const {
+        const auto rows = lines_.OfKind(LineKind::Row);
+        return row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)]->number
+                                                   : LineOf(LineKind::Size);
+    }
+    static std::string Cell(const Square& s) {
+        return "(" + std::to_string(s.col) + ", " + std::to_string(s.row) + ")";
+    }
+
+    // Portal pairs work only as the file's reading order pairs them, an entry at the foot of its
+    // column and an exit at the head of its own, and a chain of them must end somewhere.
+    void Portals() {
+        std::vector<const Square*> entries, exits;
+        for (int r = 0; r < lm_.maxRows; ++r)
+            for (int c = 0; c < lm_.maxCols; ++c)
+                if (const Square* s = lm_.GetSquare(c, r, false); s && !s->IsNone()) {
+                    if (s->portal == PortalEnd::ENTRY) entries.push_back(s);
+                    if (s->portal == PortalEnd::EXIT) exits.push_back(s);
+                }
+        if (entries.empty() && exits.empty()) return;
+        const vo::Board& board = lm_.board;
+        if (entries.size() != exits.size())
+            Fail(RowLine((entries.size() > exits.size() ? entries : exits).back()->row),
+                 std::to_string(entries.size()) + " portal entries for " +
+                     std::to_string(exits.size()) +
+                     " exits: the k-th entry in reading order leads to the k-th exit, so each "
+                     "needs one");
+        for (const Square* s : entries)
+            if (board.BottomOfColumn(s->col) != s)
+                Fail(RowLine(s->row), "portal entry at " + Cell(*s) +
+                                          " has squares below it: an entry must be the lowest "
+                                          "square of its column");
+        for (const Square* s : exits) {
+            if (board.TopOfColumn(s->col) != s)
+                Fail(RowLine(s->row), "portal exit at " + Cell(*s) +
+                                          " has squares above it: an exit must be the highest "
+                                          "square of its column");
+            else if (board.BottomOfColumn(s->col) == s)
+                Warn(RowLine(s->row), "portal exit at " + Cell(*s) +
+                                          " is the only square of its column: the portal feeds "
+                                          "a single square");
+        }
+        // Follow each pair's chain as the file pairs them: exit column's foot, its entry, ...
+        const size_t pairs = std::min(entries.size(), exits.size());
+        const auto pairOf = [&](const Square* entry) -> int {
+            for (size_t k = 0; k < pairs; ++k)
+                if (entries[k] == entry) return static_cast<int>(k);
+            return -1;
+        };
+        for (size_t k = 0; k < pairs; ++k) {
+            int at = static_cast<int>(k);
+            bool loops = false;
+            for (size_t step = 0; step <= pairs && at >= 0 && !loops; ++step) {
+                at = pairOf(board.BottomOfColumn(exits[static_cast<size_t>(at)]->col));
+                loops = at == static_cast<int>(k);
+            }
+            if (loops)
+                Fail(RowLine(entries[k]->row),
+                     "portal entry at " + Cell(*entries[k]) +
+                         " starts a chain of portals that leads back to itself: its items "
+                         "would go round for ever");
         }
     }
 
@@ -217,15 +306,17 @@ class Warnings {
         if (t.text.size() > 2)
             Warn(line, "cell " + std::to_string(t.index + 1) + " \"" + Excerpt(t.text) +
                            "\": only the first two characters count");
-        if (block != '0' && block != '1' && block != '2' && block != '5')
+        const bool jam = block == kJamDigit, crate = obstacle == '8';
+        const bool belt = block >= '6' && block <= '9';  // 6 right, 7 down, 8 left, 9 up
+        if (block != '0' && block != '1' && block != '2' && block != '5' && !jam && !belt)
             Warn(line, where + ": " + block +
                            " is no square kind (0 hole, 1 plain, 2 one layer, 5 two "
-                           "layers); it is built as a plain square");
-        if (obstacle != '0' && obstacle != '3' && obstacle != '4' && obstacle != '6' &&
-            obstacle != '7')
+                           "layers, 3 jam, 6-9 belts); it is built as a plain square");
+        if (obstacle != '0' && obstacle != '1' && obstacle != '2' && obstacle != '3' &&
+            obstacle != '4' && obstacle != '6' && obstacle != '7' && !crate)
             Warn(line, where + ": " + obstacle +
-                           " is no obstacle (0 none, 3 cage, 4 solid, 6 "
-                           "undestroyable, 7 thriving); none is placed");
+                           " is no obstacle (0 none, 1 portal entry, 2 portal exit, 3 cage, 4 "
+                           "solid, 6 undestroyable, 7 thriving, 8 crate); none is placed");
         else if (block == '0' && obstacle != '0')
             Warn(line, where + ": a hole carries no obstacle; it is ignored");
     }

@@ -21,6 +21,12 @@ bool HasObstacle(const LevelFacts& l) {
     });
 }
 
+bool HasPortal(const LevelFacts& l) {
+    return AnyCell(l, [](const SquareBlocks& s) {
+        return s.block != SquareTypes::NONE && s.portal != PortalEnd::NONE;
+    });
+}
+
 template <SquareTypes layers>
 bool HasLayers(const LevelFacts& l) {
     return AnyCell(l, [](const SquareBlocks& s) { return s.block == layers; });
@@ -29,6 +35,10 @@ bool HasLayers(const LevelFacts& l) {
 template <Target goal>
 bool HasGoal(const LevelFacts& l) {
     return l.target == goal;
+}
+
+bool HasBelts(const LevelFacts& l) {
+    return AnyCell(l, [](const SquareBlocks& s) { return s.belt != BeltDir::None; });
 }
 
 bool Timed(const LevelFacts& l) {
@@ -68,6 +78,17 @@ constexpr MeetingKind kKinds[] = {
     {"Thriving", G::Obstacle, "thriving_block", "", "Spreading block",
      "It grows after a move that breaks\nnone: match beside it to break it.",
      HasObstacle<SquareTypes::THRIVING>},
+    // Crates and jam.
+    {"Crate", G::Obstacle, "crate_3", "", "Crate",
+     "Three hits break it: match beside it,\nor fire a striped fruit through it.",
+     HasObstacle<SquareTypes::CRATE>},
+    {"Jam", G::Obstacle, "item_3", "jam", "Jam",
+     "Match the fruit on it to clear it;\nit spreads after a move that clears none.",
+     HasLayers<SquareTypes::JAM>},
+    {"Portal", G::Obstacle, "portal_entry", "item_2", "Portal",
+     "Fruit that drops into a ring comes out\nof the ring of the same colour.", HasPortal},
+    {"Belt", G::Obstacle, "belt_straight", "", "Conveyor belt",
+     "After each move it carries its fruit\none step: match where they will land.", HasBelts},
 };
 
 }  // namespace

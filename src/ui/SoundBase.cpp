@@ -61,9 +61,15 @@ void SoundBase::LoadClips() {
     appearStipedColorBomb = a.Find("appearStipedColorBomb");
     appearPackage = a.Find("appearPackage");
     block_destroy = a.Find("block_destroy");
+    crate_knock = a.Find("crate_knock");
+    crate_break = a.Find("crate_break");
+    jam_squelch = a.Find("jam_squelch");
+    jam_spread = a.Find("jam_spread");
     wrongMatch = a.Find("wrongMatch");
+    portal = a.Find("portal");
     noMatch = a.Find("noMatch");
     complete = FindList(a, "complete");
+    belt = a.Find("belt");
 }
 
 void SoundBase::PlayOneShot(AudioClip clip) {
@@ -94,8 +100,14 @@ void SoundBase::PlayCue(std::string_view clip) {
         {"appearStipedColorBomb", &SoundBase::appearStipedColorBomb},
         {"appearPackage", &SoundBase::appearPackage},
         {"block_destroy", &SoundBase::block_destroy},
+        {"crate_knock", &SoundBase::crate_knock},
+        {"crate_break", &SoundBase::crate_break},
+        {"jam_squelch", &SoundBase::jam_squelch},
+        {"jam_spread", &SoundBase::jam_spread},
         {"wrongMatch", &SoundBase::wrongMatch},
+        {"portal", &SoundBase::portal},
         {"noMatch", &SoundBase::noMatch},
+        {"belt", &SoundBase::belt},
     };
     for (const auto& [name, member] : kSingleClips)
         if (name == clip) {

@@ -45,7 +45,10 @@ class SoundBase : public Component, public SoundCues {
     AudioClip appearStipedColorBomb;
     AudioClip appearPackage;
     AudioClip block_destroy;
+    AudioClip crate_knock, crate_break, jam_squelch, jam_spread;
+    AudioClip belt;  // the conveyor belts' step
     AudioClip wrongMatch;
+    AudioClip portal;  // an item passes through a portal
     AudioClip noMatch;
     std::vector<AudioClip> complete;
 

@@ -114,8 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "Block(Clone)@0z-0.01 Block(Clone)@1z-0.01 Thriving(Clone)@3z-0.5"},
         // An obstacle digit as the base makes a plain square; unknown obstacle digits place
         // nothing.
-        CellCase{"33", SquareTypes::EMPTY, true, ""}, CellCase{"43", SquareTypes::EMPTY, true, ""},
-        CellCase{"18", SquareTypes::EMPTY, true, ""}, CellCase{"11", SquareTypes::EMPTY, true, ""}),
+        CellCase{"43", SquareTypes::EMPTY, true, ""}, CellCase{"45", SquareTypes::EMPTY, true, ""},
+        CellCase{"19", SquareTypes::EMPTY, true, ""}, CellCase{"11", SquareTypes::EMPTY, true, ""},
+        // A crate is an obstacle like the others; jam is no part of the stack (it lies under
+        // whatever stands on the square), so a caged fruit on jam is a cage as on a plain square.
+        CellCase{"18", SquareTypes::CRATE, true, "Crate(Clone)@3z-0.5"},
+        CellCase{"28", SquareTypes::CRATE, true, "Block(Clone)@0z-0.01 Crate(Clone)@3z-0.5"},
+        CellCase{"30", SquareTypes::EMPTY, true, ""},
+        CellCase{"33", SquareTypes::WIREBLOCK, true, "Cage(Clone)@3z-0.5"}),
     [](const auto& info) { return std::string("code") + info.param.code; });
 
 TEST(BoardBuilder, SecondLayerShowsTheDoubleLayerPicture) {

@@ -41,6 +41,7 @@ std::string Summary(const LevelManager& lm) {
         for (int c = 0; c < lm.maxCols; ++c) {
             const SquareBlocks& b = lm.levelSquaresFile[static_cast<size_t>(r * lm.maxCols + c)];
             s += " " + n(b.block) + n(b.obstacle);
+            if (b.portal != PortalEnd::NONE) s += b.portal == PortalEnd::ENTRY ? "<" : ">";
         }
     }
     return s;
@@ -105,11 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
             "ScoreGoalIgnoresCollectItems", "MODE 0\nCOLLECT ITEMS 3/5\nSIZE 1/1\n10\n",
             "mode 0 size 1x1 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 | 10"},
         // Missing cells stay plain; only the first two characters of a cell count; odd digits are
-        // kept for the board builder to judge.
-        GoodCase{"ShortRowsLongTokensOddDigits", "SIZE 4/3\n10 20\n\n04 33 43 57\n105 50x 99\n",
+        // kept for the board builder to judge (a first digit 6 to 9 is a belt: 4 means nothing).
+        GoodCase{"ShortRowsLongTokensOddDigits", "SIZE 4/3\n10 20\n\n04 44 43 57\n105 50x 49\n",
                  "mode 0 size 4x3 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10 20 10 10 / "
-                 "04 33 43 57 / 10 50 99 10"},
+                 "04 44 43 57 / 10 50 49 10"},
+        // The first digit 3 is jam, its own cover kind (not a cage); the second digit 8 a crate.
+        GoodCase{"JamAndCrates", "SIZE 4/1\n30 33 38 28\n",
+                 "mode 0 size 4x1 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
+                 "| 90 93 98 28"},
+        // A portal end (second digit 1 entry, 2 exit) is no obstacle, on any square kind.
+        GoodCase{"PortalEnds", "SIZE 4/1\n11 22 51 02\n",
+                 "mode 0 size 4x1 limit 0/30 colours 5 stars 0/0/0 count 0/0 collect 0/0 ingr 0/0 "
+                 "| 10< 20> 50< 00>"},
         GoodCase{"SignedStarsParse", "LIMIT 1/+5\nSTARS +1/0/+7\nSIZE 1/1\n",
                  "mode 0 size 1x1 limit 1/5 colours 5 stars 1/0/7 count 0/0 collect 0/0 ingr 0/0 "
                  "| 10"},

@@ -23,14 +23,14 @@
 namespace vo::test {
 
 // The clips the board's pieces, obstacles and boosts play.
-inline constexpr std::array<const char*, 19> kBoardClips = {
+inline constexpr std::array<const char*, 20> kBoardClips = {
     "click",          "alert",         "timeOut",
     "cash",           "boostBomb",     "boostColorReplace",
     "explosion",      "getStarIngr",   "strippedExplosion",
     "destroyPackage", "colorBombExpl", "appearStipedColorBomb",
     "appearPackage",  "block_destroy", "wrongMatch",
     "noMatch",        "destroy_0",     "destroy_1",
-    "destroy_2"};
+    "destroy_2",      "belt"};
 // And the ones the level around the board adds: swaps, stars, win and loss.
 inline constexpr std::array<const char*, 9> kLevelClips = {
     "swish_0",    "swish_1",    "star_0",     "star_1",    "star_2",

@@ -84,7 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
                      r.At(2, 0)->currentType = ItemsTypes::PACKAGE;
                      r.At(2, 0)->COLOR = 7;
                  },
-                 "item 7p on (2, 0) is a package of colour 7"}),
+                 "item 7p on (2, 0) is a package of colour 7"},
+        Breakage{"CrateWithoutHitsLeft",
+                 [](LabRun& r) {
+                     At(r, 1, 2)->type = SquareTypes::CRATE;
+                     At(r, 1, 2)->crateHits = 0;
+                 },
+                 "the crate on (1, 2) has 0 hits left, outside 1 to 3"},
+        Breakage{"JamOnALayer",
+                 [](LabRun& r) {
+                     r.lm().board.AddJam(*At(r, 0, 0), false);
+                     At(r, 0, 0)->type = SquareTypes::BLOCK;
+                 },
+                 "jam lies on (0, 0), a cover layer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A board of only colour bombs: bombs are all of one "colour" and line up like any other, and the

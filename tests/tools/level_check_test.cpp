@@ -241,13 +241,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "3 cells for 4 columns"},
         WarningCase{"MissingRows", kHeaders + kRows.substr(12), 9,
                     "2 square rows for a board of 3"},
-        WarningCase{"OddCellCodes", kHeaders + "33 04 10 19\n" + kRows.substr(12), 8,
-                    "3 is no square kind"},
-        WarningCase{"HoleWithObstacle", kHeaders + "33 04 10 19\n" + kRows.substr(12), 8,
+        WarningCase{"OddCellCodes", kHeaders + "43 04 10 19\n" + kRows.substr(12), 8,
+                    "4 is no square kind"},
+        WarningCase{"HoleWithObstacle", kHeaders + "43 04 10 19\n" + kRows.substr(12), 8,
                     "a hole carries no"},
+        WarningCase{"JamOffTheCoverGoal", kHeaders + "30 30 10 10\n" + kRows.substr(12), 1,
+                    "2 jam squares on a level without the cover-layer goal"},
         WarningCase{"CountsOnAScoreLevel", Replace(kHeaders, "COUNT 0/0", "COUNT 5/0") + kRows, 6,
                     "nothing lowers"}),
     [](const testing::TestParamInfo<WarningCase>& i) { return std::string(i.param.name); });
+
+// Crates and jam on a cover-layer level are clean; jam under a stone can never be cleared: the
+// level loads, but the check fails it.
+TEST(LevelCheck, JamUnderAStoneFailsTheCheck) {
+    EXPECT_TRUE(CheckLevelText(kBlocks + "30 33 34 28\n" + kRows.substr(12)).findings.empty());
+    const CheckResult r = CheckLevelText(kBlocks + "30 36 10 10\n" + kRows.substr(12));
+    EXPECT_TRUE(r.loaded);
+    ASSERT_EQ(r.findings.size(), 1u);
+    EXPECT_FALSE(r.findings[0].warning);
+    EXPECT_EQ(r.findings[0].line, 8);
+    EXPECT_NE(r.findings[0].message.find("cell 2 (36)"), std::string::npos);
+    TempFolder dir;
+    std::ostringstream out;
+    EXPECT_EQ(RunCheck({dir.Write("stone.txt", kBlocks + "30 36 10 10\n" + kRows.substr(12))}, out),
+              1);
+    EXPECT_NE(out.str().find("1 error"), std::string::npos) << out.str();
+}
 
 TEST(LevelCheck, ControlCharactersOfTheFileAreEscaped) {
     const std::string line = FormatFinding("a\x1b[31m.txt", {3, true,
@@ -355,5 +374,59 @@ TEST(LevelTool, LevelsAfterTheSixtiethEachHaveAnOutlineOfTheirOwn) {
 }
 
 }  // namespace
+
+// Portal pairs: the checker refuses boards on which a pair cannot work and warns about one that
+// feeds a single square. Rows start at line 8 of kHeaders.
+struct PortalCase {
+    const char* name;
+    std::string rows;
+    int line;
+    bool error;
+    const char* part;  // empty: nothing to say
+};
+
+class LevelCheckPortals : public testing::TestWithParam<PortalCase> {};
+
+TEST_P(LevelCheckPortals, JudgesThePairs) {
+    const PortalCase& c = GetParam();
+    const CheckResult r = CheckLevelText(kHeaders + c.rows);
+    ASSERT_TRUE(r.loaded) << Dump(r);
+    if (std::string(c.part).empty()) {
+        EXPECT_TRUE(r.findings.empty()) << Dump(r);
+        return;
+    }
+    bool found = false;
+    for (const Finding& f : r.findings)
+        found = found || (f.line == c.line && f.warning == !c.error &&
+                          f.message.find(c.part) != std::string::npos);
+    EXPECT_TRUE(found) << Dump(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelCheckPortals,
+    testing::Values(PortalCase{"OnePairIsClean", "10 10 00 12\n10 10 00 10\n10 11 00 10\n", 0,
+                               false, ""},
+                    PortalCase{"ExitWithoutEntry", "10 10 00 12\n10 10 00 10\n10 10 00 10\n", 8,
+                               true, "0 portal entries for 1 exits"},
+                    PortalCase{"EntryNotAtTheFoot", "10 10 00 12\n10 11 00 10\n10 10 00 10\n", 9,
+                               true, "an entry must be the lowest square"},
+                    PortalCase{"HolesBelowAnEntryAreFine",
+                               "10 10 00 12\n10 11 00 10\n10 00 00 10\n", 0, false, ""},
+                    PortalCase{"ExitNotAtTheHead", "10 10 00 10\n10 10 00 12\n10 11 00 10\n", 9,
+                               true, "an exit must be the highest square"},
+                    PortalCase{"ChainThatLoops", "12 10 00 12\n10 10 00 10\n11 10 00 11\n", 10,
+                               true, "leads back to itself"},
+                    PortalCase{"SingleSquareExit", "10 10 00 12\n10 10 00 00\n10 11 00 00\n", 8,
+                               false, "only square of its column"}),
+    [](const testing::TestParamInfo<PortalCase>& i) { return std::string(i.param.name); });
+
+TEST(LevelCheck, APortalErrorFailsTheCheck) {
+    TempFolder dir;
+    const std::string file =
+        dir.Write("1.txt", kHeaders + "10 10 00 12\n10 10 00 10\n10 10 00 10\n");
+    std::string out;
+    EXPECT_EQ(RunTool({"check", file}, &out), 1) << out;
+    EXPECT_NE(out.find("1 error"), std::string::npos) << out;
+}
 
 }  // namespace vo::test

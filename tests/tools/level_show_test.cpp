@@ -13,7 +13,7 @@ using namespace vo::tools;
 
 namespace {
 
-// Every square kind once, plus the odd codes 33 (built plain) and 04 (built as a hole).
+// Every square kind once, plus the odd codes 43 (built plain) and 04 (built as a hole).
 const char* const kLevel =
     "MODE 2\n"
     "SIZE 5/4\n"
@@ -24,7 +24,7 @@ const char* const kLevel =
     "COLLECT ITEMS 1/0\n"
     "00 10 20 50 13\n"
     "23 14 24 16 17\n"
-    "33 04 57 10 10\n"
+    "43 04 57 10 10\n"
     "10 10 10 10 00\n";
 
 TEST(LevelShow, DrawsTheBuiltBoardWithGoalAndLegend) {
@@ -67,9 +67,25 @@ TEST(LevelShow, DrawsTheBuiltBoardWithGoalAndLegend) {
                   "panel shows the layers instead, and each cleared layer counts for the "
                   "first slot\n" +
                   path +
-                  ":10: warning: cell 1 (33): 3 is no square kind (0 hole, 1 plain, 2 one "
-                  "layer, 5 two layers); it is built as a plain square\n" +
+                  ":10: warning: cell 1 (43): 4 is no square kind (0 hole, 1 plain, 2 one "
+                  "layer, 5 two layers, 3 jam, 6-9 belts); it is built as a plain square\n" +
                   path + ":10: warning: cell 2 (04): a hole carries no obstacle; it is ignored\n");
+}
+
+// Crates and jam: their letters, their counts, a grid of the jam under obstacles, their legend.
+TEST(LevelShow, CratesAndJam) {
+    TempFolder dir;
+    const std::string path = dir.Write("crates.txt",
+                                       "MODE 3\nSIZE 4/2\nLIMIT 0/20\nCOLOR LIMIT 4\n"
+                                       "STARS 100/200/300\n18 28 30 33\n34 10 10 10\n");
+    std::ostringstream out;
+    EXPECT_EQ(RunShow(path, out), 0);
+    const std::string text = out.str();
+    for (const char* part :
+         {"2 crates, 3 jam squares\n", "   0 k K j c\n   1 s . . .\n",
+          "jam (under obstacles too):\n     0 1 2 3\n   0 . . j j\n   1 j . . .\n",
+          "k  crate (three hits)   K  a crate on cover layers\n", "j  jam under the fruit\n"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
 TEST(LevelShow, ABrokenFileIsReportedNotDrawn) {

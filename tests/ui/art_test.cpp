@@ -111,6 +111,7 @@ std::vector<std::string> ClipNames() {
                                "block_destroy",
                                "wrongMatch",
                                "noMatch",
+                               "belt",
                                "complete_0",
                                "complete_1"};
     return n;

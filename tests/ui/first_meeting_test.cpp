@@ -230,8 +230,13 @@ TEST(MeetingKinds, AreFoundFromTheLevelFile) {
         {"MODE 2\nLIMIT 0/20", "10 13 23", {"GoalIngredients", "Layer", "Cage"}},
         {"MODE 3\nLIMIT 0/20", "20 57 10", {"GoalLayers", "Layer", "DoubleLayer", "Thriving"}},
         {"MODE 0\nLIMIT 0/20", "14 16 10", {"GoalScore", "SolidBlock", "Undestroyable"}},
+        // Portal ends on any square kind; a hole has none.
+        {"MODE 0\nLIMIT 0/20", "12 21 01", {"GoalScore", "Layer", "Portal"}},
         // A hole carries nothing, and a second digit outside the list places nothing.
-        {"MODE 0\nLIMIT 0/20", "04 07 18", {"GoalScore"}},
+        {"MODE 0\nLIMIT 0/20", "04 07 19", {"GoalScore"}},
+        {"MODE 3\nLIMIT 0/20", "30 18 33", {"GoalLayers", "Cage", "Crate", "Jam"}},
+        // A two-square belt that trades its pair.
+        {"MODE 0\nLIMIT 0/20", "60 80 10", {"GoalScore", "Belt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {LevelDoc, decodeBytes, encodeText, levelNumberOf} from '../../src/app/web/editor/level-format.js';
-import {paintCode} from '../../src/app/web/editor/palette.js';
+import {OBSTACLES, SQUARES, paintCode} from '../../src/app/web/editor/palette.js';
 
 const levels = new URL('../../data/Levels/', import.meta.url).pathname;
 const roundTrip = bytes => {
@@ -65,8 +65,22 @@ test('a short row, a missing row and a missing header are written out', () => {
 test('brushes: a square keeps the obstacle, an obstacle keeps the square, a hole carries nothing', () => {
   const cases = [['13', {kind: 'square', digit: '2'}, '23'], ['23', {kind: 'square', digit: '0'}, '00'],
                  ['00', {kind: 'obstacle', digit: '4'}, '14'], ['50', {kind: 'obstacle', digit: '7'}, '57'],
-                 ['00', {kind: 'square', digit: '5'}, '50']];
+                 ['00', {kind: 'square', digit: '5'}, '50'],
+                 // Jam is a square kind and a crate an obstacle: they paint over each other.
+                 ['18', {kind: 'square', digit: '3'}, '38'], ['30', {kind: 'obstacle', digit: '8'}, '38']];
   for (const [code, brush, want] of cases) assert.equal(paintCode(code, brush), want, `${code} ${brush.digit}`);
+  assert.ok(SQUARES.some(q => q.digit === '3' && q.sprites[0] === 'jam'));
+  assert.ok(OBSTACLES.some(o => o.digit === '8' && o.sprites[0] === 'crate_3'));
+  // A portal end is painted like an obstacle: on any square kind, in the second digit.
+  assert.equal(paintCode('50', {kind: 'obstacle', digit: '1'}), '51');
+  assert.equal(paintCode('00', {kind: 'obstacle', digit: '2'}), '12');
+  assert.equal(OBSTACLES.find(o => o.digit === '2').sprites[0], 'portal_exit');
+  // A belt carries nothing: laying one clears the obstacle, an obstacle on one makes it plain.
+  for (const [code, brush, want] of [['13', {kind: 'square', digit: '7'}, '70'],
+                                     ['60', {kind: 'obstacle', digit: '3'}, '13'],
+                                     ['90', {kind: 'obstacle', digit: '0'}, '90'],
+                                     ['80', {kind: 'square', digit: '2'}, '20']])
+    assert.equal(paintCode(code, brush), want, `${code} ${brush.digit}`);
   assert.equal(levelNumberOf('data/Levels/17.txt'), 17);
   assert.equal(levelNumberOf('draft.txt'), 1);
 });

@@ -74,7 +74,16 @@ function drawCell(ctx, code, x, y, size, dark) {
     if (s) ctx.drawImage(s, x, y, size, size);
   };
   draw(dark ? 'square_dark' : 'square_light');
-  if (square) square.sprites.forEach(draw);
+  if (square && square.turn) {  // a belt's picture runs right: turned to the belt's way
+    ctx.save();
+    ctx.translate(x + size / 2, y + size / 2);
+    ctx.rotate(square.turn * Math.PI / 2);
+    ctx.translate(-(x + size / 2), -(y + size / 2));
+    square.sprites.forEach(draw);
+    ctx.restore();
+  } else if (square) {
+    square.sprites.forEach(draw);
+  }
   if (obstacle) {
     if (obstacle.under) {
       ctx.save();
