@@ -37,8 +37,8 @@ class Draw {
 };
 
 // Cell digits as the level file writes them.
-constexpr int kHole = 0, kPlain = 1, kLayer = 2, kLayer2 = 5;
-constexpr int kNone = 0, kCage = 3, kSolid = 4, kUndestroyable = 6, kThriving = 7;
+constexpr int kHole = 0, kPlain = 1, kLayer = 2, kJam = 3, kLayer2 = 5;
+constexpr int kNone = 0, kCage = 3, kSolid = 4, kUndestroyable = 6, kThriving = 7, kCrate = 8;
 
 struct Cell {
     int block = kPlain;
@@ -58,7 +58,7 @@ class Board {
     bool Hole(int c, int r) const { return At(c, r).block == kHole; }
     bool Blocker(int c, int r) const {
         const int o = At(c, r).obstacle;
-        return !Hole(c, r) && (o == kSolid || o == kUndestroyable || o == kThriving);
+        return !Hole(c, r) && (o == kSolid || o == kUndestroyable || o == kThriving || o == kCrate);
     }
     // A square an item can stand on.
     bool Open(int c, int r) const { return Inside(c, r) && !Hole(c, r) && !Blocker(c, r); }
@@ -82,6 +82,12 @@ class Board {
         int n = 0;
         for (const Cell& cell : cells_)
             n += cell.block == kLayer ? 1 : cell.block == kLayer2 ? 2 : 0;
+        return n;
+    }
+    int Jam() const {
+        int n = 0;
+        for (const Cell& cell : cells_)
+            n += cell.block == kJam ? 1 : 0;
         return n;
     }
     int Count(int obstacle) const {
@@ -425,10 +431,12 @@ std::optional<ObstacleMix> ParseObstacles(std::string_view list, std::string& er
                        : name == "solid"         ? &mix.solid
                        : name == "undestroyable" ? &mix.undestroyable
                        : name == "thriving"      ? &mix.thriving
+                       : name == "crate"         ? &mix.crate
+                       : name == "jam"           ? &mix.jam
                                                  : nullptr;
         if (!slot) {
             error = "unknown obstacle \"" + name +
-                    "\": use layer, layer2, cage, solid, undestroyable or thriving";
+                    "\": use layer, layer2, cage, solid, undestroyable, thriving, crate or jam";
             return std::nullopt;
         }
         const std::optional<double> v =
@@ -450,16 +458,20 @@ std::optional<ObstacleMix> ParseObstacles(std::string_view list, std::string& er
         error = "layer and layer2 together cover more than the whole board";
         return std::nullopt;
     }
-    if (mix.solid + mix.undestroyable + mix.thriving > kMostBlockers + 1e-9) {
-        error =
-            "solid, undestroyable and thriving blocks together may take at most 0.3 of the "
-            "board, so that items still have room";
+    if (mix.layer + mix.layer2 + mix.jam > 1) {
+        error = "layers and jam together cover more than the whole board";
         return std::nullopt;
     }
-    if (mix.cage + mix.solid + mix.undestroyable + mix.thriving > 1) {
+    if (mix.solid + mix.undestroyable + mix.thriving + mix.crate > kMostBlockers + 1e-9) {
         error =
-            "a square holds one obstacle: cage, solid, undestroyable and thriving together "
-            "cover more than the whole board";
+            "solid, undestroyable and thriving blocks and crates together may take at most 0.3 "
+            "of the board, so that items still have room";
+        return std::nullopt;
+    }
+    if (mix.cage + mix.solid + mix.undestroyable + mix.thriving + mix.crate > 1) {
+        error =
+            "a square holds one obstacle: cage, solid, undestroyable, thriving and crate "
+            "together cover more than the whole board";
         return std::nullopt;
     }
     return mix;
@@ -498,7 +510,7 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
     Draw d(seed);
     const bool exit = s.goal == Target::INGREDIENT;
     ObstacleMix mix = s.obstacles;
-    if (s.goal == Target::BLOCKS && !mix.HasLayers()) mix.layer = 0.4;
+    if (s.goal == Target::BLOCKS && !mix.HasCover()) mix.layer = 0.4;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         Board b(s.cols, s.rows, MirroredFamily(s.outline));
         Outline(b, d, s.outline, exit);
@@ -507,10 +519,12 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
         PlaceObstacle(b, d, kUndestroyable, Share(mix.undestroyable, squares), exit);
         PlaceObstacle(b, d, kSolid, Share(mix.solid, squares), exit);
         PlaceObstacle(b, d, kThriving, Share(mix.thriving, squares), exit);
+        PlaceObstacle(b, d, kCrate, Share(mix.crate, squares), exit);
         PlaceObstacle(b, d, kCage, Share(mix.cage, squares), exit);
         PlaceLayers(b, d, kLayer2, Share(mix.layer2, squares));
         PlaceLayers(b, d, kLayer, Share(mix.layer, squares));
-        if (!b.Sound(exit) || (s.goal == Target::BLOCKS && b.Layers() == 0)) continue;
+        PlaceLayers(b, d, kJam, Share(mix.jam, squares));
+        if (!b.Sound(exit) || (s.goal == Target::BLOCKS && b.Layers() + b.Jam() == 0)) continue;
 
         // Goals and a first limit from what the greedy bot gets done in a move on the shipped
         // levels: some six or seven items spread over the colours in play, a layer or so, an
@@ -545,8 +559,11 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
             const int n = counts[0] + counts[1];
             goal = "bring down " + std::to_string(n) + (n == 1 ? " ingredient" : " ingredients");
         } else if (s.goal == Target::BLOCKS) {
-            limit = static_cast<int>(std::lround(10 + 1.2 * b.Layers()));
-            goal = "clear " + std::to_string(b.Layers()) + " layers";
+            limit = static_cast<int>(std::lround(10 + 1.2 * (b.Layers() + b.Jam())));
+            goal = b.Layers() == 0
+                       ? "clear " + std::to_string(b.Jam()) + " jam"
+                       : "clear " + std::to_string(b.Layers()) + " layers" +
+                             (b.Jam() > 0 ? " and " + std::to_string(b.Jam()) + " jam" : "");
         }
         limit = std::clamp(limit, 5, 999);
         // A timed first guess: some three seconds a move, never under the half minute a person
@@ -579,11 +596,14 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
              {std::tuple{"cage", "cages", kCage},
               {"solid block", "solid blocks", kSolid},
               {"undestroyable block", "undestroyable blocks", kUndestroyable},
-              {"thriving block", "thriving blocks", kThriving}})
+              {"thriving block", "thriving blocks", kThriving},
+              {"crate", "crates", kCrate}})
             if (const int n = b.Count(code); n > 0)
                 out.summary += ", " + std::to_string(n) + " " + (n == 1 ? one : many);
         if (s.goal != Target::BLOCKS && b.Layers() > 0)
             out.summary += ", " + std::to_string(b.Layers()) + " layers";
+        if (s.goal != Target::BLOCKS && b.Jam() > 0)
+            out.summary += ", " + std::to_string(b.Jam()) + " jam";
         out.summary += "; first guess " + (s.timed ? std::to_string(seconds) + " s"
                                                    : std::to_string(limit) + " moves");
         return out;

@@ -21,12 +21,15 @@ namespace vo::tools {
 struct ObstacleMix {
     double layer = 0, layer2 = 0;  // one or two cover layers
     double cage = 0, solid = 0, undestroyable = 0, thriving = 0;
+    double crate = 0;  // three hits to break, a solid block's square otherwise
+    double jam = 0;    // a spreading cover under the fruit; on a layers goal it counts as one
     bool HasLayers() const { return layer > 0 || layer2 > 0; }
+    bool HasCover() const { return HasLayers() || jam > 0; }
 };
 
-// "NAME:DENSITY,NAME:DENSITY..." with the names layer, layer2, cage, solid, undestroyable and
-// thriving; an empty text is no obstacles. None, with a sentence in `error`, for anything else
-// or densities that leave the board no room.
+// "NAME:DENSITY,NAME:DENSITY..." with the names layer, layer2, cage, solid, undestroyable,
+// thriving, crate and jam; an empty text is no obstacles. None, with a sentence in `error`, for
+// anything else or densities that leave the board no room.
 std::optional<ObstacleMix> ParseObstacles(std::string_view list, std::string& error);
 
 // The families of board outline. `Mirrored` is the first one there was: the whole rectangle,

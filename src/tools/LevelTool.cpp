@@ -203,9 +203,9 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     generate->add_option("--colours", gen.colours, "Fruit colours in play, 4 to 6 (default 5)");
     generate->add_option("--obstacles", gen.obstacles,
                          "NAME:DENSITY,... with the names layer, layer2 (two layers), cage, "
-                         "solid, undestroyable and thriving; a density is the share of the "
-                         "board's squares, e.g. cage:0.1,layer:0.3 (default none; a layers goal "
-                         "without layers gets layer:0.4)");
+                         "solid, undestroyable, thriving, crate and jam; a density is the share "
+                         "of the board's squares, e.g. cage:0.1,layer:0.3 (default none; a layers "
+                         "goal without layers or jam gets layer:0.4)");
     generate->add_option("--seed", gen.seed, "The same seed makes the same files (default 1)")
         ->type_name("N");
     generate->add_option("--count", gen.count, "How many levels (default 1)");

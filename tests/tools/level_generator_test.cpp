@@ -65,6 +65,8 @@ TEST(LevelGenerator, AHundredSeedsPassTheCheckerAndKeepTheirPromises) {
         {Target::INGREDIENT, "solid:0.1,cage:0.1"},
         {Target::BLOCKS, "layer2:0.3,layer:0.2,undestroyable:0.05,solid:0.05,cage:0.1"},
         {Target::BLOCKS, ""},
+        {Target::BLOCKS, "jam:0.15,crate:0.06"},
+        {Target::INGREDIENT, "crate:0.05,jam:0.05"},
     };
     const std::vector<std::pair<int, int>> sizes = {{9, 9}, {7, 9}, {8, 8}, {5, 5}, {9, 11}};
     for (uint64_t seed = 1; seed <= 100; ++seed) {
@@ -252,6 +254,36 @@ TEST(LevelGenerator, EveryOutlineFamilyKeepsThePromisesAndHasItsShape) {
     EXPECT_FALSE(ParseOutline("spiral"));
     EXPECT_FALSE(MirroredFamily(OutlineFamily::Asymmetric));
     EXPECT_TRUE(MirroredFamily(OutlineFamily::Mirrored));
+}
+
+// Crates stand where a solid block could, jam lies under fruit; on a layers goal jam alone is
+// the goal, and the checker counts it so.
+TEST(LevelGenerator, CratesAndJam) {
+    GeneratorSettings s;
+    s.goal = Target::BLOCKS;
+    s.obstacles = Mix("jam:0.12,crate:0.05");
+    s.outline = OutlineFamily::Ring;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::optional<GeneratedLevel> level = GenerateLevel(s, seed);
+        ASSERT_TRUE(level) << seed;
+        const CheckResult check = CheckLevelText(level->text);
+        EXPECT_TRUE(check.loaded && check.findings.empty()) << level->text;
+        int crates = 0, jam = 0, layers = 0;
+        std::istringstream rows(level->text);
+        for (std::string cell; rows >> cell;)
+            if (cell.size() == 2 && cell[0] >= '0' && cell[0] <= '9') {
+                crates += cell[1] == '8' ? 1 : 0;
+                jam += cell[0] == '3' ? 1 : 0;
+                layers += cell[0] == '2' || cell[0] == '5' ? 1 : 0;
+            }
+        EXPECT_GE(crates, 2) << level->text;
+        EXPECT_GE(jam, 4) << level->text;
+        EXPECT_EQ(layers, 0) << "jam is the cover of this layers goal\n" << level->text;
+        EXPECT_NE(level->summary.find("jam"), std::string::npos) << level->summary;
+    }
+    std::string error;
+    EXPECT_FALSE(ParseObstacles("crate:0.2,solid:0.2", error));
+    EXPECT_FALSE(ParseObstacles("jam:0.6,layer:0.6", error));
 }
 
 TEST(LevelGenerator, ObstacleListsAndSettingsItCannotMake) {
