@@ -490,6 +490,13 @@ std::string SettingsProblem(const GeneratorSettings& s) {
     if (goalCounts && s.obstacles.HasLayers())
         return "cover layers on a collect or ingredients level count for its first slot: leave "
                "layer and layer2 out";
+    if (s.goal != Target::BLOCKS && s.obstacles.jam > 0)
+        return "jam is part of a layers goal only (elsewhere it spreads for nothing): leave jam "
+               "out of a " +
+               std::string(s.goal == Target::SCORE     ? "score"
+                           : s.goal == Target::COLLECT ? "collect"
+                                                       : "ingredients") +
+               " level";
     const bool counted = s.counts[0] != 0 || s.counts[1] != 0;
     if (counted && !goalCounts) return "only a collect or ingredients level takes goal counts";
     if (counted) {

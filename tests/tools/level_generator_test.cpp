@@ -66,7 +66,7 @@ TEST(LevelGenerator, AHundredSeedsPassTheCheckerAndKeepTheirPromises) {
         {Target::BLOCKS, "layer2:0.3,layer:0.2,undestroyable:0.05,solid:0.05,cage:0.1"},
         {Target::BLOCKS, ""},
         {Target::BLOCKS, "jam:0.15,crate:0.06"},
-        {Target::INGREDIENT, "crate:0.05,jam:0.05"},
+        {Target::INGREDIENT, "crate:0.05,cage:0.05"},
     };
     const std::vector<std::pair<int, int>> sizes = {{9, 9}, {7, 9}, {8, 8}, {5, 5}, {9, 11}};
     for (uint64_t seed = 1; seed <= 100; ++seed) {
@@ -281,6 +281,8 @@ TEST(LevelGenerator, CratesAndJam) {
         EXPECT_EQ(layers, 0) << "jam is the cover of this layers goal\n" << level->text;
         EXPECT_NE(level->summary.find("jam"), std::string::npos) << level->summary;
     }
+    s.goal = Target::COLLECT;
+    EXPECT_NE(SettingsProblem(s).find("leave jam out of a collect level"), std::string::npos);
     std::string error;
     EXPECT_FALSE(ParseObstacles("crate:0.2,solid:0.2", error));
     EXPECT_FALSE(ParseObstacles("jam:0.6,layer:0.6", error));
