@@ -121,6 +121,9 @@ def main(build, levels):
     # One ingredient more, so that a win needs most of the limit.
     edit(lv(67), lambda h, r: (set_line(h, "COLLECT COUNT", "2/0"), r))
     edit(lv(129), lambda h, r: (set_line(h, "COLLECT COUNT", "2/1"), r))
+    # A timed collect whose wins kept most of their 22 s (bonus seconds on four colours, and
+    # still half of 37 s with a goal twice as large): a goal that lasts, on moves.
+    edit(lv(186), lambda h, r: (set_line(set_line(h, "COLLECT COUNT", "45/45"), "LIMIT", "0/20"), r))
 
 
 if __name__ == "__main__":
