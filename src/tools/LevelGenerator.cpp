@@ -39,6 +39,9 @@ class Draw {
 // Cell digits as the level file writes them.
 constexpr int kHole = 0, kPlain = 1, kLayer = 2, kJam = 3, kLayer2 = 5;
 constexpr int kNone = 0, kCage = 3, kSolid = 4, kUndestroyable = 6, kThriving = 7, kCrate = 8;
+// A belt is a square of its own (first digit), a portal end a mark on one (second digit).
+constexpr int kRight = 6, kDown = 7, kLeft = 8, kUp = 9;
+constexpr int kEntry = 1, kExit = 2;
 
 struct Cell {
     int block = kPlain;
@@ -384,6 +387,85 @@ void PlaceLayers(Board& b, Draw& d, int block, int want) {
     }
 }
 
+bool Bare(const Board& b, int c, int r) {
+    return b.Inside(c, r) && b.At(c, r).block == kPlain && b.At(c, r).obstacle == kNone;
+}
+
+// Loops of six belts, two rows of three bare squares each, as near the middle as there is room:
+// right along the top, down, left along the bottom and up, so every track is closed.
+int PlaceBelts(Board& b, Draw& d, int want) {
+    int placed = 0;
+    for (int k = 0; k < want; ++k) {
+        int best = -1, bc = 0, br = 0;
+        for (int r = 0; r + 1 < b.rows(); ++r)
+            for (int c = 0; c + 2 < b.cols(); ++c) {
+                bool ok = true;
+                for (int dr = 0; dr < 2 && ok; ++dr)
+                    for (int dc = 0; dc < 3 && ok; ++dc)
+                        ok = Bare(b, c + dc, r + dr);
+                if (!ok) continue;
+                const int far =
+                    std::abs(2 * r + 1 - b.rows()) + std::abs(2 * c + 2 - b.cols()) + d.Below(3);
+                if (best < 0 || far < best) {
+                    best = far;
+                    bc = c;
+                    br = r;
+                }
+            }
+        if (best < 0) break;
+        const int loop[2][3] = {{kRight, kRight, kDown}, {kUp, kLeft, kLeft}};
+        for (int dr = 0; dr < 2; ++dr)
+            for (int dc = 0; dc < 3; ++dc)
+                b.At(bc + dc, br + dr).block = loop[dr][dc];
+        ++placed;
+    }
+    return placed;
+}
+
+// Portal pairs: the foot of one column (its lowest square) feeds the head of another (its
+// highest), a column never used twice, so no chain can lead back into itself.
+int PlacePortals(Board& b, Draw& d, int want) {
+    std::vector<int> feet, heads;
+    for (int c = 0; c < b.cols(); ++c) {
+        int top = -1, bottom = -1;
+        for (int r = 0; r < b.rows(); ++r)
+            if (!b.Hole(c, r)) {
+                if (top < 0) top = r;
+                bottom = r;
+            }
+        if (bottom >= 0 && Bare(b, c, bottom)) feet.push_back(c);
+        if (top >= 0 && Bare(b, c, top)) heads.push_back(c);
+    }
+    std::vector<char> used(static_cast<size_t>(b.cols()), 0);
+    int placed = 0;
+    for (int k = 0; k < want; ++k) {
+        std::vector<int> from, to;
+        for (int c : feet)
+            if (!used[static_cast<size_t>(c)]) from.push_back(c);
+        for (int c : heads)
+            if (!used[static_cast<size_t>(c)]) to.push_back(c);
+        if (from.empty() || to.empty()) break;
+        const int f = from[static_cast<size_t>(d.Below(static_cast<int>(from.size())))];
+        int t = -1;
+        for (int i = 0; i < 8 && (t < 0 || t == f); ++i)
+            t = to[static_cast<size_t>(d.Below(static_cast<int>(to.size())))];
+        if (t == f) break;
+        used[static_cast<size_t>(f)] = used[static_cast<size_t>(t)] = 1;
+        for (int r = b.rows() - 1; r >= 0; --r)
+            if (!b.Hole(f, r)) {
+                b.At(f, r).obstacle = kEntry;
+                break;
+            }
+        for (int r = 0; r < b.rows(); ++r)
+            if (!b.Hole(t, r)) {
+                b.At(t, r).obstacle = kExit;
+                break;
+            }
+        ++placed;
+    }
+    return placed;
+}
+
 int Share(double density, int squares) {
     return static_cast<int>(std::lround(density * squares));
 }
@@ -497,6 +579,12 @@ std::string SettingsProblem(const GeneratorSettings& s) {
                            : s.goal == Target::COLLECT ? "collect"
                                                        : "ingredients") +
                " level";
+    if (s.belts < 0 || s.belts > kMostBelts || s.portals < 0 || s.portals > kMostPortals)
+        return "a board takes 0 to " + std::to_string(kMostBelts) + " belt loops and 0 to " +
+               std::to_string(kMostPortals) + " portal pairs";
+    if (s.goal == Target::INGREDIENT && s.portals > 0)
+        return "an ingredient that comes out of a portal leaves at the foot of another column: "
+               "leave portals out of an ingredients level";
     const bool counted = s.counts[0] != 0 || s.counts[1] != 0;
     if (counted && !goalCounts) return "only a collect or ingredients level takes goal counts";
     if (counted) {
@@ -532,6 +620,8 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
         PlaceLayers(b, d, kLayer, Share(mix.layer, squares));
         PlaceLayers(b, d, kJam, Share(mix.jam, squares));
         if (!b.Sound(exit) || (s.goal == Target::BLOCKS && b.Layers() + b.Jam() == 0)) continue;
+        if (PlaceBelts(b, d, s.belts) < s.belts || PlacePortals(b, d, s.portals) < s.portals)
+            continue;
 
         // Goals and a first limit from what the greedy bot gets done in a move on the shipped
         // levels: some six or seven items spread over the colours in play, a layer or so, an
@@ -611,6 +701,12 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& s, uint64_t
             out.summary += ", " + std::to_string(b.Layers()) + " layers";
         if (s.goal != Target::BLOCKS && b.Jam() > 0)
             out.summary += ", " + std::to_string(b.Jam()) + " jam";
+        if (s.belts > 0)
+            out.summary +=
+                ", " + std::to_string(s.belts) + (s.belts == 1 ? " belt loop" : " belt loops");
+        if (s.portals > 0)
+            out.summary += ", " + std::to_string(s.portals) +
+                           (s.portals == 1 ? " portal pair" : " portal pairs");
         out.summary += "; first guess " + (s.timed ? std::to_string(seconds) + " s"
                                                    : std::to_string(limit) + " moves");
         return out;

@@ -58,6 +58,9 @@ struct GeneratorSettings {
     OutlineFamily outline = OutlineFamily::Mirrored;
     ObstacleMix obstacles;
     bool timed = false;  // a limit in seconds instead of moves
+    // Loops of six conveyor belts (two rows of three) and portal pairs, each from the foot of
+    // one column to the head of another.
+    int belts = 0, portals = 0;
     // A collect level's fruits per slot (the second 0: one kind of fruit) or an ingredients
     // level's ingredients per slot; both 0: drawn to fit the board.
     std::array<int, 2> counts{0, 0};
@@ -67,6 +70,7 @@ inline constexpr int kLeastSide = 5;
 inline constexpr int kLeastColours = 4;
 inline constexpr int kMostCollect = 500;     // fruits of one kind a collect goal may ask for
 inline constexpr int kMostIngredients = 10;  // ingredients of one kind
+inline constexpr int kMostBelts = 4, kMostPortals = 3;
 
 // Why these settings cannot make a level (a board too small or too large, a colour count the
 // game does not draw, obstacles the goal does not allow); empty when they can.

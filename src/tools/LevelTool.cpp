@@ -61,7 +61,7 @@ struct GenerateArgs {
     std::string goal, size = "9x9", obstacles, seed = "1", counts, outline = "mirrored";
     std::string bot = "greedy";
     double skill = 0.5;
-    int colours = 5, count = 1, runs = 400, threads = 0;
+    int colours = 5, count = 1, runs = 400, threads = 0, belts = 0, portals = 0;
     double target = 0.6;
     bool noTune = false, timed = false;
     std::string out;
@@ -104,6 +104,8 @@ int Generate(const GenerateArgs& a, std::ostream& out, std::ostream& err) {
         return bad("unknown outline \"" + a.outline + "\": use " + names);
     }
     r.settings.outline = *outline;
+    r.settings.belts = a.belts;
+    r.settings.portals = a.portals;
     const std::optional<sim::BotKind> bot = sim::BotByName(a.bot);
     if (!bot || *bot == sim::BotKind::Random)
         return bad("unknown bot \"" + a.bot + "\": tune with greedy, lookahead or player");
@@ -221,6 +223,12 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
                          "The board's outline: mirrored (the default: corners, holes or a notch, "
                          "mirrored left to right), diagonal, ring, islands, stepped, asymmetric "
                          "or columns");
+    generate->add_option("--belts", gen.belts,
+                         "Loops of six conveyor belts (two rows of three) near the middle, 0 to 4 "
+                         "(default 0)");
+    generate->add_option("--portals", gen.portals,
+                         "Portal pairs, each from the foot of one column to the head of another, "
+                         "0 to 3 (default 0; not on an ingredients level)");
     generate->add_option("--bot", gen.bot,
                          "The bot the tuner aims with: greedy (the default), lookahead or player "
                          "(a person's pace and choices)");

@@ -288,6 +288,47 @@ TEST(LevelGenerator, CratesAndJam) {
     EXPECT_FALSE(ParseObstacles("jam:0.6,layer:0.6", error));
 }
 
+// Belt loops close (right, down, left, up) and portal ends come in pairs, each entry the foot of
+// its column and each exit the head of another; the checker, which refuses open tracks, unequal
+// pairs and ends in the wrong place, has nothing to say about any of them.
+TEST(LevelGenerator, BeltLoopsAndPortalPairs) {
+    for (size_t f = 0; f < kOutlineNames.size(); ++f)
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            GeneratorSettings s;
+            s.goal = seed % 2 ? Target::COLLECT : Target::BLOCKS;
+            s.outline = static_cast<OutlineFamily>(f);
+            s.obstacles = Mix("cage:0.06");
+            s.belts = 1 + static_cast<int>(seed % 2);
+            s.portals = 1 + static_cast<int>(seed % 3 == 0);
+            const std::optional<GeneratedLevel> level = GenerateLevel(s, seed);
+            ASSERT_TRUE(level) << kOutlineNames[f] << " " << seed;
+            const CheckResult check = CheckLevelText(level->text);
+            EXPECT_TRUE(check.loaded) << level->text;
+            for (const Finding& finding : check.findings)
+                ADD_FAILURE() << FormatFinding("generated", finding) << "\n" << level->text;
+            int belts = 0, entries = 0, exits = 0;
+            std::istringstream rows(level->text.substr(level->text.find("COLLECT ITEMS")));
+            std::string skip;
+            std::getline(rows, skip);
+            for (std::string cell; rows >> cell;) {
+                belts += cell[0] >= '6' && cell[0] <= '9' ? 1 : 0;
+                entries += cell[0] != '0' && cell[1] == '1' ? 1 : 0;
+                exits += cell[0] != '0' && cell[1] == '2' ? 1 : 0;
+            }
+            EXPECT_EQ(belts, 6 * s.belts) << level->text;
+            EXPECT_EQ(entries, s.portals) << level->text;
+            EXPECT_EQ(exits, s.portals) << level->text;
+        }
+    GeneratorSettings s;
+    s.goal = Target::INGREDIENT;
+    s.portals = 1;
+    EXPECT_NE(SettingsProblem(s).find("leave portals out"), std::string::npos);
+    s.goal = Target::SCORE;
+    s.portals = 0;
+    s.belts = 5;
+    EXPECT_NE(SettingsProblem(s).find("belt loops"), std::string::npos);
+}
+
 TEST(LevelGenerator, ObstacleListsAndSettingsItCannotMake) {
     const ObstacleMix m = Mix("cage:0.1,layer:0.3,layer2:0,thriving:0.05");
     EXPECT_DOUBLE_EQ(m.cage, 0.1);
