@@ -328,7 +328,7 @@ int Check(const Common& c, bool runsGiven, const std::filesystem::path& dataDir,
 }
 
 int Tune(const Common& c, std::optional<double> target, const std::string& bandsPath,
-         const std::string& starShares, const std::string& outDir,
+         const std::string& starShares, double tolerance, const std::string& outDir,
          const std::filesystem::path& exeDir, std::ostream& out, std::ostream& err) {
     if (bandsPath.empty() == !target) {
         Say(err, "give the aim: --target P for every level, or --bands FILE for each level's own");
@@ -338,8 +338,13 @@ int Tune(const Common& c, std::optional<double> target, const std::string& bands
         err << "velvet-sim: --target must be a share of runs from 0 to 1, such as 0.6\n";
         return 2;
     }
+    if (!(tolerance >= 0 && tolerance < 1)) {
+        err << "velvet-sim: --within must be a share of runs from 0 to 1, such as 0.02\n";
+        return 2;
+    }
     TuneOptions options;
     options.target = target.value_or(0);
+    options.tolerance = tolerance;
     const std::optional<std::pair<double, double>> shares = ParseStarShares(starShares);
     if (!shares) {
         err << "velvet-sim: bad --stars \"" << starShares
@@ -351,18 +356,28 @@ int Tune(const Common& c, std::optional<double> target, const std::string& bands
     RunSettings s;
     const std::filesystem::path found = FindDataFolder(c.data, exeDir);
     const std::filesystem::path dataDir = found.empty() ? std::filesystem::path("data") : found;
-    std::vector<LevelSource> levels;
-    if (const int code = PrepareBatch(c, dataDir, s, levels, err); code != 0) return code;
-    // Each level's own aim, all of them found before anything is spent.
-    std::vector<double> targets;
+    // The bands' own player aims unless the command names another: the bands of the shipped
+    // set are the player model's, and an aim is a win rate of one player.
+    std::optional<BandSet> set;
+    Common cc = c;
     if (!bandsPath.empty()) {
         const std::optional<std::string> text = ReadWholeFile(bandsPath);
         std::string problem;
-        const std::optional<BandSet> set = text ? ReadBands(*text, problem) : std::nullopt;
+        set = text ? ReadBands(*text, problem) : std::nullopt;
         if (!set) {
             Say(err, text ? bandsPath + ": " + problem : "cannot read the bands file " + bandsPath);
             return 2;
         }
+        if (!c.botGiven) {
+            cc.bot = set->bot;
+            if (!c.skillGiven) cc.skill = set->skill;
+        }
+    }
+    std::vector<LevelSource> levels;
+    if (const int code = PrepareBatch(cc, dataDir, s, levels, err); code != 0) return code;
+    // Each level's own aim, all of them found before anything is spent.
+    std::vector<double> targets;
+    if (set) {
         for (const LevelSource& level : levels) {
             const Band* b = set->Find(level.label);
             if (!b || !b->target || !(*b->target >= 0 && *b->target <= 1)) {
@@ -459,9 +474,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     tune->add_option("levels", tc.levels, "Level numbers, ranges or level files")->required();
     std::string tuneBands;
     tune->add_option("--target", target, "The share of runs to win, from 0 to 1 (e.g. 0.6)");
-    tune->add_option("--bands", tuneBands,
-                     "Tune each level to its own aim, the \"target\" of its band in this file "
-                     "(data/difficulty.json), in place of --target");
+    tune->add_option(
+        "--bands", tuneBands,
+        "Tune each level to its own aim, the \"target\" of its band in this file "
+        "(data/difficulty.json), in place of --target, with the bands' bot and skill unless "
+        "--bot says otherwise");
     AddPlayerOptions(tune, tc, false);
     tune->add_option("--runs", tc.runs,
                      "Runs of a full probe (default 400, about +-5 points at 95%); a probe "
@@ -483,6 +500,11 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     tune->add_option("--data", tc.data,
                      "The data folder with Levels/ (default: found next to the program)");
     tune->add_option("--step", tc.step, "Virtual seconds per frame, at most 0.1 (default 1/60)");
+    double tuneTolerance = 0;
+    tune->add_option("--within", tuneTolerance,
+                     "Take a limit only when its measured rate lies this close to the aim, e.g. "
+                     "0.02 (default: as soon as its 95% interval holds the aim); limits one move "
+                     "or second apart either side of the aim end the search all the same");
 
     std::vector<std::string> compared;
     double tolerance = 0.05;
@@ -584,7 +606,7 @@ int RunSimTool(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     if (*tune)
         return Tune(tc, tune->count("--target") > 0 ? std::optional<double>(target) : std::nullopt,
-                    tuneBands, starShares, tuneOut, exeDir, out, err);
+                    tuneBands, starShares, tuneTolerance, tuneOut, exeDir, out, err);
     if (*report)
         return Report(rc, report->count("--runs") > 0, reportFrom, reportOut, exeDir, out, err);
 

@@ -36,7 +36,7 @@ Stars UpperStars(int first, const std::vector<int>& won, const TuneOptions& o, c
     }
     s[1] = std::max(s[1], s[0] + 10);
     s[2] = std::max(s[2], s[1] + 10);
-    return s;
+    return SpreadStars(s, o.starGap);
 }
 
 class Tuner {
@@ -127,6 +127,10 @@ class Tuner {
 
     bool Holds(const Measurement& m) const {
         return m.interval.first <= o_.target && o_.target <= m.interval.second;
+    }
+
+    bool Near(const Measurement& m) const {
+        return !(o_.tolerance > 0) || std::abs(m.Rate() - o_.target) <= o_.tolerance + 1e-9;
     }
 
     // A quarter of the runs, and the rest when that could not rule the limit out.
@@ -268,7 +272,7 @@ class Tuner {
             Probe(limit);
             if (!r_.refusal.empty()) return std::nullopt;
             const Measurement m = Measure(limit);
-            if (m.runs >= full_ && Holds(m)) return limit;
+            if (m.runs >= full_ && Holds(m) && Near(m)) return limit;
             if (Flat(limit)) return std::nullopt;
             const std::optional<int> next = Next();
             if (!next || probes_.count(*next)) return std::nullopt;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/LevelData.h"  // the limits a level may have
+#include "board/StarSpacing.h"
 #include "sim/LevelEdit.h"
 #include "sim/LevelStats.h"
 #include "sim/Playthrough.h"
@@ -28,6 +29,13 @@ struct TuneOptions {
     // The second and third stars: the scores that these shares of the won runs reach.
     double secondStarShare = 0.5;
     double thirdStarShare = 1.0 / 6;
+    // The least room between two stars' markers, as a share of the score bar (full at the third
+    // star): the second at least this far above the first, the third this far above the second.
+    double starGap = kLeastStarGap;
+    // Above 0: a limit is taken only when its measured rate lies this close to the target (or
+    // the limits either side of it are one apart), not as soon as its interval holds the target.
+    // At 200 runs an interval spans some 14 points, too wide to set one level below another.
+    double tolerance = 0;
     int mostBatches = 20;  // a tune that has not settled by then takes its best probe
 };
 

@@ -110,7 +110,8 @@ int RunGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     if (!request.tune) return 0;
 
     sim::RunSettings batch;
-    batch.bot = sim::BotKind::Greedy;
+    batch.bot = request.bot;
+    batch.skill = request.skill;
     batch.runs = request.runs;
     batch.seed = request.seed;
     batch.threads = request.threads > 0

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/Bot.h"
 #include "tools/LevelGenerator.h"
 
 namespace vo::tools {
@@ -17,8 +18,10 @@ struct GenerateRequest {
     int count = 1;
     double target = 0.6;
     bool tune = true;
-    int runs = 400;   // of a full probe of the tuner
-    int threads = 0;  // 0: one per core
+    int runs = 400;                           // of a full probe of the tuner
+    sim::BotKind bot = sim::BotKind::Greedy;  // the one the tuner aims with
+    double skill = 0.5;                       // the player model's
+    int threads = 0;                          // 0: one per core
     std::string outDir;
     // Folders (or files) of levels a new one must not repeat: no two levels of a batch, nor a
     // new one and one of these, have the same board and goal (as `velvet-levels check` compares

@@ -58,8 +58,10 @@ bool ParseCounts(const std::string& text, std::array<int, 2>& counts) {
 }
 
 struct GenerateArgs {
-    std::string goal, size = "9x9", obstacles, seed = "1", counts;
-    int colours = 5, count = 1, runs = 400, threads = 0;
+    std::string goal, size = "9x9", obstacles, seed = "1", counts, outline = "mirrored";
+    std::string bot = "greedy";
+    double skill = 0.5;
+    int colours = 5, count = 1, runs = 400, threads = 0, belts = 0, portals = 0;
     double target = 0.6;
     bool noTune = false, timed = false;
     std::string out;
@@ -94,6 +96,22 @@ int Generate(const GenerateArgs& a, std::ostream& out, std::ostream& err) {
     if (!ParseSize(a.size, r.settings.cols, r.settings.rows))
         return bad("bad --size \"" + a.size + "\": write COLUMNSxROWS, e.g. 9x9");
     r.settings.colours = a.colours;
+    const std::optional<OutlineFamily> outline = ParseOutline(a.outline);
+    if (!outline) {
+        std::string names;
+        for (std::string_view n : kOutlineNames)
+            names += (names.empty() ? "" : ", ") + std::string(n);
+        return bad("unknown outline \"" + a.outline + "\": use " + names);
+    }
+    r.settings.outline = *outline;
+    r.settings.belts = a.belts;
+    r.settings.portals = a.portals;
+    const std::optional<sim::BotKind> bot = sim::BotByName(a.bot);
+    if (!bot || *bot == sim::BotKind::Random)
+        return bad("unknown bot \"" + a.bot + "\": tune with greedy, lookahead or player");
+    if (!(a.skill >= 0 && a.skill <= 1)) return bad("--skill must be from 0 to 1, such as 0.5");
+    r.bot = *bot;
+    r.skill = a.skill;
     std::string error;
     const std::optional<ObstacleMix> mix = ParseObstacles(a.obstacles, error);
     if (!mix) return bad("bad --obstacles: " + error);
@@ -187,9 +205,9 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     generate->add_option("--colours", gen.colours, "Fruit colours in play, 4 to 6 (default 5)");
     generate->add_option("--obstacles", gen.obstacles,
                          "NAME:DENSITY,... with the names layer, layer2 (two layers), cage, "
-                         "solid, undestroyable and thriving; a density is the share of the "
-                         "board's squares, e.g. cage:0.1,layer:0.3 (default none; a layers goal "
-                         "without layers gets layer:0.4)");
+                         "solid, undestroyable, thriving, crate and jam; a density is the share "
+                         "of the board's squares, e.g. cage:0.1,layer:0.3 (default none; a layers "
+                         "goal without layers or jam gets layer:0.4)");
     generate->add_option("--seed", gen.seed, "The same seed makes the same files (default 1)")
         ->type_name("N");
     generate->add_option("--count", gen.count, "How many levels (default 1)");
@@ -201,6 +219,21 @@ int RunLevelTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     generate->add_option("--threads", gen.threads, "Worker threads (default: one per core)");
     generate->add_option("--out", gen.out, "The folder to write the levels to")->required();
     generate->add_flag("--timed", gen.timed, "A limit in seconds instead of moves");
+    generate->add_option("--outline", gen.outline,
+                         "The board's outline: mirrored (the default: corners, holes or a notch, "
+                         "mirrored left to right), diagonal, ring, islands, stepped, asymmetric "
+                         "or columns");
+    generate->add_option("--belts", gen.belts,
+                         "Loops of six conveyor belts (two rows of three) near the middle, 0 to 4 "
+                         "(default 0)");
+    generate->add_option("--portals", gen.portals,
+                         "Portal pairs, each from the foot of one column to the head of another, "
+                         "0 to 3 (default 0; not on an ingredients level)");
+    generate->add_option("--bot", gen.bot,
+                         "The bot the tuner aims with: greedy (the default), lookahead or player "
+                         "(a person's pace and choices)");
+    generate->add_option("--skill", gen.skill,
+                         "The player model's skill, from 0 to 1 (default 0.5), with --bot player");
     generate->add_option("--counts", gen.counts,
                          "N or N/M: a collect level's fruits per slot (M 0 or left out: one kind "
                          "of fruit), an ingredients level's ingredients per slot (default: drawn "

@@ -6,6 +6,7 @@
 
 #include "board/Board.h"
 #include "board/Square.h"
+#include "board/StarSpacing.h"
 #include "platform/PrintableText.h"
 #include "play/LevelManager.h"
 
@@ -140,6 +141,15 @@ class Warnings {
         else if (!(lm_.star1 < lm_.star2 && lm_.star2 < lm_.star3))
             Warn(starsLine, "star thresholds " + stars +
                                 " do not rise: each must be higher than the one before");
+        else if (!StarsSpread({lm_.star1, lm_.star2, lm_.star3})) {
+            const std::array<int, 3> apart = SpreadStars({lm_.star1, lm_.star2, lm_.star3});
+            Warn(starsLine, "star thresholds " + stars + " lie closer than " +
+                                std::to_string(static_cast<int>(kLeastStarGap * 100 + 0.5)) +
+                                "% of the score bar apart, and their markers touch on a small "
+                                "screen: try " +
+                                std::to_string(apart[0]) + "/" + std::to_string(apart[1]) + "/" +
+                                std::to_string(apart[2]));
+        }
     }
 
     void Board() {

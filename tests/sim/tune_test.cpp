@@ -104,7 +104,10 @@ TEST(TuneStars, SharesOfTheRuns) {
     TuneOptions o;
     o.target = 0.6;
     // The first star stays where it was (six of ten won), the second where half the six won
-    // runs reach, the third at their best sixth.
+    // runs reach, the third at their best sixth; by default then moved apart until the markers
+    // keep their gap on the bar, the first where it was.
+    EXPECT_EQ(StarsFromRuns(runs, true, o, {800, 0, 0}), (Stars{800, 1030, 1260}));
+    o.starGap = 0;
     EXPECT_EQ(StarsFromRuns(runs, true, o, {800, 0, 0}), (Stars{800, 870, 900}));
     // Aimed at 80%: two more runs must win, so the first star comes down to the eighth score.
     o.target = 0.8;
@@ -161,6 +164,19 @@ TEST(Tune, LandsWhereTheRunsSayAndTheSameOnAnyThreads) {
         TuneLevel({1, CollectLevel(40), "tune"}, Batch(runs, 2), {.target = target});
     EXPECT_EQ(again.text, r.text);
     EXPECT_EQ(again.runsSpent, r.runsSpent);
+
+    // With a tolerance the interval is not enough: the rate itself must lie that near the aim,
+    // unless the limits either side of it are one move apart.
+    const TuneResult near = TuneLevel({1, CollectLevel(40), "tune"}, Batch(runs),
+                                      {.target = target, .tolerance = 0.02});
+    ASSERT_EQ(near.refusal, "");
+    const int at = near.limitAfter;
+    EXPECT_DOUBLE_EQ(near.after.Rate(), rateAt(at));
+    EXPECT_TRUE(std::abs(rateAt(at) - target) <= 0.02 + 1e-9 ||
+                (rateAt(at - 1) < target && target < rateAt(at + 1)) ||
+                std::abs(rateAt(at) - target) <=
+                    std::min(std::abs(rateAt(at - 1) - target), std::abs(rateAt(at + 1) - target)))
+        << "chose " << at << " at " << near.after.Rate();
 }
 
 TEST(Tune, AScoreLevelBetweenTwoLimitsGetsItsFirstStarMoved) {
