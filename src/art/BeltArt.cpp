@@ -38,8 +38,10 @@ void Band(Painter& p, const S& band) {
 void Straight(Painter& p) {
     const RoundRect band{{60, 60}, {60, kHalfBand}, 0};
     Band(p, band);
-    for (float x = 6; x < 120; x += 12)
+    for (int k = 0; k < 10; ++k) {
+        const float x = 6.f + 12.f * static_cast<float>(k);
         p.Fill(Intersect(RoundRect{{x, 60}, {1.2f, kHalfBand - 4}, 1}, band), White(.08f));
+    }
     for (float y : {60 - kHalfBand, 60 + kHalfBand})
         p.Fill(RoundRect{{60, y}, {60, 2.6f}, 0}, kRail);
     Chevron(p, {22, 60}, {1, 0});

@@ -25,6 +25,7 @@ void Plank(Painter& p, const RoundRect& plank, int seed) {
 // A crack as a jagged dark line with a lit lip beside it.
 void Crack(Painter& p, std::vector<Vec2> pts, float w) {
     std::vector<Vec2> lip;
+    lip.reserve(pts.size());
     for (Vec2 q : pts)
         lip.push_back(q + Vec2{1.2f, 1.2f});
     p.Fill(Polyline{lip, w * .6f}, Hex(0xf0c890, .55f));

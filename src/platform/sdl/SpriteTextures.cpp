@@ -144,6 +144,7 @@ void SpriteTextures::PaintWork() {
                 j.bitmap = std::move(bitmap);
                 j.halved = std::move(halved);
                 j.done = true;
+                break;  // tickets are unique
             }
         aheadDone_.notify_all();
     }
