@@ -7,19 +7,6 @@
 
 namespace vo {
 
-Square* Board::GetSquare(int col, int row, bool safe) const {
-    if (maxCols <= 0 || maxRows <= 0) return nullptr;
-    if (safe) {
-        row = std::clamp(row, 0, maxRows - 1);
-        col = std::clamp(col, 0, maxCols - 1);
-    } else if (row < 0 || row >= maxRows || col < 0 || col >= maxCols) {
-        return nullptr;
-    }
-    const size_t i =
-        static_cast<size_t>(row) * static_cast<size_t>(maxCols) + static_cast<size_t>(col);
-    return i < squaresArray.size() ? squaresArray[i].Get() : nullptr;
-}
-
 Vec2 Board::GetPosition(const Square* s) const {
     return s ? Vec2(static_cast<float>(s->col), static_cast<float>(s->row)) : Vec2{};
 }

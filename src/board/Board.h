@@ -8,6 +8,8 @@
 //   Square* s = board->GetSquare(col, row, true);
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -144,5 +146,25 @@ class Board {
     Task HideExplosionLater(Ref<GameObject> effect);
     Task fieldSlide_;
 };
+
+}  // namespace vo
+
+// The squares' queries are the rules' innermost step (the line search, gravity): inline.
+#include "board/Square.h"
+
+namespace vo {
+
+inline Square* Board::GetSquare(int col, int row, bool safe) const {
+    if (maxCols <= 0 || maxRows <= 0) return nullptr;
+    if (safe) {
+        row = std::clamp(row, 0, maxRows - 1);
+        col = std::clamp(col, 0, maxCols - 1);
+    } else if (row < 0 || row >= maxRows || col < 0 || col >= maxCols) {
+        return nullptr;
+    }
+    const size_t i =
+        static_cast<size_t>(row) * static_cast<size_t>(maxCols) + static_cast<size_t>(col);
+    return i < squaresArray.size() ? squaresArray[i].Get() : nullptr;
+}
 
 }  // namespace vo

@@ -16,7 +16,6 @@ ItemSteps* Steps() {
 }  // namespace
 
 void Item::Update() {
-    COLORView = COLOR;
     ItemSteps* steps = Steps();
     // A kind requested by hand (debugType) is taken on; an item on its way out keeps its kind, or
     // a package cleared for its last blast would come back.
@@ -28,6 +27,12 @@ void Item::Update() {
     // Only a pressed item has a drag to follow; every item asks every frame, so the others stop
     // here.
     if (steps && dragThis) steps->DragStep(*this);
+    // Until its kind or the kind asked for changes (an ingredient's and a leaving item's never
+    // do) or a drag starts, the step above does nothing: the item leaves the walk, and those
+    // writes wake it (WakeUpdate).
+    if (!dragThis &&
+        (currentType == debugType || currentType == ItemsTypes::INGREDIENT || destroying))
+        RestUpdate();
 }
 
 bool Item::OnMessage(std::string_view name) {

@@ -42,7 +42,6 @@ class Item : public Component {
     ItemsTypes nextType = ItemsTypes::NONE;
     ItemsTypes currentType = ItemsTypes::NONE;
     ItemsTypes debugType = ItemsTypes::NONE;
-    int COLORView = 0;
     int COLOR = 0;
     Ref<Animator> anim;
     bool destroying = false;

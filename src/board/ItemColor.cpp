@@ -76,6 +76,7 @@ void Item::Start() {
     if (nextType != ItemsTypes::NONE) {
         // The creator asked for a special item: it appears in place, in the colour it was given.
         currentType = debugType = nextType;
+        WakeUpdate();
         nextType = ItemsTypes::NONE;
         if (Square* s = square.Get()) transform().SetPosition(s->ItemRestPosition());
         falling = false;
@@ -183,6 +184,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
         if (!qualifies) continue;
         StartFallIntoSquare();
         currentType = ItemsTypes::INGREDIENT;
+        WakeUpdate();
         COLOR = kIngredientColorBase + static_cast<int>(wanted);
         RefreshPicture();
         return;

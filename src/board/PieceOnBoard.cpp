@@ -40,11 +40,11 @@ void SetPiece(Item& item, ItemsTypes kind, int color) {
     // The per-frame step turns an item into its hand-set kind; both must agree or it would undo
     // the edit.
     item.debugType = kind;
+    item.WakeUpdate();
     item.nextType = ItemsTypes::NONE;
     item.SetColor(kind == ItemsTypes::BOMB         ? kBombColor
                   : kind == ItemsTypes::INGREDIENT ? kIngredientColorBase + color
                                                    : color);
-    item.COLORView = item.COLOR;
     item.RefreshPicture();
 }
 

@@ -77,7 +77,8 @@ class Square : public Component {
                            std::vector<Item*>* countedSquaresGlobal = nullptr);
 
     // Gravity: moves this square's item down to the first free square below (logical only).
-    void FallOut();
+    // True when the item moved (down, or through a portal).
+    bool FallOut();
 
     // One hit on the square: peels the top layer or damages the obstacle.
     void DestroyBlock();

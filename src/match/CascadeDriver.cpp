@@ -67,9 +67,13 @@ Task Cascade::FallingDown() {
         while (!IsAllDestoyFinished())
             co_await WaitForSeconds{0.1f};
 
-        // Twenty sweeps close a gap of up to twenty squares: each moves an item one step.
-        for (int sweep = 0; sweep < 20; ++sweep)
-            ForEachSquareBottomUp(board, [](Square& s) { s.FallOut(); });
+        // Twenty sweeps close a gap of up to twenty squares: each moves an item one step. A sweep
+        // that moved nothing left the board as it found it, so every later one would too.
+        for (int sweep = 0; sweep < 20; ++sweep) {
+            bool moved = false;
+            ForEachSquareBottomUp(board, [&moved](Square& s) { moved |= s.FallOut(); });
+            if (!moved) break;
+        }
 
         if (!nearEmptySquareDetected) co_await WaitForSeconds{0.2f};
 

@@ -63,9 +63,9 @@ void PassPortal(Item& item, Square& entry, Square& exit) {
 
 }  // namespace
 
-void Square::FallOut() {
+bool Square::FallOut() {
     Board* board = TheBoard();
-    if (!board || !item) return;
+    if (!board || !item) return false;
     Square* below = GetNeighborBottom(false);
     // Items fall through holes to the first real square under them.
     for (int r = row + 2; below && below->IsNone(); ++r)
@@ -73,10 +73,13 @@ void Square::FallOut() {
     if (!below) {
         // Below the lowest square of a column only a portal leads on.
         Square* exit = portal == PortalEnd::ENTRY ? portalPartner.Get() : nullptr;
-        if (exit && CanReceiveFall(exit->type) && !exit->item) PassPortal(*item, *this, *exit);
-        return;
+        if (!exit || !CanReceiveFall(exit->type) || exit->item) return false;
+        PassPortal(*item, *this, *exit);
+        return true;
     }
-    if (CanReceiveFall(below->type) && !below->item) item->CheckNeedToFall(below);
+    if (!CanReceiveFall(below->type) || below->item) return false;
+    item->CheckNeedToFall(below);
+    return true;
 }
 
 void Item::CheckNeedToFall(Square* target) {

@@ -266,6 +266,7 @@ Task Item::ChangeTypeCor() {
     ShowKindPicture(*this, nextType);
     debugType = nextType;
     currentType = nextType;
+    WakeUpdate();
     nextType = ItemsTypes::NONE;
 }
 

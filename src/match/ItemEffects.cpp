@@ -68,6 +68,7 @@ void Item::DestroyPackage() {
     DestroyHit(Hold(cascade->GetItemsAround(square.Get())));
     SoundCues::Play("explosion");
     currentType = ItemsTypes::NONE;
+    WakeUpdate();
     DestroyItem(true, "", false);  // nothing more when it is already on its way out
 }
 
@@ -122,6 +123,7 @@ void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
         it->currentType =
             i % 2 == 0 ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
         it->debugType = it->currentType;
+        it->WakeUpdate();
         ++i;
     }
     item2->DestroyPackage();

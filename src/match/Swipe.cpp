@@ -253,6 +253,7 @@ Task Item::Switching() {
     }
     if (IsStriped() && other->IsStriped()) {
         other->currentType = other->debugType = ItemsTypes::NONE;
+        other->WakeUpdate();
         DestroyHorizontal();
         DestroyVertical();
         other->DestroyItem(false, "", false);

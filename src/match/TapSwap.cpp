@@ -51,6 +51,7 @@ bool TapSwap::OnPress(Item* item) {
         Clear();
         if (delta != Vec3::Zero() && !Caged(chosen)) {
             chosen->dragThis = true;
+            chosen->WakeUpdate();
             chosen->SwitchDirection(delta);
             return true;
         }

@@ -18,6 +18,17 @@ World& Component::world() const {
     return go_->world();
 }
 
+void Component::RestUpdate() {
+    if (go_) world().SetUpdateResting(this, true);
+}
+
+void Component::WakeUpdateNow() {
+    if (go_)
+        world().SetUpdateResting(this, false);
+    else
+        updateResting_ = false;
+}
+
 bool Component::isActiveAndEnabled() const {
     return go_ && enabled_ && awoken_ && !destroyed_ && go_->activeInHierarchy();
 }

@@ -48,7 +48,22 @@ class Component : public Object {
     void StopCoroutine(Task t);
     void StopAllCoroutines();
 
+    // Puts the component back into the frame's Update walk, in its place, after RestUpdate. Whoever
+    // changes what its Update looks at calls it; on a component that is not resting it costs a
+    // test.
+    void WakeUpdate() {
+        if (updateResting_) WakeUpdateNow();
+    }
+    bool updateResting() const { return updateResting_; }
+
+  protected:
+    // Called from Update when the next Update would do nothing until someone calls WakeUpdate: the
+    // frame's walk then passes over the component without touching it (the world keeps the flag
+    // beside its list). Order is kept, as the component keeps its place in the list.
+    void RestUpdate();
+
   private:
+    void WakeUpdateNow();
     friend class GameObject;
     friend class World;
     friend class Scheduler;
@@ -62,6 +77,7 @@ class Component : public Object {
     // A copy of the object's activeInHierarchy, kept by the object: the frame's walk over the
     // components then reads only the component itself.
     bool objectActive_ = false;
+    bool updateResting_ = false;
     uint8_t phases_ = 0;  // which per-frame steps the class overrides
     uint32_t tasks_ = 0;  // live tasks it owns (kept by the scheduler)
     int listIndex_[3] = {-1, -1, -1};

@@ -153,6 +153,10 @@ void World::Register(Component* c) {
         if (c->phases_ & (1 << p)) {
             c->listIndex_[p] = static_cast<int>(lists_[p].size());
             lists_[p].push_back(c);
+            if (p == 1) {
+                updateResting_.push_back(0);
+                c->updateResting_ = false;
+            }
         }
 }
 
@@ -160,6 +164,7 @@ void World::Unregister(Component* c) {
     for (int p = 0; p < 3; ++p)
         if (c->listIndex_[p] >= 0) {
             lists_[p][static_cast<size_t>(c->listIndex_[p])] = nullptr;
+            if (p == 1) updateResting_[static_cast<size_t>(c->listIndex_[p])] = 0;
             c->listIndex_[p] = -1;
             listsDirty_ = true;
         }
@@ -184,10 +189,16 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
+void World::SetUpdateResting(Component* c, bool resting) {
+    c->updateResting_ = resting;
+    if (c->listIndex_[1] >= 0) updateResting_[static_cast<size_t>(c->listIndex_[1])] = resting;
+}
+
 void World::RunPhase(int phase) {
     auto& list = lists_[phase];
     const size_t n = list.size();  // components added during the walk wait for the next frame
     for (size_t i = 0; i < n; ++i) {
+        if (phase == 1 && updateResting_[i]) continue;
         Component* c = list[i];
         if (!c || !c->started_ || !c->enabled_ || !c->objectActive_) continue;
         switch (phase) {
@@ -212,9 +223,11 @@ void World::CompactLists() {
         for (size_t r = 0; r < list.size(); ++r)
             if (list[r]) {
                 list[r]->listIndex_[p] = static_cast<int>(w);
+                if (p == 1) updateResting_[w] = updateResting_[r];
                 list[w++] = list[r];
             }
         list.resize(w);
+        if (p == 1) updateResting_.resize(w);
     }
     listsDirty_ = false;
 }

@@ -144,6 +144,7 @@ class World {
     void QueueStart(Component* c);
     void RunStarts();
     void RunPhase(int phase);
+    void SetUpdateResting(Component* c, bool resting);
     void OnActivated(GameObject* obj);
     void MoveLast(GameObject* obj);
     void OnDeactivated(GameObject* obj);
@@ -159,6 +160,8 @@ class World {
     std::string pendingScreen_;
     std::map<std::string, std::function<void(World&)>, std::less<>> screens_;
     std::vector<Component*> lists_[3];
+    // Beside the Update list, one a slot: the component rests (RestUpdate) and is passed over.
+    std::vector<uint8_t> updateResting_;
     std::vector<Animator*> stepped_;  // null: left the list during a walk
     size_t steppedCursor_ = 0;        // the one being stepped while steppingAnimators_
     bool steppingAnimators_ = false;

@@ -92,6 +92,7 @@ void LevelManager::PressOnBoard() {
         if (TapSwap::Of(*this)->OnPress(item)) return;
         if (IsCage(item->square.Get())) return;
         item->dragThis = true;
+        item->WakeUpdate();
         item->mousePos = ScreenToBoard(Input::pressPosition());
         item->deltaPos = Vec3::Zero();
         // Released already: the whole drag is known, so it is read now, before the release.

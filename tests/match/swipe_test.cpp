@@ -31,6 +31,7 @@ TEST_P(DragDirection, PicksTheNeighbourOrNothing) {
     LabRun run = kNoLines.Run();
     Item* centre = run.At(1, 1);
     centre->dragThis = true;
+    centre->WakeUpdate();
     centre->SwitchDirection(Vec3::Zero() - c.pointerMove);  // delta points back to the press
     if (c.col < 0) {
         EXPECT_FALSE(run.lm().DragBlocked());

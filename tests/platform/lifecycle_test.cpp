@@ -138,3 +138,63 @@ TEST_F(LifecycleTest, ColliderShrunkToNothingCoversNoPoint) {
 }
 
 }  // namespace vo::test
+
+namespace vo::test {
+
+namespace {
+
+// Rests after every Update until woken; the waker wakes it from its own Update when told to.
+struct Rester : Component {
+    std::string tag;
+    void Update() override {
+        g_events.push_back(tag);
+        RestUpdate();
+    }
+};
+
+struct Waker : Component {
+    std::string tag;
+    Rester* target = nullptr;
+    bool wake = false;
+    void Update() override {
+        g_events.push_back(tag);
+        if (wake && target) target->WakeUpdate();
+        wake = false;
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, RestingUpdateKeepsItsPlaceWhenWoken) {
+    auto* gone = hp.world.CreateObject("gone")->AddComponent<Recorder>();
+    auto* early = hp.world.CreateObject("early")->AddComponent<Waker>();
+    auto* rester = hp.world.CreateObject("rester")->AddComponent<Rester>();
+    auto* late = hp.world.CreateObject("late")->AddComponent<Waker>();
+    early->tag = "early";
+    rester->tag = "rester";
+    late->tag = "late";
+    early->target = late->target = rester;
+    const auto frame = [&] {
+        g_events.clear();
+        hp.Step();
+        std::vector<std::string> updates;
+        for (auto& e : g_events)
+            if (e.find('.') == std::string::npos) updates.push_back(e);
+        return updates;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(frame(), (V{"early", "rester", "late"}));
+    EXPECT_EQ(frame(), (V{"early", "late"})) << "a resting component is passed over";
+    early->wake = true;
+    EXPECT_EQ(frame(), (V{"early", "rester", "late"})) << "woken before its turn: runs this frame";
+    late->wake = true;
+    EXPECT_EQ(frame(), (V{"early", "late"})) << "woken after its turn: waits for the next frame";
+    // The list closes up over a destroyed component; the resting flags move with it.
+    hp.world.Destroy(gone->gameObject());
+    EXPECT_EQ(frame(), (V{"early", "rester", "late"}));
+    EXPECT_EQ(frame(), (V{"early", "late"}));
+    rester->WakeUpdate();
+    EXPECT_EQ(frame(), (V{"early", "rester", "late"}));
+}
+
+}  // namespace vo::test
