@@ -222,6 +222,58 @@ TEST_F(FramePacingTest, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll)
     EXPECT_EQ(differing, 0) << "of " << compared << " frames compared";
 }
 
+// Level 1 left alone in windows of other sizes (scaled, letterboxed): its drift frames are drawn
+// only where the board changed, over the backdrop kept at its drawn size, and each equals the
+// same frame drawn whole.
+TEST(FramePacing, ALevelLeftAloneIsDrawnInPartAndAsItWouldBeWhole) {
+    const struct { int w, h; } sizes[] = {{540, 960}, {1000, 600}, {360, 640}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        std::string templ = (std::filesystem::temp_directory_path() / "vo-pace-XXXXXX").string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        SdlPlatform platform(5);
+        platform.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
+        SdlOptions options;
+        options.offscreen = true;
+        options.windowWidth = size.w;
+        options.windowHeight = size.h;
+        options.fixedStep = kStep;
+        options.prefsFolder = templ;
+        std::string error;
+        ASSERT_TRUE(platform.Start(options, error)) << error;
+        art::RegisterArt(platform.world);
+        screens::RegisterScreens(platform.world);
+        PreferenceStore& prefs = platform.world.prefs;
+        prefs.SetInt(PrefKeys::OpenLevel, 1);
+        prefs.SetInt(PrefKeys::LastUnlock, 1);
+        prefs.SetInt(PrefKeys::OpenLevelTest, 1);
+        platform.world.LoadScreenNow("game");
+        SdlRenderer* renderer = platform.renderer();
+        for (int i = 0; i < 600; ++i)
+            platform.StepFrame(kStep);
+        SDL_Surface* window = SDL_GetWindowSurface(platform.window());
+        ASSERT_NE(window, nullptr);
+        const size_t bytes = static_cast<size_t>(window->pitch) * static_cast<size_t>(window->h);
+        std::vector<uint8_t> partial(bytes);
+        const uint64_t drawnAtStart = renderer->drawnFrames();
+        const uint64_t partsAtStart = renderer->partialFrames();
+        int differing = 0;
+        for (int i = 0; i < 240; ++i) {
+            platform.StepFrame(kStep);
+            if (!renderer->drewLastFrame()) continue;
+            std::memcpy(partial.data(), window->pixels, bytes);
+            renderer->DrawLastFrameWhole();
+            differing += std::memcmp(partial.data(), window->pixels, bytes) != 0;
+        }
+        const uint64_t drawn = renderer->drawnFrames() - drawnAtStart;
+        EXPECT_GE(drawn, 16u);
+        EXPECT_GE(renderer->partialFrames() - partsAtStart, drawn - 1) << "drawn only in part";
+        EXPECT_EQ(differing, 0) << "of " << drawn << " frames drawn";
+        std::error_code ec;
+        std::filesystem::remove_all(templ, ec);
+    }
+}
+
 // Counts what the game's clock drives: updates, fixed steps and a task that waits on seconds.
 struct Clockwork : Component {
     int updates = 0, fixed = 0, wakes = 0;

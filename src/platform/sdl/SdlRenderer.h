@@ -26,6 +26,9 @@ namespace vo {
 class SdlRenderer : public SceneRenderer<SdlRenderer> {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Writes the world down and draws it if that is visibly different from the last frame drawn
     // (the caller presents when drewLastFrame()).
@@ -98,6 +101,14 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
     // Draws a frame, all of it or only what falls in `clip`.
     void Execute(const Frame& frame, const SDL_Rect* clip);
+    // The software renderer's picture of the screen as it stood after the frame's first command,
+    // a scaled backdrop over all of the screen: a frame drawn in part copies its damage from
+    // there, pixel for pixel what the whole copy drew, where a clipped copy of the small picture
+    // would sample it differently.
+    bool BackdropCandidate(const Frame& frame) const;
+    bool BackdropKept(const Frame& frame) const;
+    void KeepBackdrop(const Frame& frame);
+    void CopyBackdrop();
     // Where a turned copy must be asked for to land where it belongs (see the .cpp).
     SDL_FPoint TurnedCopyShift() const;
     void ExecuteRounded(const Command& c);
@@ -145,6 +156,9 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool clipping_ = false;
     SDL_Rect clip_{};  // what the commands pushed now are cut to
     Frame frame_, drawn_;
+    SDL_Surface* backdrop_ = nullptr;  // see BackdropKept
+    Command backdropOf_{};
+    Frame backdropFrame_;  // the frame's size and scale when it was kept (no commands)
     bool invalid_ = true, drew_ = false;
     FramePacer pacer_;
     uint64_t drawnFrames_ = 0, skippedFrames_ = 0, partialFrames_ = 0;
