@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -222,55 +224,92 @@ TEST_F(FramePacingTest, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll)
     EXPECT_EQ(differing, 0) << "of " << compared << " frames compared";
 }
 
-// Level 1 left alone in windows of other sizes (scaled, letterboxed): its drift frames are drawn
-// only where the board changed, over the backdrop kept at its drawn size, and each equals the
-// same frame drawn whole.
+// Level 1 left alone at a window size: its drift frames are drawn only where the board changed
+// (over the backdrop kept at its drawn size, or over the back buffer a GPU driver keeps), and
+// each equals the same frame drawn whole. False when the renderer drew nothing in part.
+namespace {
+
+bool LevelLeftAloneIsDrawnInPartAsWhole(int w, int h, bool offscreen) {
+    std::string templ = (std::filesystem::temp_directory_path() / "vo-pace-XXXXXX").string();
+    EXPECT_NE(mkdtemp(templ.data()), nullptr);
+    SdlPlatform platform(5);
+    platform.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
+    SdlOptions options;
+    options.offscreen = offscreen;
+    options.windowWidth = w;
+    options.windowHeight = h;
+    options.fixedStep = kStep;
+    options.prefsFolder = templ;
+    std::string error;
+    if (!platform.Start(options, error)) {
+        EXPECT_FALSE(offscreen) << error;
+        return false;
+    }
+    art::RegisterArt(platform.world);
+    screens::RegisterScreens(platform.world);
+    PreferenceStore& prefs = platform.world.prefs;
+    prefs.SetInt(PrefKeys::OpenLevel, 1);
+    prefs.SetInt(PrefKeys::LastUnlock, 1);
+    prefs.SetInt(PrefKeys::OpenLevelTest, 1);
+    platform.world.LoadScreenNow("game");
+    SdlRenderer* renderer = platform.renderer();
+    for (int i = 0; i < 600; ++i)
+        platform.StepFrame(kStep);
+    SDL_Renderer* sdl = SDL_GetRenderer(platform.window());
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdl, &outW, &outH);
+    const size_t bytes = static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4;
+    std::vector<uint8_t> partial(bytes), whole(bytes);
+    auto read = [&](std::vector<uint8_t>& into) {
+        EXPECT_EQ(
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, into.data(), outW * 4), 0);
+    };
+    const uint64_t drawnAtStart = renderer->drawnFrames();
+    const uint64_t partsAtStart = renderer->partialFrames();
+    int differing = 0;
+    for (int i = 0; i < 240; ++i) {
+        platform.StepFrame(kStep);
+        if (!renderer->drewLastFrame()) continue;
+        read(partial);
+        renderer->DrawLastFrameWhole();
+        read(whole);
+        differing += partial != whole;
+    }
+    const uint64_t drawn = renderer->drawnFrames() - drawnAtStart;
+    const uint64_t parts = renderer->partialFrames() - partsAtStart;
+    EXPECT_GE(drawn, 16u);
+    if (offscreen) {
+        EXPECT_GE(parts, drawn - 1) << "drawn only in part";
+    }
+    EXPECT_EQ(differing, 0) << "of " << drawn << " frames drawn";
+    std::error_code ec;
+    std::filesystem::remove_all(templ, ec);
+    return parts > 0;
+}
+
+}  // namespace
+
 TEST(FramePacing, ALevelLeftAloneIsDrawnInPartAndAsItWouldBeWhole) {
     const struct { int w, h; } sizes[] = {{540, 960}, {1000, 600}, {360, 640}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        std::string templ = (std::filesystem::temp_directory_path() / "vo-pace-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        SdlPlatform platform(5);
-        platform.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
-        SdlOptions options;
-        options.offscreen = true;
-        options.windowWidth = size.w;
-        options.windowHeight = size.h;
-        options.fixedStep = kStep;
-        options.prefsFolder = templ;
-        std::string error;
-        ASSERT_TRUE(platform.Start(options, error)) << error;
-        art::RegisterArt(platform.world);
-        screens::RegisterScreens(platform.world);
-        PreferenceStore& prefs = platform.world.prefs;
-        prefs.SetInt(PrefKeys::OpenLevel, 1);
-        prefs.SetInt(PrefKeys::LastUnlock, 1);
-        prefs.SetInt(PrefKeys::OpenLevelTest, 1);
-        platform.world.LoadScreenNow("game");
-        SdlRenderer* renderer = platform.renderer();
-        for (int i = 0; i < 600; ++i)
-            platform.StepFrame(kStep);
-        SDL_Surface* window = SDL_GetWindowSurface(platform.window());
-        ASSERT_NE(window, nullptr);
-        const size_t bytes = static_cast<size_t>(window->pitch) * static_cast<size_t>(window->h);
-        std::vector<uint8_t> partial(bytes);
-        const uint64_t drawnAtStart = renderer->drawnFrames();
-        const uint64_t partsAtStart = renderer->partialFrames();
-        int differing = 0;
-        for (int i = 0; i < 240; ++i) {
-            platform.StepFrame(kStep);
-            if (!renderer->drewLastFrame()) continue;
-            std::memcpy(partial.data(), window->pixels, bytes);
-            renderer->DrawLastFrameWhole();
-            differing += std::memcmp(partial.data(), window->pixels, bytes) != 0;
-        }
-        const uint64_t drawn = renderer->drawnFrames() - drawnAtStart;
-        EXPECT_GE(drawn, 16u);
-        EXPECT_GE(renderer->partialFrames() - partsAtStart, drawn - 1) << "drawn only in part";
-        EXPECT_EQ(differing, 0) << "of " << drawn << " frames drawn";
-        std::error_code ec;
-        std::filesystem::remove_all(templ, ec);
+        LevelLeftAloneIsDrawnInPartAsWhole(size.w, size.h, true);
+    }
+}
+
+// The same in a real window, where there is a display (VO_TEST_WINDOW=1 and DISPLAY set; under
+// the address sanitizer with ASAN_OPTIONS=detect_leaks=0, for the GL driver's own): a GPU
+// renderer draws in part only where its driver was found to keep the back buffer.
+TEST(FramePacing, ALevelLeftAloneInAWindowIsDrawnAsItWouldBeWhole) {
+    const char* ask = std::getenv("VO_TEST_WINDOW");
+    if (!ask || std::string(ask) != "1" || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display asked for (VO_TEST_WINDOW=1)";
+    const struct { int w, h; } sizes[] = {{540, 960}, {1000, 600}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        if (!LevelLeftAloneIsDrawnInPartAsWhole(size.w, size.h, false))
+            std::printf("%dx%d: drawn whole (the driver does not keep its back buffer)\n", size.w,
+                        size.h);
     }
 }
 

@@ -44,9 +44,14 @@ void SdlRenderer::Render(World& world) {
     if (!rasterize) draw = false;  // the frame is written down, its textures made; no pixel
     drew_ = draw;
     if (draw) {
+        const bool gpu = !softwareRenderer() && SDL_GetRenderTarget(renderer_) == nullptr;
+        // The frame after a probe is drawn whole, over the pixel the probe left.
+        const bool probed = gpu && probing_;
+        if (probed) ReadProbe();
         SDL_Rect damage{};
-        const bool part = !invalid_ && Damage(frame_, drawn_, damage);
+        const bool part = !invalid_ && !probed && Damage(frame_, drawn_, damage);
         Execute(frame_, part ? &damage : nullptr);
+        if (gpu && !part && keptChecks_ < 2 && !lost_) MarkProbe();
         partialFrames_ += part;
         std::swap(frame_, drawn_);
         invalid_ = false;
@@ -173,9 +178,8 @@ bool SdlRenderer::Same(const Command& a, const Command& b) {
 bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const {
     // Only the software renderer keeps the last picture in the window between frames; a GPU
     // renderer's back buffer is undefined after presenting, so it always draws it all.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
-        SDL_GetRenderTarget(renderer_) != nullptr)
+    const bool software = softwareRenderer();
+    if ((!software && (lost_ || keptChecks_ < 2)) || SDL_GetRenderTarget(renderer_) != nullptr)
         return false;
     if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
         now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
@@ -200,7 +204,8 @@ bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) co
     // Drawing is cut to the damaged rectangle (padded as it will be), and a scaled copy cut by it
     // may sample its picture a pixel differently from the whole copy drawn before: such a copy is
     // taken in whole, which may reach further ones. Should they keep reaching, it is drawn whole.
-    bool settled = box.x1 <= box.x0;
+    // A GPU samples each pixel of a copy alike whatever the scissor: nothing to take in.
+    bool settled = box.x1 <= box.x0 || !software;
     for (int round = 0; round < 4 && !settled; ++round) {
         const Box cut = padded(box);
         bool grew = false;
@@ -308,6 +313,48 @@ void SdlRenderer::CopyBackdrop() {
             static_cast<const uint8_t*>(backdrop_->pixels) + y * backdrop_->pitch + cut.x * bytes,
             static_cast<size_t>(cut.w) * bytes);
     SDL_UnlockSurface(shown);
+}
+
+bool SdlRenderer::softwareRenderer() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlRenderer::MarkProbe() {
+    // The middle of the screen, in the window's pixels; read and written as they are.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    probeAt_ = {w / 2, h / 2, 1, 1};
+    uint32_t was = 0;
+    if (SDL_RenderReadPixels(renderer_, &probeAt_, SDL_PIXELFORMAT_ARGB8888, &was, 4) != 0) return;
+    probeValue_ = (was ^ 1u) & 0xFFFFFFu;  // one step of blue; alpha as the buffer has it
+    SDL_Rect viewport{};
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    // One output pixel: unscaled, placed from the viewport's corner (kept in output pixels).
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_Rect dot{probeAt_.x - viewport.x, probeAt_.y - viewport.y, 1, 1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, (probeValue_ >> 16) & 0xFF, (probeValue_ >> 8) & 0xFF,
+                           probeValue_ & 0xFF, 255);
+    SDL_RenderFillRect(renderer_, &dot);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    uint32_t now = 0;
+    probing_ = SDL_RenderReadPixels(renderer_, &probeAt_, SDL_PIXELFORMAT_ARGB8888, &now, 4) == 0 &&
+               (now & 0xFFFFFFu) == probeValue_;
+}
+
+void SdlRenderer::ReadProbe() {
+    if (!probing_) return;
+    probing_ = false;
+    uint32_t found = 0;
+    if (SDL_RenderReadPixels(renderer_, &probeAt_, SDL_PIXELFORMAT_ARGB8888, &found, 4) == 0 &&
+        (found & 0xFFFFFFu) == probeValue_)
+        ++keptChecks_;
+    else
+        lost_ = true;
 }
 
 SDL_FPoint SdlRenderer::TurnedCopyShift() const {

@@ -40,7 +40,11 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool drewLastFrame() const { return drew_; }
     // The next Render draws whatever it finds: the picture on screen was lost or is elsewhere
     // (window exposed or resized, render target changed, a screenshot).
-    void Invalidate() { invalid_ = true; }
+    void Invalidate() {
+        invalid_ = true;
+        keptChecks_ = 0;  // the window may now swap its buffers otherwise: asked again
+        probing_ = false;
+    }
     // Input came in at `realTime` (the world's realtimeSinceStartup): for a while every change is
     // drawn at once, so a press is answered on the next frame.
     void NoteInput(double realTime) { pacer_.NoteInput(realTime); }
@@ -109,6 +113,13 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool BackdropKept(const Frame& frame) const;
     void KeepBackdrop(const Frame& frame);
     void CopyBackdrop();
+    // A GPU renderer's back buffer is undefined after presenting, unless the driver copies it to
+    // the window and keeps it (Mesa's software rasteriser on X does). That is asked of the
+    // driver itself: a whole frame leaves one pixel a colour step off, and the next frame reads
+    // it back before drawing; after two such answers frames are drawn in part there too.
+    void MarkProbe();
+    void ReadProbe();
+    bool softwareRenderer() const;
     // Where a turned copy must be asked for to land where it belongs (see the .cpp).
     SDL_FPoint TurnedCopyShift() const;
     void ExecuteRounded(const Command& c);
@@ -160,6 +171,10 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     Command backdropOf_{};
     Frame backdropFrame_;  // the frame's size and scale when it was kept (no commands)
     bool invalid_ = true, drew_ = false;
+    int keptChecks_ = 0;                   // frames that found the back buffer as it was left
+    bool probing_ = false, lost_ = false;  // lost: once found changed, never trusted again
+    SDL_Rect probeAt_{};
+    uint32_t probeValue_ = 0;
     FramePacer pacer_;
     uint64_t drawnFrames_ = 0, skippedFrames_ = 0, partialFrames_ = 0;
 };
