@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -220,6 +222,95 @@ TEST_F(FramePacingTest, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll)
     EXPECT_GT(compared, 60);
     EXPECT_GT(renderer->partialFrames() - partsAtStart, 30u) << "frames drawn only in part";
     EXPECT_EQ(differing, 0) << "of " << compared << " frames compared";
+}
+
+// Level 1 left alone at a window size: its drift frames are drawn only where the board changed
+// (over the backdrop kept at its drawn size, or over the back buffer a GPU driver keeps), and
+// each equals the same frame drawn whole. False when the renderer drew nothing in part.
+namespace {
+
+bool LevelLeftAloneIsDrawnInPartAsWhole(int w, int h, bool offscreen) {
+    std::string templ = (std::filesystem::temp_directory_path() / "vo-pace-XXXXXX").string();
+    EXPECT_NE(mkdtemp(templ.data()), nullptr);
+    SdlPlatform platform(5);
+    platform.world.resources.dataDir = std::filesystem::path(VO_SOURCE_DIR) / "data";
+    SdlOptions options;
+    options.offscreen = offscreen;
+    options.windowWidth = w;
+    options.windowHeight = h;
+    options.fixedStep = kStep;
+    options.prefsFolder = templ;
+    std::string error;
+    if (!platform.Start(options, error)) {
+        EXPECT_FALSE(offscreen) << error;
+        return false;
+    }
+    art::RegisterArt(platform.world);
+    screens::RegisterScreens(platform.world);
+    PreferenceStore& prefs = platform.world.prefs;
+    prefs.SetInt(PrefKeys::OpenLevel, 1);
+    prefs.SetInt(PrefKeys::LastUnlock, 1);
+    prefs.SetInt(PrefKeys::OpenLevelTest, 1);
+    platform.world.LoadScreenNow("game");
+    SdlRenderer* renderer = platform.renderer();
+    for (int i = 0; i < 600; ++i)
+        platform.StepFrame(kStep);
+    SDL_Renderer* sdl = SDL_GetRenderer(platform.window());
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdl, &outW, &outH);
+    const size_t bytes = static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4;
+    std::vector<uint8_t> partial(bytes), whole(bytes);
+    auto read = [&](std::vector<uint8_t>& into) {
+        EXPECT_EQ(
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, into.data(), outW * 4), 0);
+    };
+    const uint64_t drawnAtStart = renderer->drawnFrames();
+    const uint64_t partsAtStart = renderer->partialFrames();
+    int differing = 0;
+    for (int i = 0; i < 240; ++i) {
+        platform.StepFrame(kStep);
+        if (!renderer->drewLastFrame()) continue;
+        read(partial);
+        renderer->DrawLastFrameWhole();
+        read(whole);
+        differing += partial != whole;
+    }
+    const uint64_t drawn = renderer->drawnFrames() - drawnAtStart;
+    const uint64_t parts = renderer->partialFrames() - partsAtStart;
+    EXPECT_GE(drawn, 16u);
+    if (offscreen) {
+        EXPECT_GE(parts, drawn - 1) << "drawn only in part";
+    }
+    EXPECT_EQ(differing, 0) << "of " << drawn << " frames drawn";
+    std::error_code ec;
+    std::filesystem::remove_all(templ, ec);
+    return parts > 0;
+}
+
+}  // namespace
+
+TEST(FramePacing, ALevelLeftAloneIsDrawnInPartAndAsItWouldBeWhole) {
+    const struct { int w, h; } sizes[] = {{540, 960}, {1000, 600}, {360, 640}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        LevelLeftAloneIsDrawnInPartAsWhole(size.w, size.h, true);
+    }
+}
+
+// The same in a real window, where there is a display (VO_TEST_WINDOW=1 and DISPLAY set; under
+// the address sanitizer with ASAN_OPTIONS=detect_leaks=0, for the GL driver's own): a GPU
+// renderer draws in part only where its driver was found to keep the back buffer.
+TEST(FramePacing, ALevelLeftAloneInAWindowIsDrawnAsItWouldBeWhole) {
+    const char* ask = std::getenv("VO_TEST_WINDOW");
+    if (!ask || std::string(ask) != "1" || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display asked for (VO_TEST_WINDOW=1)";
+    const struct { int w, h; } sizes[] = {{540, 960}, {1000, 600}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        if (!LevelLeftAloneIsDrawnInPartAsWhole(size.w, size.h, false))
+            std::printf("%dx%d: drawn whole (the driver does not keep its back buffer)\n", size.w,
+                        size.h);
+    }
 }
 
 // Counts what the game's clock drives: updates, fixed steps and a task that waits on seconds.

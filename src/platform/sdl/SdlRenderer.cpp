@@ -15,6 +15,10 @@ constexpr float kDegrees = 180.f / 3.14159265358979f;
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), text_(renderer) {}
 
+SdlRenderer::~SdlRenderer() {
+    if (backdrop_) SDL_FreeSurface(backdrop_);
+}
+
 void SdlRenderer::Render(World& world) {
     const Vec2 screen = world.screenSize;
     screen_ = screen;
@@ -40,9 +44,14 @@ void SdlRenderer::Render(World& world) {
     if (!rasterize) draw = false;  // the frame is written down, its textures made; no pixel
     drew_ = draw;
     if (draw) {
+        const bool gpu = !softwareRenderer() && SDL_GetRenderTarget(renderer_) == nullptr;
+        // The frame after a probe is drawn whole, over the pixel the probe left.
+        const bool probed = gpu && probing_;
+        if (probed) ReadProbe();
         SDL_Rect damage{};
-        const bool part = !invalid_ && Damage(frame_, drawn_, damage);
+        const bool part = !invalid_ && !probed && Damage(frame_, drawn_, damage);
         Execute(frame_, part ? &damage : nullptr);
+        if (gpu && !part && keptChecks_ < 2 && !lost_) MarkProbe();
         partialFrames_ += part;
         std::swap(frame_, drawn_);
         invalid_ = false;
@@ -169,9 +178,8 @@ bool SdlRenderer::Same(const Command& a, const Command& b) {
 bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const {
     // Only the software renderer keeps the last picture in the window between frames; a GPU
     // renderer's back buffer is undefined after presenting, so it always draws it all.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
-        SDL_GetRenderTarget(renderer_) != nullptr)
+    const bool software = softwareRenderer();
+    if ((!software && (lost_ || keptChecks_ < 2)) || SDL_GetRenderTarget(renderer_) != nullptr)
         return false;
     if (now.commands.size() != drawn.commands.size() || now.outputW != drawn.outputW ||
         now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
@@ -196,12 +204,14 @@ bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) co
     // Drawing is cut to the damaged rectangle (padded as it will be), and a scaled copy cut by it
     // may sample its picture a pixel differently from the whole copy drawn before: such a copy is
     // taken in whole, which may reach further ones. Should they keep reaching, it is drawn whole.
-    bool settled = box.x1 <= box.x0;
+    // A GPU samples each pixel of a copy alike whatever the scissor: nothing to take in.
+    bool settled = box.x1 <= box.x0 || !software;
     for (int round = 0; round < 4 && !settled; ++round) {
         const Box cut = padded(box);
         bool grew = false;
+        const bool kept = BackdropKept(now);
         for (const Command& c : now.commands) {
-            if (c.kind != Command::Kind::Copy) continue;
+            if (c.kind != Command::Kind::Copy || (kept && &c == &now.commands.front())) continue;
             const Box b = Bounds(c);
             const bool meets = b.x0 < cut.x1 && b.x1 > cut.x0 && b.y0 < cut.y1 && b.y1 > cut.y0;
             const bool inside =
@@ -230,6 +240,121 @@ bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) co
     out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
            static_cast<int>(y1 - y0)};
     return true;
+}
+
+bool SdlRenderer::BackdropCandidate(const Frame& frame) const {
+    if (frame.commands.empty()) return false;
+    const Command& c = frame.commands.front();
+    if (c.kind != Command::Kind::Copy || c.clipped) return false;
+    const bool scaled = std::fabs(c.dst.w * pixelScale_ - static_cast<float>(c.src.w)) > 0.01f ||
+                        std::fabs(c.dst.h * pixelScale_ - static_cast<float>(c.src.h)) > 0.01f;
+    const Box b = Bounds(c);
+    if (!scaled || b.x0 > 0 || b.y0 > 0 || b.x1 < screen_.x || b.y1 < screen_.y) return false;
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+           SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
+bool SdlRenderer::BackdropKept(const Frame& frame) const {
+    if (!backdrop_ || !BackdropCandidate(frame) || !Same(frame.commands.front(), backdropOf_) ||
+        frame.outputW != backdropFrame_.outputW || frame.outputH != backdropFrame_.outputH ||
+        frame.scaleX != backdropFrame_.scaleX || frame.scaleY != backdropFrame_.scaleY ||
+        std::memcmp(&frame.background, &backdropFrame_.background, sizeof(SDL_Color)) != 0)
+        return false;
+    const SDL_Surface* shown = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    return shown && shown->w == backdrop_->w && shown->h == backdrop_->h &&
+           shown->format->format == backdrop_->format->format;
+}
+
+void SdlRenderer::KeepBackdrop(const Frame& frame) {
+    if (!BackdropCandidate(frame) || BackdropKept(frame)) return;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* shown = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!shown) return;
+    if (backdrop_ && (backdrop_->w != shown->w || backdrop_->h != shown->h ||
+                      backdrop_->format->format != shown->format->format)) {
+        SDL_FreeSurface(backdrop_);
+        backdrop_ = nullptr;
+    }
+    if (!backdrop_)
+        backdrop_ = SDL_CreateRGBSurfaceWithFormat(
+            0, shown->w, shown->h, shown->format->BitsPerPixel, shown->format->format);
+    if (!backdrop_) return;
+    // Taken as the window holds it, after the backdrop and before anything over it.
+    if (SDL_LockSurface(shown) != 0) {
+        SDL_FreeSurface(backdrop_);
+        backdrop_ = nullptr;
+        return;
+    }
+    const size_t row = static_cast<size_t>(shown->w) * shown->format->BytesPerPixel;
+    for (int y = 0; y < shown->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(backdrop_->pixels) + y * backdrop_->pitch,
+                    static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch, row);
+    SDL_UnlockSurface(shown);
+    backdropOf_ = frame.commands.front();
+    backdropFrame_.outputW = frame.outputW;
+    backdropFrame_.outputH = frame.outputH;
+    backdropFrame_.scaleX = frame.scaleX;
+    backdropFrame_.scaleY = frame.scaleY;
+    backdropFrame_.background = frame.background;
+}
+
+void SdlRenderer::CopyBackdrop() {
+    // The window's clip is the damage as the software renderer cut it for the fill just drawn.
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* shown = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!shown || SDL_LockSurface(shown) != 0) return;
+    SDL_Rect cut{};
+    SDL_GetClipRect(shown, &cut);
+    const int bytes = shown->format->BytesPerPixel;
+    for (int y = cut.y; y < cut.y + cut.h; ++y)
+        std::memcpy(
+            static_cast<uint8_t*>(shown->pixels) + y * shown->pitch + cut.x * bytes,
+            static_cast<const uint8_t*>(backdrop_->pixels) + y * backdrop_->pitch + cut.x * bytes,
+            static_cast<size_t>(cut.w) * bytes);
+    SDL_UnlockSurface(shown);
+}
+
+bool SdlRenderer::softwareRenderer() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlRenderer::MarkProbe() {
+    // The middle of the screen, in the window's pixels; read and written as they are.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    probeAt_ = {w / 2, h / 2, 1, 1};
+    uint32_t was = 0;
+    if (SDL_RenderReadPixels(renderer_, &probeAt_, SDL_PIXELFORMAT_ARGB8888, &was, 4) != 0) return;
+    probeValue_ = (was ^ 1u) & 0xFFFFFFu;  // one step of blue; alpha as the buffer has it
+    SDL_Rect viewport{};
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    // One output pixel: unscaled, placed from the viewport's corner (kept in output pixels).
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_Rect dot{probeAt_.x - viewport.x, probeAt_.y - viewport.y, 1, 1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, (probeValue_ >> 16) & 0xFF, (probeValue_ >> 8) & 0xFF,
+                           probeValue_ & 0xFF, 255);
+    SDL_RenderFillRect(renderer_, &dot);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    uint32_t now = 0;
+    probing_ = SDL_RenderReadPixels(renderer_, &probeAt_, SDL_PIXELFORMAT_ARGB8888, &now, 4) == 0 &&
+               (now & 0xFFFFFFu) == probeValue_;
+}
+
+void SdlRenderer::ReadProbe() {
+    if (!probing_) return;
+    probing_ = false;
+    uint32_t found = 0;
+    if (SDL_RenderReadPixels(renderer_, &probeAt_, SDL_PIXELFORMAT_ARGB8888, &found, 4) == 0 &&
+        (found & 0xFFFFFFu) == probeValue_)
+        ++keptChecks_;
+    else
+        lost_ = true;
 }
 
 SDL_FPoint SdlRenderer::TurnedCopyShift() const {
@@ -272,7 +397,13 @@ void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
     const SDL_FPoint turnedShift = TurnedCopyShift();
     // The clip set on the renderer now: the damage, cut further by a command's own clip.
     const Command* cutBy = nullptr;
+    const bool fromBackdrop = clip && BackdropKept(frame);
     for (const Command& c : frame.commands) {
+        const bool first = &c == &frame.commands.front();
+        if (first && fromBackdrop) {
+            CopyBackdrop();
+            continue;
+        }
         if (clip) {
             const Box b = Bounds(c);
             if (b.x1 <= area.x0 || b.x0 >= area.x1 || b.y1 <= area.y0 || b.y0 >= area.y1) continue;
@@ -315,6 +446,7 @@ void SdlRenderer::Execute(const Frame& frame, const SDL_Rect* clip) {
                 break;
             }
         }
+        if (first && !clip) KeepBackdrop(frame);
     }
     if (clip || cutBy) SDL_RenderSetClipRect(renderer_, nullptr);
 }

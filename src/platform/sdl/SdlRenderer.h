@@ -26,6 +26,9 @@ namespace vo {
 class SdlRenderer : public SceneRenderer<SdlRenderer> {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Writes the world down and draws it if that is visibly different from the last frame drawn
     // (the caller presents when drewLastFrame()).
@@ -37,7 +40,11 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool drewLastFrame() const { return drew_; }
     // The next Render draws whatever it finds: the picture on screen was lost or is elsewhere
     // (window exposed or resized, render target changed, a screenshot).
-    void Invalidate() { invalid_ = true; }
+    void Invalidate() {
+        invalid_ = true;
+        keptChecks_ = 0;  // the window may now swap its buffers otherwise: asked again
+        probing_ = false;
+    }
     // Input came in at `realTime` (the world's realtimeSinceStartup): for a while every change is
     // drawn at once, so a press is answered on the next frame.
     void NoteInput(double realTime) { pacer_.NoteInput(realTime); }
@@ -98,6 +105,21 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
     // Draws a frame, all of it or only what falls in `clip`.
     void Execute(const Frame& frame, const SDL_Rect* clip);
+    // The software renderer's picture of the screen as it stood after the frame's first command,
+    // a scaled backdrop over all of the screen: a frame drawn in part copies its damage from
+    // there, pixel for pixel what the whole copy drew, where a clipped copy of the small picture
+    // would sample it differently.
+    bool BackdropCandidate(const Frame& frame) const;
+    bool BackdropKept(const Frame& frame) const;
+    void KeepBackdrop(const Frame& frame);
+    void CopyBackdrop();
+    // A GPU renderer's back buffer is undefined after presenting, unless the driver copies it to
+    // the window and keeps it (Mesa's software rasteriser on X does). That is asked of the
+    // driver itself: a whole frame leaves one pixel a colour step off, and the next frame reads
+    // it back before drawing; after two such answers frames are drawn in part there too.
+    void MarkProbe();
+    void ReadProbe();
+    bool softwareRenderer() const;
     // Where a turned copy must be asked for to land where it belongs (see the .cpp).
     SDL_FPoint TurnedCopyShift() const;
     void ExecuteRounded(const Command& c);
@@ -145,7 +167,14 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool clipping_ = false;
     SDL_Rect clip_{};  // what the commands pushed now are cut to
     Frame frame_, drawn_;
+    SDL_Surface* backdrop_ = nullptr;  // see BackdropKept
+    Command backdropOf_{};
+    Frame backdropFrame_;  // the frame's size and scale when it was kept (no commands)
     bool invalid_ = true, drew_ = false;
+    int keptChecks_ = 0;                   // frames that found the back buffer as it was left
+    bool probing_ = false, lost_ = false;  // lost: once found changed, never trusted again
+    SDL_Rect probeAt_{};
+    uint32_t probeValue_ = 0;
     FramePacer pacer_;
     uint64_t drawnFrames_ = 0, skippedFrames_ = 0, partialFrames_ = 0;
 };
