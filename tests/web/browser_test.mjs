@@ -253,10 +253,12 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
     figures.phoneIdleLevelCpuSeconds = idle.cpu;
     figures.phoneIdleLevelCpuSplit = `page ${idle.page} s, GPU process ${idle.gpu} s`;
     assert.ok(idle.ticks > 100, 'the game stopped running frames');
-    // At most 8 frames a second are drawn, whatever moves in its idle loops (a frame or two
-    // more for a picture painted again at the size it settles at).
-    assert.ok(idle.drawn <= 8 * 15 + 2, `an idle level was drawn ${idle.drawn} times in 15 s`);
+    // Its idle loops are drawn at most 8 times a second (a frame or two more for a picture
+    // painted again at the size it settles at). Real changes come on top and at once: the hint
+    // starting, a picture settling; they vary with the board, so they get a looser bound.
+    assert.ok(idle.drift <= 8 * 15 + 2, `an idle level drifted in ${idle.drift} frames in 15 s`);
     assert.ok(idle.drift <= idle.drawn);
+    assert.ok(idle.drawn <= 12 * 15, `an idle level was drawn ${idle.drawn} times in 15 s`);
     assert.deepEqual(game.errors, []);
   });
 

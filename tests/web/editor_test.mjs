@@ -141,7 +141,7 @@ describe('on a laptop (1280 x 800, the mouse)', () => {
     const {page} = editor;
     const file = join(scratch, 'odd.txt');
     await writeFile(file, 'MODE 0\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 300/200/900\n' +
-                          'COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n10 33 10\n10 10\n');
+                          'COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n10 43 10\n10 10\n');
     await openFile(page, file);
     const seen = await page.evaluate(() => ({
       cells: [...editor.cellFindings.keys()], rows: [...editor.rowFindings.keys()],
@@ -151,7 +151,7 @@ describe('on a laptop (1280 x 800, the mouse)', () => {
     assert.deepEqual(seen.cells, ['0,1']);
     assert.deepEqual(seen.rows, [1]);
     assert.ok(seen.starsFlagged);
-    assert.ok(seen.list.some((t) => /row 1, col 2.*33/.test(t)), seen.list.join('\n'));
+    assert.ok(seen.list.some((t) => /row 1, col 2.*43/.test(t)), seen.list.join('\n'));
     assert.ok(seen.list.some((t) => /do not rise/.test(t)), seen.list.join('\n'));
     assert.deepEqual(editor.errors, []);
   });
