@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/FrameDamage.h"
 #include "platform/FramePacing.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
@@ -95,7 +96,7 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     static bool Same(const Command& a, const Command& b);
     // The part of the screen that differs between two frames, when only that part needs drawing
     // again; false when the whole frame must be drawn.
-    bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
+    bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out);
     // Draws a frame, all of it or only what falls in `clip`.
     void Execute(const Frame& frame, const SDL_Rect* clip);
     // Where a turned copy must be asked for to land where it belongs (see the .cpp).
@@ -145,6 +146,7 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     bool clipping_ = false;
     SDL_Rect clip_{};  // what the commands pushed now are cut to
     Frame frame_, drawn_;
+    std::vector<DamagePiece> pieces_;  // of the frame being drawn, for Damage
     bool invalid_ = true, drew_ = false;
     FramePacer pacer_;
     uint64_t drawnFrames_ = 0, skippedFrames_ = 0, partialFrames_ = 0;
