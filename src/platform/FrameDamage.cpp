@@ -23,10 +23,9 @@ bool DamagedRect(const std::vector<DamagePiece>& pieces, const DamageBox& area, 
         }
     // Two pixels more on every side cover rounding to whole pixels of the output.
     auto padded = [&](const DamageBox& b) {
-        return DamageBox{std::max(area.x0, std::floor(b.x0) - 2),
-                         std::max(area.y0, std::floor(b.y0) - 2),
-                         std::min(area.x1, std::ceil(b.x1) + 2),
-                         std::min(area.y1, std::ceil(b.y1) + 2)};
+        return DamageBox{
+            std::max(area.x0, std::floor(b.x0) - 2), std::max(area.y0, std::floor(b.y0) - 2),
+            std::min(area.x1, std::ceil(b.x1) + 2), std::min(area.y1, std::ceil(b.y1) + 2)};
     };
     // Drawing is cut to the damaged rectangle (padded as it will be), and a resampled piece cut
     // by it may sample its picture a pixel differently from the whole piece drawn before: such a
@@ -58,8 +57,7 @@ bool DamagedRect(const std::vector<DamagePiece>& pieces, const DamageBox& area, 
         return true;
     }
     // Most of the screen changed: drawing it all is as cheap.
-    if ((cut.x1 - cut.x0) * (cut.y1 - cut.y0) >
-        0.7f * (area.x1 - area.x0) * (area.y1 - area.y0))
+    if ((cut.x1 - cut.x0) * (cut.y1 - cut.y0) > 0.7f * (area.x1 - area.x0) * (area.y1 - area.y0))
         return false;
     out = cut;
     return true;

@@ -15,11 +15,11 @@ struct DamageBox {
 
 // One drawn piece of a frame, beside the same piece of the frame on screen.
 struct DamagePiece {
-    DamageBox now, was;     // where it shows (cut to its clip) in the new frame and in the old
-    bool changed = false;   // it differs from the one on screen in any way
-    bool resampled = false; // drawn cut, it would sample its picture a pixel differently from
-                            // the whole piece drawn before (a scaled copy on SDL's software
-                            // renderer): it is then taken in whole or not at all
+    DamageBox now, was;      // where it shows (cut to its clip) in the new frame and in the old
+    bool changed = false;    // it differs from the one on screen in any way
+    bool resampled = false;  // drawn cut, it would sample its picture a pixel differently from
+                             // the whole piece drawn before (a scaled copy on SDL's software
+                             // renderer): it is then taken in whole or not at all
 };
 
 // The part of `area` (the drawable screen, logical pixels) to draw again, on whole logical
