@@ -12,7 +12,9 @@ namespace {
 
 const DamageBox kScreen{0, 0, 720, 1280};
 
-DamagePiece Still(DamageBox at) { return {at, at, false, false}; }
+DamagePiece Still(DamageBox at) {
+    return {at, at, false, false};
+}
 
 void ExpectBox(const DamageBox& got, const DamageBox& want) {
     EXPECT_EQ(got.x0, want.x0);
@@ -23,8 +25,10 @@ void ExpectBox(const DamageBox& got, const DamageBox& want) {
 
 TEST(FrameDamage, ACoveredPictureIsDrawnInItsOldAndNewPlaceOnWholePaddedPixels) {
     // A fruit breathing in its cell, over the backdrop; nothing else changed.
-    std::vector<DamagePiece> pieces{Still(kScreen), Still({10, 10, 60, 60}),
-                                    {{100.4f, 200.5f, 160.2f, 260.7f}, {99.6f, 199.5f, 161, 261}, true, false}};
+    std::vector<DamagePiece> pieces{
+        Still(kScreen),
+        Still({10, 10, 60, 60}),
+        {{100.4f, 200.5f, 160.2f, 260.7f}, {99.6f, 199.5f, 161, 261}, true, false}};
     DamageBox out;
     ASSERT_TRUE(DamagedRect(pieces, kScreen, out));
     ExpectBox(out, {97, 197, 163, 263});
@@ -37,7 +41,8 @@ TEST(FrameDamage, ACoveredPictureIsDrawnInItsOldAndNewPlaceOnWholePaddedPixels) 
 
 TEST(FrameDamage, AResampledPieceIsTakenWholeAndTooMuchDamageDrawsTheFrameWhole) {
     // A scaled copy the cut would pass through is taken in whole; one wholly inside is not.
-    std::vector<DamagePiece> pieces{Still({300, 300, 400, 400}), Still({104, 204, 110, 210}),
+    std::vector<DamagePiece> pieces{Still({300, 300, 400, 400}),
+                                    Still({104, 204, 110, 210}),
                                     {{100, 200, 160, 260}, {100, 200, 160, 260}, true, false}};
     pieces[0].resampled = pieces[1].resampled = true;
     pieces[0].now = pieces[0].was = {150, 250, 400, 400};
