@@ -26,7 +26,7 @@ class CountingSurface : public Surface {
     void Fan(const std::vector<Vec2>&, Color) override {}
     void SetClip(const Rect*) override {}
     FrameChange Compare(float) const override { return FrameChange::Visible; }
-    void End(bool) override {}
+    void End(bool, bool) override {}
     const char* name() const override { return "counting"; }
     int uploads = 0, destroyed = 0, next = 0, lastW = 0, lastH = 0;
 };

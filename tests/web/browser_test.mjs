@@ -126,7 +126,7 @@ function decodePng(png) {
       px[y * stride + x] = (line[x] + predict) & 255;
     }
   }
-  return {width, height, at: (x, y) => Array.from(px.subarray(y * stride + x * channels, y * stride + x * channels + 3))};
+  return {width, height, px, at: (x, y) => Array.from(px.subarray(y * stride + x * channels, y * stride + x * channels + 3))};
 }
 
 // The backdrop reaches every edge of the display: no black bar along any side.
@@ -290,6 +290,18 @@ describe('on a phone (390 x 844, pixel ratio 3, touch)', () => {
                 `${figures.phoneIdleLevelFramesRun} run in 15 s, CPU ${figures.phoneIdleLevelCpuSeconds} s ` +
                 `(${figures.phoneIdleLevelCpuSplit}); paused level ${paused.drawn} drawn, CPU ${paused.cpu} s ` +
                 `(${figures.phonePausedLevelCpuSplit}): ${figures.phoneIdleToPausedCpu} times the paused level`);
+    // The idle level's frames and the pause window were drawn again only where they changed,
+    // over the picture kept from before: drawn whole (as after a resize), it is the same picture.
+    const parts = await shot(game.page, 'phone-5-pause-parts');
+    const drawn = await game.page.evaluate(() => Module.voDrawn);
+    await game.page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await game.page.waitForFunction((n) => Module.voDrawn > n, {}, drawn);
+    await sleep(200);
+    const whole = await shot(game.page, 'phone-5-pause-whole');
+    assert.equal(whole.width, parts.width);
+    let differing = 0;
+    for (let i = 0; i < whole.px.length; ++i) differing += whole.px[i] !== parts.px[i];
+    assert.equal(differing, 0, 'the picture drawn in parts differs from the one drawn whole');
     await tap(game.page, 'button:CanvasGlobal/MenuPause/Image/Play');
     await until(game.page, 'active:CanvasGlobal/MenuPause', (a) => !a.active, 'pause stayed open');
     await until(game.page, 'state', (s) => s.status === Status.Playing, 'the level did not go on');

@@ -175,7 +175,7 @@ bool SdlRenderer::Same(const Command& a, const Command& b) {
            a.color.a == b.color.a;
 }
 
-bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const {
+bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) {
     // Only the software renderer keeps the last picture in the window between frames; a GPU
     // renderer's back buffer is undefined after presenting, so it always draws it all.
     const bool software = softwareRenderer();
@@ -185,60 +185,26 @@ bool SdlRenderer::Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) co
         now.outputH != drawn.outputH || now.scaleX != drawn.scaleX || now.scaleY != drawn.scaleY ||
         std::memcmp(&now.background, &drawn.background, sizeof(SDL_Color)) != 0)
         return false;
-    Box box{1e9f, 1e9f, -1e9f, -1e9f};
-    auto add = [&](const Box& b) {
-        box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
-               std::max(box.y1, b.y1)};
-    };
-    for (size_t i = 0; i < now.commands.size(); ++i)
-        if (!Same(now.commands[i], drawn.commands[i])) {
-            add(Bounds(now.commands[i]));
-            add(Bounds(drawn.commands[i]));
-        }
-    // Two pixels more on every side cover rounding to whole pixels of the window.
-    auto padded = [&](const Box& b) {
-        return Box{std::max(0.f, std::floor(b.x0) - 2), std::max(0.f, std::floor(b.y0) - 2),
-                   std::min(screen_.x, std::ceil(b.x1) + 2),
-                   std::min(screen_.y, std::ceil(b.y1) + 2)};
-    };
-    // Drawing is cut to the damaged rectangle (padded as it will be), and a scaled copy cut by it
-    // may sample its picture a pixel differently from the whole copy drawn before: such a copy is
-    // taken in whole, which may reach further ones. Should they keep reaching, it is drawn whole.
-    // A GPU samples each pixel of a copy alike whatever the scissor: nothing to take in.
-    bool settled = box.x1 <= box.x0 || !software;
-    for (int round = 0; round < 4 && !settled; ++round) {
-        const Box cut = padded(box);
-        bool grew = false;
-        const bool kept = BackdropKept(now);
-        for (const Command& c : now.commands) {
-            if (c.kind != Command::Kind::Copy || (kept && &c == &now.commands.front())) continue;
-            const Box b = Bounds(c);
-            const bool meets = b.x0 < cut.x1 && b.x1 > cut.x0 && b.y0 < cut.y1 && b.y1 > cut.y0;
-            const bool inside =
-                b.x0 >= cut.x0 && b.x1 <= cut.x1 && b.y0 >= cut.y0 && b.y1 <= cut.y1;
-            const bool scaled =
-                std::fabs(c.dst.w * pixelScale_ - static_cast<float>(c.src.w)) > 0.01f ||
-                std::fabs(c.dst.h * pixelScale_ - static_cast<float>(c.src.h)) > 0.01f;
-            if (meets && !inside && scaled) {
-                const Box was = box;
-                add(b);
-                grew = grew || box.x0 != was.x0 || box.y0 != was.y0 || box.x1 != was.x1 ||
-                       box.y1 != was.y1;
-            }
-        }
-        settled = !grew;
+    // The backdrop kept whole is copied back into the cut, not drawn cut: it samples nothing
+    // anew. A GPU samples each pixel of a copy alike whatever the scissor.
+    const bool kept = BackdropKept(now);
+    pieces_.resize(now.commands.size());
+    for (size_t i = 0; i < now.commands.size(); ++i) {
+        const Command &c = now.commands[i], &was = drawn.commands[i];
+        const Box b = Bounds(c), w = Bounds(was);
+        DamagePiece& p = pieces_[i];
+        p.now = {b.x0, b.y0, b.x1, b.y1};
+        p.was = {w.x0, w.y0, w.x1, w.y1};
+        p.changed = !Same(c, was);
+        // The software renderer samples a scaled copy cut by the clip from where the cut starts.
+        p.resampled = software && !(kept && i == 0) && c.kind == Command::Kind::Copy &&
+                      (std::fabs(c.dst.w * pixelScale_ - static_cast<float>(c.src.w)) > 0.01f ||
+                       std::fabs(c.dst.h * pixelScale_ - static_cast<float>(c.src.h)) > 0.01f);
     }
-    if (!settled) return false;
-    const Box cut = padded(box);
-    const float x0 = cut.x0, y0 = cut.y0, x1 = cut.x1, y1 = cut.y1;
-    if (x1 <= x0 || y1 <= y0) {
-        out = {0, 0, 0, 0};  // nothing on screen changed: the picture stands
-        return true;
-    }
-    // Most of the screen changed: drawing it all is as cheap.
-    if ((x1 - x0) * (y1 - y0) > 0.7f * screen_.x * screen_.y) return false;
-    out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-           static_cast<int>(y1 - y0)};
+    DamageBox cut;
+    if (!DamagedRect(pieces_, {0, 0, screen_.x, screen_.y}, cut)) return false;
+    out = {static_cast<int>(cut.x0), static_cast<int>(cut.y0), static_cast<int>(cut.x1 - cut.x0),
+           static_cast<int>(cut.y1 - cut.y0)};
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/FrameDamage.h"
 #include "platform/FramePacing.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
@@ -102,7 +103,7 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     static bool Same(const Command& a, const Command& b);
     // The part of the screen that differs between two frames, when only that part needs drawing
     // again; false when the whole frame must be drawn.
-    bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out) const;
+    bool Damage(const Frame& now, const Frame& drawn, SDL_Rect& out);
     // Draws a frame, all of it or only what falls in `clip`.
     void Execute(const Frame& frame, const SDL_Rect* clip);
     // The software renderer's picture of the screen as it stood after the frame's first command,
@@ -169,7 +170,8 @@ class SdlRenderer : public SceneRenderer<SdlRenderer> {
     Frame frame_, drawn_;
     SDL_Surface* backdrop_ = nullptr;  // see BackdropKept
     Command backdropOf_{};
-    Frame backdropFrame_;  // the frame's size and scale when it was kept (no commands)
+    Frame backdropFrame_;              // the frame's size and scale when it was kept (no commands)
+    std::vector<DamagePiece> pieces_;  // of the frame being drawn, for Damage
     bool invalid_ = true, drew_ = false;
     int keptChecks_ = 0;                   // frames that found the back buffer as it was left
     bool probing_ = false, lost_ = false;  // lost: once found changed, never trusted again

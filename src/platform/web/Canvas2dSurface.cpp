@@ -192,7 +192,7 @@ class Canvas2dSurface : public Surface {
         }
         return worst;
     }
-    void End(bool show) override {
+    void End(bool show, bool) override {
         if (show) {
             ++drawn_;
             const View& v = view_;

@@ -44,8 +44,10 @@ class Surface {
     // How the recorded frame differs from the one on screen, at `pixelsPerLogical` output
     // pixels a logical one; Visible when a texture or the canvas changed since.
     virtual FrameChange Compare(float pixelsPerLogical) const = 0;
-    // Ends the frame: draws it when `show`, else leaves the picture on screen as it is.
-    virtual void End(bool show) = 0;
+    // Ends the frame: draws it when `show`, else leaves the picture on screen as it is. A
+    // surface that keeps its picture may draw only the part that changed, unless `whole` (the
+    // picture on screen was lost or resized).
+    virtual void End(bool show, bool whole) = 0;
     virtual const char* name() const = 0;
     // Frames actually drawn.
     long framesDrawn() const { return drawn_; }

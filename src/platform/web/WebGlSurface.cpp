@@ -1,10 +1,12 @@
 // The WebGL 2 surface: one shader, one vertex buffer, quads batched until the texture changes.
 // A frame is recorded first and drawn at its end, and only when the renderer says so: a still
 // screen then costs the browser no new frame (WebGL shows the last drawing until the page draws
-// again), and the phone's GPU rests. Textures are deleted after the frame, so an
-// id drawn earlier in the frame is never reused by a picture made later in it.
-// Textures are premultiplied on upload so linear filtering leaves no dark fringe at the edges of
-// the painters' soft shapes; blending is then (one, one minus source alpha).
+// again), and the phone's GPU rests. The drawing buffer is kept between frames, so a frame is
+// drawn again only inside the rectangle that changed (FrameDamage's rule, cut by a scissor): an
+// idle level's breathing fruits cost the board's part of the canvas, not the whole backdrop.
+// Textures are deleted after the frame, so an id drawn earlier in the frame is never reused by a
+// picture made later in it. Textures are premultiplied on upload so linear filtering leaves no dark
+// fringe at the edges of the painters' soft shapes; blending is then (one, one minus source alpha).
 #include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/FrameDamage.h"
 #include "platform/web/Surface.h"
 
 namespace vo {
@@ -59,7 +62,8 @@ class WebGlSurface : public Surface {
         attrs.stencil = false;
         attrs.antialias = false;
         attrs.premultipliedAlpha = true;
-        attrs.preserveDrawingBuffer = false;
+        // Kept, so that a frame is drawn again only where it changed (and as index.html asks).
+        attrs.preserveDrawingBuffer = true;
         attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
         // WebGL 2 itself has all the drawing needs; asking the browser for each of its
         // extensions costs a phone tens of milliseconds before the first frame.
@@ -128,6 +132,9 @@ class WebGlSurface : public Surface {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, staging_.data());
         bound_ = static_cast<int>(t);
+        // A texture's id may be given again to a later picture: its serial tells them apart.
+        if (serials_.size() <= t) serials_.resize(t + 1);
+        serials_[t] = ++uploads_;
         return static_cast<int>(t);
     }
 
@@ -147,11 +154,12 @@ class WebGlSurface : public Surface {
         view.x = static_cast<int>(std::lround(boxX));
         view.y = pixelH - static_cast<int>(std::lround(boxY)) - view.h;  // GL counts from below
         view.bg = {ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b)};
-        if (!(view == view_)) changed_ = true;
+        if (!(view == view_)) changed_ = whole_ = true;
         view_ = view;
         vertices_.clear();
         loops_.clear();
         batches_.clear();
+        pieces_.clear();
         clipped_ = true;
         clip_ = {};
     }
@@ -174,6 +182,7 @@ class WebGlSurface : public Surface {
         Use(texture);
         const Vertex c = Tinted(tint);
         const auto first = static_cast<uint32_t>(vertices_.size());
+        Piece(texture, 6);
         auto at = [&](Vec2 p, float u, float v) {
             Vertex out = c;
             out.x = p.x;
@@ -197,6 +206,7 @@ class WebGlSurface : public Surface {
         Vertex c = Tinted(color);
         c.u = c.v = 0.5f;
         const size_t ring = points.size() - 1;
+        Piece(white_, static_cast<uint32_t>(3 * ring));
         for (size_t i = 0; i < ring; ++i)
             for (const Vec2& p : {points[0], points[1 + i], points[1 + (i + 1) % ring]}) {
                 Vertex v = c;
@@ -233,13 +243,16 @@ class WebGlSurface : public Surface {
         return worst;
     }
 
-    void End(bool show) override {
+    void End(bool show, bool whole) override {
         if (show) {
-            Submit();
-            changed_ = false;
+            DamageBox damage;
+            const bool part = !whole && !whole_ && Damage(damage);
+            Submit(part ? &damage : nullptr);
+            changed_ = whole_ = false;
             std::swap(vertices_, shown_);
             std::swap(loops_, shownLoops_);
             std::swap(batches_, shownBatches_);
+            std::swap(pieces_, shownPieces_);
         }
         for (GLuint t : doomed_) {
             glDeleteTextures(1, &t);
@@ -258,6 +271,73 @@ class WebGlSurface : public Surface {
         float cx = 0, cy = 0, cw = 0, ch = 0;  // in logical pixels, y down
         bool operator==(const Batch&) const = default;
     };
+
+    // One picture or shape of a frame: its vertices, its texture as it was then, its clip.
+    struct Drawn {
+        uint32_t first = 0, count = 0;
+        int texture = 0;
+        uint64_t serial = 0;
+        Batch clip;  // clipped, object and the clip's rectangle
+    };
+    void Piece(int texture, uint32_t count) {
+        Drawn d;
+        d.first = static_cast<uint32_t>(vertices_.size());
+        d.count = count;
+        d.texture = texture;
+        d.serial = static_cast<size_t>(texture) < serials_.size() ? serials_[texture] : 0;
+        d.clip = clip_;
+        d.clip.clipped = clipped_;
+        pieces_.push_back(d);
+    }
+    // Where a piece shows on the logical screen, cut to its clip.
+    static DamageBox Bounds(const std::vector<Vertex>& v, const Drawn& d) {
+        DamageBox b{1e9f, 1e9f, -1e9f, -1e9f};
+        for (uint32_t i = d.first; i < d.first + d.count; ++i)
+            b = {std::min(b.x0, v[i].x), std::min(b.y0, v[i].y), std::max(b.x1, v[i].x),
+                 std::max(b.y1, v[i].y)};
+        const Batch& c = d.clip;
+        if (c.clipped || c.object) b = Cut(b, {0, 0, 720, 1280});
+        if (c.object) b = Cut(b, {c.cx, c.cy, c.cx + c.cw, c.cy + c.ch});
+        return b;
+    }
+    static DamageBox Cut(const DamageBox& a, const DamageBox& b) {
+        DamageBox c{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                    std::min(a.y1, b.y1)};
+        c.x1 = std::max(c.x1, c.x0);
+        c.y1 = std::max(c.y1, c.y0);
+        return c;
+    }
+    static bool SameVertex(const Vertex& a, const Vertex& b) {
+        return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g &&
+               a.b == b.b && a.a == b.a;
+    }
+    // The part of the canvas (logical pixels) that differs from the picture kept in the
+    // drawing buffer; false: draw it whole.
+    bool Damage(DamageBox& out) {
+        if (pieces_.size() != shownPieces_.size()) return false;
+        damage_.resize(pieces_.size());
+        for (size_t i = 0; i < pieces_.size(); ++i) {
+            const Drawn &a = pieces_[i], &b = shownPieces_[i];
+            DamagePiece& p = damage_[i];
+            p.now = Bounds(vertices_, a);
+            p.was = Bounds(shown_, b);
+            p.changed = a.count != b.count || a.texture != b.texture || a.serial != b.serial ||
+                        !SameClip(a.clip, b.clip);
+            for (uint32_t k = 0; k < a.count && !p.changed; ++k)
+                p.changed = !SameVertex(vertices_[a.first + k], shown_[b.first + k]);
+            // A scissor keeps or drops whole fragments: what it lets through is what the whole
+            // picture would have put there.
+            p.resampled = false;
+        }
+        // The whole canvas, in logical pixels: the backdrop reaches past the logical screen.
+        const float kx = static_cast<float>(view_.w) / 720.f;
+        const float ky = static_cast<float>(view_.h) / 1280.f;
+        const float top = static_cast<float>(view_.pixelH - view_.y - view_.h);
+        const DamageBox canvas{-static_cast<float>(view_.x) / kx, -top / ky,
+                               static_cast<float>(view_.pixelW - view_.x) / kx,
+                               (static_cast<float>(view_.pixelH) - top) / ky};
+        return DamagedRect(damage_, canvas, out);
+    }
 
     // Of each vertex: the idle loop of its picture and the picture's first vertex (corners 0,
     // 1, 2, 0, 2, 3 follow), so its middle can be found.
@@ -298,35 +378,57 @@ class WebGlSurface : public Surface {
         batches_.push_back(b);
     }
 
-    // The scissor box of a batch in device pixels (GL counts from below): the box, cut to the
-    // object's clip where it has one.
-    void Scissor(const Batch& b) const {
-        if (!b.object) {
-            glScissor(view_.x, view_.y, view_.w, view_.h);
-            return;
+    // A scissor box in device pixels, from below.
+    struct Cutout {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Cutout operator&(const Cutout& o) const {
+            Cutout c{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1),
+                     std::min(y1, o.y1)};
+            c.x1 = std::max(c.x1, c.x0);
+            c.y1 = std::max(c.y1, c.y0);
+            return c;
         }
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void Set() const { glScissor(x0, y0, x1 - x0, y1 - y0); }
+    };
+    // A rectangle of the logical screen (y down) as a scissor box, outward to whole pixels.
+    Cutout Device(float x0, float y0, float x1, float y1) const {
         const float kx = static_cast<float>(view_.w) / 720.f;
         const float ky = static_cast<float>(view_.h) / 1280.f;
-        const int x0 = std::max(view_.x, view_.x + static_cast<int>(std::floor(b.cx * kx)));
-        const int x1 =
-            std::min(view_.x + view_.w, view_.x + static_cast<int>(std::ceil((b.cx + b.cw) * kx)));
         const int top = view_.y + view_.h;  // the logical screen's upper edge, from below
-        const int y1 = std::min(top, top - static_cast<int>(std::floor(b.cy * ky)));
-        const int y0 = std::max(view_.y, top - static_cast<int>(std::ceil((b.cy + b.ch) * ky)));
-        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        return {view_.x + static_cast<int>(std::floor(x0 * kx)),
+                top - static_cast<int>(std::ceil(y1 * ky)),
+                view_.x + static_cast<int>(std::ceil(x1 * kx)),
+                top - static_cast<int>(std::floor(y0 * ky))};
     }
 
-    void Submit() {
+    // The scissor box of a batch in device pixels (GL counts from below): the box, cut to the
+    // object's clip where it has one.
+    Cutout Scissor(const Batch& b) const {
+        const Cutout box{view_.x, view_.y, view_.x + view_.w, view_.y + view_.h};
+        if (!b.object) return box;
+        return Device(b.cx, b.cy, b.cx + b.cw, b.cy + b.ch) & box;
+    }
+
+    // Draws the recorded frame: whole, or only inside `damage` (logical pixels) over the
+    // picture kept in the drawing buffer.
+    void Submit(const DamageBox* damage) {
         ++drawn_;
         const View& v = view_;
+        const Cutout canvas{0, 0, v.pixelW, v.pixelH}, box{v.x, v.y, v.x + v.w, v.y + v.h};
+        const Cutout cut =
+            damage ? Device(damage->x0, damage->y0, damage->x1, damage->y1) & canvas : canvas;
+        if (cut.empty()) return;  // nothing on screen changed: the picture stands
         glViewport(0, 0, v.pixelW, v.pixelH);
-        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        cut.Set();
         glClearColor(0, 0, 0, 1);  // the letterbox bars, where no backdrop covers them
         glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(v.x, v.y, v.w, v.h);
-        glClearColor(v.bg[0] / 255.f, v.bg[1] / 255.f, v.bg[2] / 255.f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (const Cutout inBox = cut & box; !inBox.empty()) {
+            inBox.Set();
+            glClearColor(v.bg[0] / 255.f, v.bg[1] / 255.f, v.bg[2] / 255.f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         const float w = static_cast<float>(v.pixelW), h = static_cast<float>(v.pixelH);
         const float top = h - static_cast<float>(v.y + v.h);  // the box's top, counted from above
         glUniform4f(boxUniform_, 2 * static_cast<float>(v.w) / (720 * w),
@@ -341,12 +443,9 @@ class WebGlSurface : public Surface {
             const Batch& b = batches_[i];
             if (end <= b.first || b.texture <= 0) continue;
             // A backdrop drawn past the box has no object clip: the board's clip is inside it.
-            if (b.clipped || b.object) {
-                glEnable(GL_SCISSOR_TEST);
-                Scissor(b);
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
+            const Cutout scissor = (b.clipped || b.object ? Scissor(b) : canvas) & cut;
+            if (scissor.empty()) continue;
+            scissor.Set();
             if (bound_ != b.texture) {
                 glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
                 bound_ = b.texture;
@@ -406,6 +505,11 @@ class WebGlSurface : public Surface {
     std::vector<Vertex> vertices_, shown_;
     std::vector<Loop> loops_, shownLoops_;
     std::vector<Batch> batches_, shownBatches_;
+    std::vector<Drawn> pieces_, shownPieces_;
+    std::vector<DamagePiece> damage_;
+    std::vector<uint64_t> serials_;  // of each texture id, the upload it holds
+    uint64_t uploads_ = 0;
+    bool whole_ = true;  // the next frame is drawn whole (a new view)
     std::vector<GLuint> doomed_;
     View view_;
     bool changed_ = true;

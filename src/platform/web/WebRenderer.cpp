@@ -37,7 +37,7 @@ void WebRenderer::Render(World& world) {
     pacer_.Saw(change);
     const bool show = invalid_ || pacer_.ShouldDraw(change, now, world.tweens.count() > 0);
     if (show) ++(change == FrameChange::Drift ? drawnForDrift_ : drawnForChange_);
-    surface_->End(show);
+    surface_->End(show, invalid_);
     if (show) {
         pacer_.Drew(now);
         invalid_ = false;
