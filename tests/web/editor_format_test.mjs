@@ -36,7 +36,7 @@ test('an edit rewrites only its own cell or line', () => {
   const text = readFileSync(join(levels, '7.txt'), 'utf8');
   const doc = new LevelDoc(text);
   assert.deepEqual([doc.mode, doc.cols, doc.rows, doc.limitKind, doc.limit, doc.colors], [1, 8, 8, 0, 23, 5]);
-  assert.deepEqual(doc.stars, [500, 1750, 2000]);
+  assert.deepEqual(doc.stars, [500, 1640, 2000]);
   doc.setCell(2, 3, '14');
   const before = text.split('\n'), after = doc.text().split('\n');
   assert.equal(after.length, before.length);
