@@ -108,6 +108,9 @@ class Board {
     Square* FeedingEntry(int col) const;
     // An item stands on an entry while its exit is free: gravity has more to do.
     bool PortalWaiting() const;
+    // Whether an item may slide diagonally from one square to the other: out of a column under
+    // an exit only into a square that new items cannot reach from the top.
+    bool MaySlideOutOf(const Square& from, const Square& to) const;
     // Pairs the k-th entry with the k-th exit in reading order, and drops pairs that are not
     // where they can work (an entry with squares below, an exit with squares above, a chain
     // that comes back to itself), saying so in the log.

@@ -50,6 +50,14 @@ bool Board::PortalWaiting() const {
     return false;
 }
 
+bool Board::MaySlideOutOf(const Square& from, const Square& to) const {
+    // A column under an exit is fed only through its entry, so an item that slides out of it is
+    // made up from there. When the entry's own column is fed by slides in turn (it lies under a
+    // block), slides into squares the refill reaches anyway would walk from the entry's foot
+    // across the board up to the exit on every pass, and the items would go round for ever.
+    return !FeedingEntry(from.col) || to.IsHaveSolidAbove();
+}
+
 void Board::LinkPortals() {
     hasPortals = false;
     std::vector<Square*> entries, exits;

@@ -99,7 +99,8 @@ std::string WhyShouldBeFilled(const Board& board, const Square& s, const Invaria
         if (const Square* entry = board.FeedingEntry(s.col); entry && LiveItem(entry))
             return "the item on the portal entry at " + At(entry) + " should have come through";
     for (int dc : {-1, +1})
-        if (const Square* d = board.GetSquare(s.col + dc, s.row - 1, false); d && LiveItem(d))
+        if (const Square* d = board.GetSquare(s.col + dc, s.row - 1, false);
+            d && LiveItem(d) && board.MaySlideOutOf(*d, s))
             return "the item at " + At(d) + " should have slid into it";
     return "";
 }

@@ -94,7 +94,7 @@ bool Item::GetNearEmptySquares() {
     bool result = false;
     if (here->row < board->maxRows - 1 && here->col < board->maxCols - 1) {
         Square* t = board->GetSquare(here->col + 1, here->row + 1, false);
-        if (t && t->CanGoInto() && !t->item) {
+        if (t && t->CanGoInto() && !t->item && board->MaySlideOutOf(*here, *t)) {
             MoveTo(*this, *t);
             FallingCor(t, true);
             result = true;
@@ -104,7 +104,7 @@ bool Item::GetNearEmptySquares() {
     here = square.Get();
     if (here && here->row < board->maxRows - 1 && here->col >= 1) {
         Square* l = board->GetSquare(here->col - 1, here->row + 1, false);
-        if (l && l->CanGoInto() && !l->item) {
+        if (l && l->CanGoInto() && !l->item && board->MaySlideOutOf(*here, *l)) {
             MoveTo(*this, *l);
             FallingCor(l, true);
             result = true;

@@ -3,11 +3,18 @@
 // quiet board agrees with all of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "match/BoardInvariants.h"
+#include "platform/Text.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "play/LevelManager.h"
 #include "tools/BoardLab.h"
 
 namespace vo::test {
@@ -145,6 +152,35 @@ TEST(Portals, ABlockUpTheFeedingColumnCutsTheExitColumnOff) {
                                   false, 3);
     EXPECT_EQ(j["violations"], nlohmann::json::array());
     EXPECT_EQ(Column(j["rows"], 3).substr(2), "423") << "column 1's three went through";
+}
+
+TEST(Portals, AnExitColumnFeedingTheEntryByItsSlidesStillSettles) {
+    // The entry lies under an undestroyable block, so its squares fill only by slides from the
+    // next column. Slides out of the exit's column into squares the refill reaches would carry
+    // what came through on across the board, back to the entry's foot, pass after pass.
+    const std::filesystem::path file = std::filesystem::path(VO_SOURCE_DIR) / "tests" / "tools" /
+                                       "fixtures" / "portal-entry-under-block.txt";
+    const std::string text = ReadWholeFile(file).value_or("");
+    ASSERT_FALSE(text.empty()) << file;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        LabOptions options;
+        options.seed = seed;
+        options.frameStep = 1.f / 30;
+        BoardLab lab(options);
+        ScenarioError err;
+        ASSERT_TRUE(lab.LoadLevelText(text, err)) << err.line << ": " << err.message;
+        std::mt19937 pick(static_cast<uint32_t>(seed));
+        for (int m = 0; m < 7 && lab.level().gameStatus() == GameState::Playing; ++m) {
+            const std::vector<ScenarioSwap> legal = lab.LegalSwaps();
+            if (legal.empty()) break;
+            lab.PlaySwap(legal[pick() % legal.size()]);
+            if (lab.level().gameStatus() != GameState::Playing) break;
+            const std::string broken = CheckQuietBoard(lab.level().cascade);
+            EXPECT_EQ(broken, "") << "seed " << seed << ", move " << m;
+            if (!broken.empty()) break;
+        }
+        EXPECT_FALSE(lab.platform().world.log.Contains("Cascade stopped")) << "seed " << seed;
+    }
 }
 
 }  // namespace vo::test
