@@ -7,8 +7,25 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 inline std::atomic<long> g_allocs{0};
+
+// Runs `step` once a benchmark iteration and reports the heap allocations made per frame;
+// returns how many frames ran.
+template <class Step>
+long StepCountingAllocs(benchmark::State& state, Step step) {
+    long frames = 0;
+    const long before = g_allocs.load();
+    for (auto _ : state) {
+        step();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames));
+    return frames;
+}
 }  // namespace bench
 
 // The counting allocator pairs malloc with free itself; GCC cannot see that across the calls.

@@ -5,8 +5,6 @@
 #include "CountingAllocator.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using bench::g_allocs;
-
 using namespace vo;
 
 namespace {
@@ -44,15 +42,7 @@ void BuildWorld(HeadlessPlatform& hp) {
 void BM_Frame500Objects100Tasks(benchmark::State& state) {
     HeadlessPlatform hp;
     BuildWorld(hp);
-    long frames = 0;
-    const long before = g_allocs.load();
-    for (auto _ : state) {
-        hp.Step();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames));
-    state.SetItemsProcessed(frames);
+    state.SetItemsProcessed(bench::StepCountingAllocs(state, [&hp] { hp.Step(); }));
 }
 BENCHMARK(BM_Frame500Objects100Tasks);
 

@@ -13,8 +13,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/Playthrough.h"
 
-using bench::g_allocs;
-
 namespace {
 
 vo::sim::LevelSource Level30() {
@@ -33,14 +31,7 @@ void BM_IdleLevelFrame(benchmark::State& state) {
     // a quiet one.
     for (int i = 0; i < 60 * 20; ++i)
         run.Step();
-    long frames = 0;
-    const long before = g_allocs.load();
-    for (auto _ : state) {
-        run.Step();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames));
+    bench::StepCountingAllocs(state, [&run] { run.Step(); });
     state.counters["objects"] = static_cast<double>(run.platform().world.objectCount());
 }
 BENCHMARK(BM_IdleLevelFrame)->Unit(benchmark::kMicrosecond);
